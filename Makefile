@@ -1,0 +1,42 @@
+# Thin wrapper over CMake. `make run` and `make test` do the whole set-up on a
+# fresh Debian machine: they install what is missing, configure, build, then
+# start the game or run every test.
+#   BUILD=release (default) or BUILD=sanitize (ASan + UBSan)
+#   ARGS=...      extra arguments for `make run`
+
+BUILD ?= release
+JOBS  ?= $(shell nproc)
+DIR   := build/$(BUILD)
+
+ifeq ($(BUILD),sanitize)
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF
+else
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
+endif
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(DIR)/CMakeCache.txt:
+	cmake -S . -B $(DIR) $(CMAKE_FLAGS)
+
+configure: deps $(DIR)/CMakeCache.txt
+
+build: configure
+	cmake --build $(DIR) -j $(JOBS)
+
+run: build
+	$(DIR)/app/velumbra $(ARGS)
+
+test: build
+	cd $(DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@for b in $(DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+
+clean:
+	rm -rf build
