@@ -1,0 +1,196 @@
+#pragma once
+// Engine: owns the runtime and steps it one frame at a time.
+//
+// One frame (Step), in this fixed order:
+//   1. clock advances
+//   2. Input hooks            (backends feed pointer/keys; app events)
+//   3. UIEvents hooks         (the UI event system dispatches pointer events)
+//   4. OnFirstFrame           for components enabled since the last frame
+//   5. OnFrame                every enabled, active component (creation order)
+//   6. routines               resume those whose wait is over
+//   7. tweens                 advance
+//   8. OnLateFrame
+//   9. Draw hooks             (renderers; a headless run may skip raster)
+//  10. end of frame           EndOfFrame hooks, pending scene loads, then the
+//                             memory of destroyed objects is freed
+// Lists that run callbacks are iterated on snapshots, so a callback may create
+// or destroy anything.
+//
+// Exactly one Engine exists at a time; `Engine::Get()` reaches it. Tests build
+// one per test and step it frame by frame on the fixed 1/60 s clock.
+//
+// Services: higher layers attach their subsystems (renderer, input, audio,
+// platform seams) by type with SetService<T>; they are destroyed in reverse
+// order after every scene has been unloaded.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Node.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
+
+namespace vel {
+
+struct EngineConfig {
+    std::filesystem::path dataDir;    // empty: preferences stay in memory
+    std::filesystem::path assetsDir;  // empty: keep Resources' root as it is
+    bool realTime = false;            // false: the fixed 1/60 s step
+    std::string version = "1.0.0";    // the application's version
+};
+
+// What the game sets about the application (frame rate, background running, ...).
+struct AppSettings {
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    bool multiTouchEnabled = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+enum class FramePhase { Input, UIEvents, Draw, EndOfFrame };
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    void Step();
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+    // Steps until the condition holds or maxFrames pass; true if it held.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames);
+
+    Clock& clock() { return clock_; }
+    TweenManager& tweens() { return tweens_; }
+    SceneManager& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    Preferences& preferences() { return preferences_; }
+    const WallClock& wallClock() const { return *wallClock_; }
+    void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+    AppSettings& app() { return app_; }
+    const EngineConfig& config() const { return config_; }
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    template <class T>
+    T& SetService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        auto key = std::type_index(typeid(T));
+        services_[key] = std::shared_ptr<void>(std::move(service));
+        serviceOrder_.push_back(key);
+        return ref;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Application events, sent to every enabled, active component.
+    void SendAppPause(bool paused);
+    void SendAppFocus(bool focused);
+    void SendAppQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // The first enabled component of class T (a subclass counts) on an active
+    // node of the loaded scenes, depth first; null when there is none.
+    template <class T>
+    T* FindFirst() const {
+        T* found = nullptr;
+        ForEachActiveNode([&](Node& n) {
+            if (found) return;
+            for (auto* c : n.GetComponents<T>())
+                if (c->enabled()) {
+                    found = c;
+                    return;
+                }
+        });
+        return found;
+    }
+    // Depth first over active nodes of every loaded scene (kept scene last).
+    void ForEachActiveNode(const std::function<void(Node&)>& fn) const;
+    // Depth first over every node of every loaded scene, active or not.
+    void ForEachNode(const std::function<void(Node&)>& fn) const;
+
+    // While a build scope is open, new components wait; when the outermost
+    // scope closes, OnCreate/OnEnable run for everything it built, depth first.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+    // Lifecycle entry points for Node and Component (not for game code).
+    void ComponentAttached(Component& c);
+    void NodeCreated(Node& n);
+    void ActivateComponents(Node& n);    // node became active in hierarchy
+    void DeactivateComponents(Node& n);  // node left the active hierarchy
+    void ComponentEnabledChanged(Component& c);
+    void DestroyNode(Node& n);
+    void DestroyComponent(Component& c);
+    void Bury(std::unique_ptr<Node> node) { graveyardNodes_.push_back(std::move(node)); }
+    void Bury(std::unique_ptr<Component> c) { graveyardComponents_.push_back(std::move(c)); }
+    void FlushDestroyed();
+
+private:
+    void RunHooks(FramePhase phase);
+    void CreateAndEnable(Component& c);
+    void FinishBuild();
+    void DestroyRecursive(Node& n);
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    EngineConfig config_;
+    Clock clock_;
+    std::unique_ptr<WallClock> wallClock_;
+    AppSettings app_;
+    Preferences preferences_;
+    RoutineScheduler routines_;
+    TweenManager tweens_;
+    SceneManager scenes_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::tuple<int, FramePhase, std::function<void()>>> hooks_;
+    int nextHook_ = 1;
+    std::vector<Ref<Component>> components_;  // creation order, for OnFrame
+    std::vector<std::unique_ptr<Node>> graveyardNodes_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    int buildDepth_ = 0;
+    unsigned buildSerial_ = 0;
+    std::vector<Ref<Component>> pendingBuild_;
+    bool quitRequested_ = false;
+    bool shuttingDown_ = false;
+};
+
+// Short forms of the clock for game code.
+namespace Time {
+inline float time() { return Engine::Get().clock().time(); }
+inline float deltaTime() { return Engine::Get().clock().deltaTime(); }
+inline float unscaledTime() { return Engine::Get().clock().unscaledTime(); }
+inline float unscaledDeltaTime() { return Engine::Get().clock().unscaledDeltaTime(); }
+inline double realtimeSinceStartup() { return Engine::Get().clock().realtimeSinceStartup(); }
+inline long long frameCount() { return Engine::Get().clock().frameCount(); }
+inline float timeScale() { return Engine::Get().clock().timeScale(); }
+inline void SetTimeScale(float s) { Engine::Get().clock().SetTimeScale(s); }
+}  // namespace Time
+
+}  // namespace vel

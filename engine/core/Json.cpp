@@ -1,0 +1,15 @@
+#include "engine/core/Json.h"
+
+namespace vel {
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+}  // namespace vel

@@ -1,0 +1,95 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace vel {
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<LogSink>> sinks;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void StderrLogSink::Write(const LogLine& line) {
+    if (line.level < minimum_) return;
+    std::fprintf(stderr, "[%s] %s\n", ToString(line.level), line.text.c_str());
+}
+
+FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileLogSink::~FileLogSink() {
+    if (file_) std::fclose(file_);
+}
+void FileLogSink::Write(const LogLine& line) {
+    if (!file_) return;
+    std::fprintf(file_, "[%s] %s\n", ToString(line.level), line.text.c_str());
+    std::fflush(file_);
+}
+
+void RingLogSink::Write(const LogLine& line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(line);
+    while (lines_.size() > capacity_) lines_.pop_front();
+}
+std::vector<LogLine> RingLogSink::Lines() const {
+    std::lock_guard lock(mutex_);
+    return {lines_.begin(), lines_.end()};
+}
+bool RingLogSink::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+}
+size_t RingLogSink::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+}
+void RingLogSink::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    LogLine line{level, std::string(text)};
+    if (s.sinks.empty()) {
+        if (level >= LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
+        return;
+    }
+    for (auto& sink : s.sinks) sink->Write(line);
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(std::remove(s.sinks.begin(), s.sinks.end(), sink), s.sinks.end());
+}
+
+void Log::ClearSinks() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.clear();
+}
+
+}  // namespace vel

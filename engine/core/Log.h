@@ -1,0 +1,98 @@
+#pragma once
+// The runtime's log: three levels and any number of sinks.
+//
+// - `Log::Info/Warning/Error(text)` write one line to every sink; the texts are
+//   the game's fixed messages, passed through unchanged.
+// - Sinks: `StderrLogSink`, `FileLogSink` (appends, flushes every line) and
+//   `RingLogSink` (the last N lines in memory, read by tests and the on-screen
+//   console). With no sink installed, lines go to stderr.
+// - Thread-safe: lines may come from any thread; sinks are called under a lock.
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vel {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+const char* ToString(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(const LogLine& line) = 0;
+};
+
+class StderrLogSink : public LogSink {
+public:
+    explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
+    void Write(const LogLine& line) override;
+
+private:
+    LogLevel minimum_;
+};
+
+class FileLogSink : public LogSink {
+public:
+    explicit FileLogSink(const std::string& path);
+    ~FileLogSink() override;
+    bool IsOpen() const { return file_ != nullptr; }
+    void Write(const LogLine& line) override;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+class RingLogSink : public LogSink {
+public:
+    explicit RingLogSink(size_t capacity = 2000) : capacity_(capacity) {}
+    void Write(const LogLine& line) override;
+    std::vector<LogLine> Lines() const;
+    // True when some kept line has exactly this text (any level).
+    bool Contains(std::string_view text) const;
+    size_t Count(LogLevel level) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    size_t capacity_;
+    std::deque<LogLine> lines_;
+};
+
+class Log {
+public:
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    static void AddSink(std::shared_ptr<LogSink> sink);
+    static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+    static void ClearSinks();
+};
+
+// Installs a ring sink for the lifetime of the object (tests use it to read lines).
+class ScopedLogCapture {
+public:
+    ScopedLogCapture() : ring_(std::make_shared<RingLogSink>(10000)) { Log::AddSink(ring_); }
+    ~ScopedLogCapture() { Log::RemoveSink(ring_); }
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+    RingLogSink& ring() { return *ring_; }
+    bool Contains(std::string_view text) const { return ring_->Contains(text); }
+
+private:
+    std::shared_ptr<RingLogSink> ring_;
+};
+
+}  // namespace vel

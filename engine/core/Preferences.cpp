@@ -1,0 +1,99 @@
+#include "engine/core/Preferences.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace vel {
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    file_ = folder / kFileName;
+    entries_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    auto text = ReadFile(file_);
+    Json j;
+    std::string error;
+    bool ok = text && ParseJson(*text, j, &error) && j.is_object();
+    if (ok) {
+        for (auto& [k, v] : j.items()) {
+            if (v.is_string()) {
+                entries_.emplace_back(k, v.get<std::string>());
+            } else if (!v.is_null()) {
+                entries_.emplace_back(k, v.dump());  // a hand-edited number stays usable
+            }
+        }
+        return;
+    }
+    auto kept = KeepDamagedFile(file_);
+    Log::Error("Preferences: cannot read " + file_.string() + (error.empty() ? "" : " (" + error + ")") +
+               "; starting with empty preferences, damaged file kept as " +
+               (kept ? kept->filename().string() : std::string("(not moved)")));
+}
+
+std::optional<size_t> Preferences::Find(std::string_view key) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return i;
+    return std::nullopt;
+}
+
+bool Preferences::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    auto i = Find(key);
+    return i ? entries_[*i].second : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    auto i = Find(key);
+    if (!i) return fallback;
+    const std::string& s = entries_[*i].second;
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return (ec == std::errc() && p == s.data() + s.size()) ? v : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    auto i = Find(key);
+    if (!i) return fallback;
+    const std::string& s = entries_[*i].second;
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    return (end && *end == '\0' && !s.empty()) ? v : fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    if (auto i = Find(key)) {
+        entries_[*i].second = std::string(value);
+    } else {
+        entries_.emplace_back(std::string(key), std::string(value));
+    }
+}
+
+void Preferences::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    SetString(key, std::string_view(buf, ec == std::errc() ? static_cast<size_t>(p - buf) : 0));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (auto i = Find(key)) entries_.erase(entries_.begin() + static_cast<long>(*i));
+}
+
+void Preferences::DeleteAll() { entries_.clear(); }
+
+bool Preferences::Save() {
+    if (file_.empty()) return true;  // in-memory store
+    Json j = Json::object();
+    for (auto& [k, v] : entries_) j[k] = v;
+    if (WriteFileAtomic(file_, j.dump(2) + "\n")) return true;
+    Log::Error("Preferences: cannot write " + file_.string());
+    return false;
+}
+
+}  // namespace vel

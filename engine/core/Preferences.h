@@ -1,0 +1,50 @@
+#pragma once
+// Preferences: the player's small settings, a string key-value store kept in
+// one file of the data folder, "preferences.json" — a JSON object of
+// key → string value, readable by a person or a tool.
+//
+// - Get/Set work in memory; Save() writes the whole file atomically. Numbers
+//   are stored as their text (GetInt/GetFloat parse it, giving the default
+//   when the text is not a number).
+// - A file that cannot be read or parsed is logged, moved aside
+//   ("preferences.json.damaged") and the store starts empty: never a crash,
+//   and the damaged file is never overwritten.
+// - Keys keep their insertion order in the file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vel {
+
+class Preferences {
+public:
+    static constexpr const char* kFileName = "preferences.json";
+
+    Preferences() = default;  // in memory only until Open
+    // Reads <folder>/preferences.json (missing: empty store).
+    void Open(const std::filesystem::path& folder);
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes the file; false (logged) when it could not be written.
+    bool Save();
+    const std::filesystem::path& filePath() const { return file_; }
+
+private:
+    std::optional<size_t> Find(std::string_view key) const;
+    std::filesystem::path file_;
+    std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+}  // namespace vel
