@@ -60,3 +60,8 @@ void DrawStageFlower(Canvas& canvas, const FlowerSpec& spec);
 void DrawIconFlower(Canvas& canvas, const FlowerSpec& spec);
 
 }  // namespace assetgen
+
+namespace assetgen {
+// The flower of key `keyIndex` (keyboard order) in theme 1 or 2.
+FlowerSpec FlowerFor(int theme, int keyIndex);
+}  // namespace assetgen
