@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+using namespace vel;
+using veltest::AddRecorder;
+using veltest::Journal;
+using veltest::Recorder;
+
+namespace {
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.scenes().Register("A", [this](Scene&) {
+            Node* n = Node::Create("a-node");
+            AddRecorder(n, journal, "a");
+        });
+        engine.scenes().Register("B", [this](Scene&) {
+            Node* n = Node::Create("b-node");
+            AddRecorder(n, journal, "b");
+        });
+    }
+    Node* FindNode(const std::string& name) {
+        Node* found = nullptr;
+        engine.ForEachNode([&](Node& n) {
+            if (!found && n.name() == name) found = &n;
+        });
+        return found;
+    }
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
+    Engine engine;
+};
+
+TEST_F(SceneFixture, AsyncLoadReplacesTheSceneAndReportsDoneOnALaterFrame) {
+    engine.scenes().Load("A");
+    Ref<Node> aNode(FindNode("a-node"));
+    ASSERT_TRUE(aNode);
+    journal.clear();
+
+    auto op = engine.scenes().LoadAsync("B");
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(aNode) << "nothing changes before the end of the frame";
+    engine.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(aNode);
+    EXPECT_NE(FindNode("b-node"), nullptr);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "B");
+    // The old scene's hooks ran before the new scene was built.
+    EXPECT_EQ(journal, (Journal{"a:first", "a:frame", "a:late", "a:disable", "a:destroy", "b:create", "b:enable"}));
+}
+
+TEST_F(SceneFixture, NodesKeptAcrossLoadsSurviveAndOthersDoNot) {
+    engine.scenes().Load("A");
+    Node* kept = Node::Create("kept");
+    Node* keptChild = Node::Create("kept-child", kept);
+    engine.scenes().KeepAcrossLoads(kept);
+    Ref<Node> keptRef(kept), childRef(keptChild), aRef(FindNode("a-node"));
+
+    engine.scenes().Load("B");
+    engine.scenes().Load("A");
+    EXPECT_TRUE(keptRef);
+    EXPECT_TRUE(childRef);
+    EXPECT_TRUE(kept->activeInHierarchy());
+    EXPECT_FALSE(aRef);
+    EXPECT_NE(FindNode("a-node"), nullptr) << "a fresh copy of scene A";
+}
+
+TEST_F(SceneFixture, ListenersHearEveryLoadAndUnknownScenesFail) {
+    std::vector<std::string> heard;
+    int id = engine.scenes().AddLoadedListener([&](Scene& s) { heard.push_back(s.name()); });
+    engine.scenes().LoadAsync("A");
+    engine.Step();
+    engine.scenes().Load("B");
+    engine.scenes().RemoveLoadedListener(id);
+    engine.scenes().Load("A");
+    EXPECT_EQ(heard, (std::vector<std::string>{"A", "B"}));
+
+    ScopedLogCapture log;
+    auto op = engine.scenes().LoadAsync("Nowhere");
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    EXPECT_TRUE(log.Contains("Scene 'Nowhere' is not registered"));
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "A");
+}
+
+// Templates know the class of their root component.
+class Panel : public Component {};
+class WinPanel : public Panel {};
+class Other : public Component {};
+
+TEST(Templates, RootClassQueryCountsSubclasses) {
+    Engine engine;
+    Templates::Register(Template::Make<WinPanel>("UI/WinPanel", [](Node* parent) {
+        Node* n = Node::Create("WinPanel", parent);
+        n->AddComponent<WinPanel>();
+        return n;
+    }));
+    Templates::Register(Template::Make<Other>("UI/Other", [](Node* parent) {
+        Node* n = Node::Create("Other", parent);
+        n->AddComponent<Other>();
+        return n;
+    }));
+    const Template* t = Templates::Find("UI/WinPanel");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->RootIs<WinPanel>());
+    EXPECT_TRUE(t->RootIs<Panel>());
+    EXPECT_TRUE(t->RootIs<Component>());
+    EXPECT_FALSE(t->RootIs<Other>());
+
+    auto panels = Templates::WithRoot<Panel>();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->name(), "UI/WinPanel");
+
+    Node* parent = Node::Create("canvas");
+    WinPanel* made = Instantiate<WinPanel>(*t, parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->node().parent(), parent);
+    Templates::Clear();
+}
+
+}  // namespace
