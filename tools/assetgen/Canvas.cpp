@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <vector>
 
@@ -119,9 +120,9 @@ void BoxPass(uint8_t* data, int count, int length, int step, int lineStep, int r
   tmp.resize(static_cast<size_t>(length) * 4);
   const int window = radius * 2 + 1;
   for (int line = 0; line < count; ++line) {
-    uint8_t* base = data + static_cast<ptrdiff_t>(line) * lineStep;
+    uint8_t* base = data + static_cast<std::ptrdiff_t>(line) * lineStep;
     for (int i = 0; i < length; ++i) {
-      for (int c = 0; c < 4; ++c) tmp[static_cast<size_t>(i) * 4 + c] = base[static_cast<ptrdiff_t>(i) * step + c];
+      for (int c = 0; c < 4; ++c) tmp[static_cast<size_t>(i) * 4 + c] = base[static_cast<std::ptrdiff_t>(i) * step + c];
     }
     uint32_t sum[4] = {0, 0, 0, 0};
     for (int i = -radius; i <= radius; ++i) {
@@ -132,7 +133,7 @@ void BoxPass(uint8_t* data, int count, int length, int step, int lineStep, int r
     }
     for (int i = 0; i < length; ++i) {
       for (int c = 0; c < 4; ++c) {
-        base[static_cast<ptrdiff_t>(i) * step + c] = static_cast<uint8_t>((sum[c] + window / 2) / window);
+        base[static_cast<std::ptrdiff_t>(i) * step + c] = static_cast<uint8_t>((sum[c] + window / 2) / window);
       }
       int out = i - radius;
       int in = i + radius + 1;

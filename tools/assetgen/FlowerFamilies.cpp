@@ -1,5 +1,5 @@
 // One drawing routine per flower family. Every routine draws round the
-// origin within radius r; colours come from the spec so that one family can
+// origin within radius r; colours come from the FlowerSpec so that one family can
 // appear in several palettes.
 #include "FlowerParts.h"
 #include "Flowers.h"
@@ -116,15 +116,16 @@ void Poppy(cairo_t* cr, const FlowerSpec& s, double r) {
 }
 
 void Lily(cairo_t* cr, const FlowerSpec& s, double r) {
-  PetalShape shape{0.55, 1.3 + s.shape};
-  PetalPaint back = Paint(s, 0.1, 0.05);
-  back.base = Lighten(s.tip, 0.3);
-  back.vein = 0.3;
-  Ring(cr, 3, 0, r * 0.98, r * 0.46, s.twist + kPi / 3, shape, back);
-  PetalPaint front = Paint(s, 0.0, 0.2);
-  front.base = Lighten(s.tip, 0.45);
-  front.vein = 0.45;
-  Ring(cr, 3, 0, r * 0.95, r * 0.4, s.twist, shape, front);
+  PetalShape shape{0.6, 0.85 + 0.5 * s.shape};
+  PetalPaint back = Paint(s, 0.0, 0.0);
+  back.base = Mix(Lighten(s.tip, 0.5), Hex(0xE4F0B0), 0.3);
+  back.tip = Darken(s.petal, 0.08);
+  back.vein = 0.35;
+  Ring(cr, 3, 0, r * 0.98, r * 0.62, s.twist + kPi / 3, shape, back);
+  PetalPaint front = Paint(s, 0.0, 0.15);
+  front.base = Mix(Lighten(s.tip, 0.6), Hex(0xE4F0B0), 0.3);
+  front.vein = 0.5;
+  Ring(cr, 3, 0, r * 0.92, r * 0.56, s.twist, shape, front);
   // Speckles near the throat.
   Rng rng(s.seed);
   for (int i = 0; i < 26; ++i) {
@@ -137,7 +138,8 @@ void Lily(cairo_t* cr, const FlowerSpec& s, double r) {
   Circle(cr, 0, 0, r * 0.12);
   SetColor(cr, WithAlpha(Hex(0xC8E27A), 0.9));
   cairo_fill(cr);
-  Stamens(cr, 6, r * 0.6, r * 0.014, Hex(0xE9F1C4), s.centre, s.twist + 0.3);
+  Stamens(cr, 6, r * 0.62, r * 0.018, Hex(0xE9F1C4), s.centre, s.twist + 0.3);
+  Stamens(cr, 1, r * 0.5, r * 0.022, Hex(0xD9EBA8), Hex(0xB8D98A), s.twist + 1.1);
 }
 
 void Aster(cairo_t* cr, const FlowerSpec& s, double r) {
@@ -159,10 +161,10 @@ void Rose(cairo_t* cr, const FlowerSpec& s, double r) {
     const double f = static_cast<double>(k) / rings;
     const double len = r * (0.98 - 0.78 * f);
     PetalPaint p;
-    // Deeper colour towards the heart, light catching the petal rims.
+    // Deeper colour towards the heart, light catching the inner petal rims.
     p.base = Darken(s.petal, 0.35 + 0.25 * f);
     p.mid = Darken(s.petal, 0.1 + 0.2 * f);
-    p.tip = Lighten(s.tip, 0.25 - 0.15 * f);
+    p.tip = Lighten(s.tip, k == 0 ? 0.05 : 0.22 - 0.12 * f);
     p.outline = 0.35;
     Ring(cr, s.petals, 0, len, len * 1.05, s.twist + k * 0.75, shape, p);
   }
@@ -361,10 +363,10 @@ void BellHead(cairo_t* cr, const FlowerSpec& s, double size) {
 
 void Bell(cairo_t* cr, const FlowerSpec& s, double r) {
   // An arching stem from the bottom, bells hanging along it.
-  const double x0 = 0, y0 = r * 0.95;
-  const double c1x = -r * 0.2, c1y = -r * 0.2;
-  const double c2x = r * 0.1, c2y = -r * 1.05;
-  const double x3 = r * 0.75, y3 = -r * 0.55;
+  const double x0 = -r * 0.05, y0 = r * 0.95;
+  const double c1x = -r * 0.45, c1y = -r * 0.3;
+  const double c2x = -r * 0.1, c2y = -r * 1.25;
+  const double x3 = r * 0.7, y3 = -r * 0.75;
   auto at = [&](double t, double& x, double& y) {
     const double u = 1 - t;
     x = u * u * u * x0 + 3 * u * u * t * c1x + 3 * u * t * t * c2x + t * t * t * x3;
@@ -378,10 +380,10 @@ void Bell(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_stroke(cr);
   const int n = s.petals;
   for (int i = 0; i < n; ++i) {
-    const double t = 0.3 + 0.68 * i / std::max(1, n - 1);
+    const double t = 0.22 + 0.76 * i / std::max(1, n - 1);
     double x, y;
     at(t, x, y);
-    const double size = r * (0.4 - 0.2 * i / std::max(1, n - 1));
+    const double size = r * (0.5 - 0.22 * i / std::max(1, n - 1));
     const double side = (i % 2 == 0) ? -1 : 1;
     // Pedicel.
     const double hx = x + side * size * 0.35, hy = y + size * 0.25;
@@ -402,7 +404,30 @@ void Bell(cairo_t* cr, const FlowerSpec& s, double r) {
   }
 }
 
+void Spike(cairo_t* cr, const FlowerSpec& s, double r);
+
 void Lavender(cairo_t* cr, const FlowerSpec& s, double r) {
+  if (s.layers < 3) {
+    Spike(cr, s, r);
+    return;
+  }
+  // A branched spray: two shorter side spikes round the main one.
+  FlowerSpec side = s;
+  side.layers = 1;
+  side.petals = std::max(5, s.petals - 4);
+  for (double a : {-0.42, 0.42}) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, r * 0.9);
+    cairo_rotate(cr, a);
+    cairo_scale(cr, 0.72, 0.72);
+    cairo_translate(cr, 0, -r * 0.9);
+    Spike(cr, side, r);
+    cairo_restore(cr);
+  }
+  Spike(cr, side, r);
+}
+
+void Spike(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_move_to(cr, 0, r * 0.95);
   cairo_curve_to(cr, r * 0.04, r * 0.3, -r * 0.04, -r * 0.4, 0, -r * 0.98);
   SetColor(cr, s.stem);

@@ -92,7 +92,7 @@ const std::array<std::array<Variant, 4>, kFamilyCount> kVariants = {{
     {{{36, 1, 0}, {44, 1, 0}, {30, 1, 0}, {40, 1, 0}}},      // hydrangea
     {{{4, 1, 0}, {5, 1, 0.8}, {5, 1, 0.3}, {4, 1, 0.6}}},    // tulip
     {{{4, 1, 0}, {5, 1, 0}, {3, 1, 0}, {4, 1, 0}}},          // bell
-    {{{11, 1, 0}, {9, 2, 0}, {13, 1, 0}, {10, 2, 0}}},       // lavender
+    {{{11, 1, 0}, {9, 2, 0}, {12, 3, 0}, {10, 2, 0}}},       // lavender
 }};
 
 Color CentreFor(Family f, const ThemeLook& look, Color petal) {

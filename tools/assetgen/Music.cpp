@@ -34,7 +34,7 @@ int PentaNote(int key, int step) {
   return key + octave * 12 + kPenta[idx];
 }
 
-void Compose(const Track& t, Mix& m) {
+void Compose(const Track& t, SoundBuffer& m) {
   const double beat = 60.0 / t.bpm;
   Rng rng(t.seed);
   // Rhythm cells of a bar in eighths (1 = a note starts there).
@@ -63,7 +63,6 @@ void Compose(const Track& t, Mix& m) {
     for (int e = 0; e < 8; ++e) {
       if (!rhythm[e] && !(rng.Uniform() < t.density * 0.15)) continue;
       int note;
-      const size_t motifIndex = motif.size();
       if (bar >= t.bars / 2 && bar < t.bars / 2 + 4 && !motif.empty()) {
         note = motif[(static_cast<size_t>((bar - t.bars / 2) * 8 + e)) % motif.size()];
       } else {
@@ -83,7 +82,6 @@ void Compose(const Track& t, Mix& m) {
         }
         if (bar < 4) motif.push_back(note);
       }
-      (void)motifIndex;
       if (bar == t.bars - 1 && e >= 6) note = t.key + 12;
       m.Add({bar0 + e * beat / 2, beat * 0.45, Midi(note), 0.2, t.lead});
     }
@@ -107,7 +105,7 @@ void GenerateMusic(AssetWriter& out) {
   };
   for (const auto& t : tracks) {
     const double seconds = t.bars * 4 * 60.0 / t.bpm;
-    Mix m(seconds, true);
+    SoundBuffer m(seconds, true);
     Compose(t, m);
     out.Sound(std::string("Music/") + t.name, m.Render(0.75), kSampleRate, "Music");
   }

@@ -9,10 +9,10 @@ namespace assetgen {
 
 double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-Mix::Mix(double seconds, bool loop)
+SoundBuffer::SoundBuffer(double seconds, bool loop)
     : buffer_(static_cast<size_t>(std::llround(seconds * kSampleRate)), 0.0), loop_(loop) {}
 
-void Mix::Put(long long index, double value) {
+void SoundBuffer::Put(long long index, double value) {
   const long long n = static_cast<long long>(buffer_.size());
   if (loop_) {
     index %= n;
@@ -32,7 +32,7 @@ double Triangle(double phase) {
 
 }  // namespace
 
-void Mix::Add(const Note& note) {
+void SoundBuffer::Add(const Note& note) {
   const double sr = kSampleRate;
   double release = 0.08;
   switch (note.voice) {
@@ -97,7 +97,7 @@ void Mix::Add(const Note& note) {
   }
 }
 
-void Mix::Sweep(double start, double length, double f0, double f1, double gain, double decay) {
+void SoundBuffer::Sweep(double start, double length, double f0, double f1, double gain, double decay) {
   const double sr = kSampleRate;
   const long long begin = std::llround(start * sr);
   const long long count = std::llround(length * sr);
@@ -112,7 +112,7 @@ void Mix::Sweep(double start, double length, double f0, double f1, double gain, 
   }
 }
 
-void Mix::Tick(double start, double length, double gain, double brightness, uint64_t seed) {
+void SoundBuffer::Tick(double start, double length, double gain, double brightness, uint64_t seed) {
   const double sr = kSampleRate;
   const long long begin = std::llround(start * sr);
   const long long count = std::llround(length * sr);
@@ -125,7 +125,7 @@ void Mix::Tick(double start, double length, double gain, double brightness, uint
   }
 }
 
-std::vector<int16_t> Mix::Render(double peak) const {
+std::vector<int16_t> SoundBuffer::Render(double peak) const {
   double mx = 1e-9;
   for (double v : buffer_) mx = std::max(mx, std::fabs(v));
   std::vector<int16_t> out(buffer_.size());

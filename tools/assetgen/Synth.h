@@ -3,6 +3,7 @@
 // the buffer is a loop, notes that ring past its end wrap round to its start,
 // so the last sample joins the first without a seam.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,10 +28,10 @@ struct Note {
   Voice voice = Voice::Pluck;
 };
 
-class Mix {
+class SoundBuffer {
  public:
   // `loop`: notes wrap round the end of the buffer.
-  Mix(double seconds, bool loop);
+  SoundBuffer(double seconds, bool loop);
   void Add(const Note& note);
   // A sine sweep from f0 to f1 with an exponential decay (clicks and pops).
   void Sweep(double start, double length, double f0, double f1, double gain, double decay);
@@ -38,7 +39,7 @@ class Mix {
   void Tick(double start, double length, double gain, double brightness, uint64_t seed);
   // Normalises to `peak`, soft-limits and converts to 16-bit samples.
   std::vector<int16_t> Render(double peak) const;
-  size_t Size() const { return buffer_.size(); }
+  std::size_t Size() const { return buffer_.size(); }
 
  private:
   void Put(long long index, double value);
