@@ -1,0 +1,1 @@
+velumbra_test(test_world DIR world DEPS vel_world)
