@@ -2,6 +2,7 @@
 // Image: pixels in memory, 8 bits a channel, rows top to bottom.
 // channels 4 = RGBA (textures, decoded files), 3 = RGB24 (read-backs, saved pictures).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

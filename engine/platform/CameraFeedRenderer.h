@@ -1,0 +1,34 @@
+#pragma once
+// CameraFeedRenderer: shows a camera feed in the world — a quad of `size`
+// world units centred on the node, with the feed's latest frame. The UI shows
+// a feed with a RawImage given feed->texture() instead.
+//
+// With `autoStart` (default) it opens a camera when enabled — the first whose
+// facing matches `preferFront`, else the first there is — plays it while
+// enabled and stops it when disabled. SetFeed() shows a feed the caller owns.
+
+#include <memory>
+
+#include "engine/platform/CameraFeed.h"
+#include "engine/render/Renderable.h"
+
+namespace vel::platform {
+
+class CameraFeedRenderer : public Renderable {
+public:
+    Vec2 size{6.4f, 4.8f};
+    bool autoStart = true;
+    bool preferFront = false;
+
+    void SetFeed(std::shared_ptr<CameraFeed> feed) { feed_ = std::move(feed); }
+    const std::shared_ptr<CameraFeed>& feed() const { return feed_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawContext& context) override;
+
+private:
+    std::shared_ptr<CameraFeed> feed_;
+};
+
+}  // namespace vel::platform

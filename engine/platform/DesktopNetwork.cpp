@@ -1,0 +1,49 @@
+#include "engine/platform/DesktopNetwork.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include "engine/core/Engine.h"
+
+namespace vel::platform {
+
+const char* ToString(Reachability r) {
+    switch (r) {
+        case Reachability::None: return "none";
+        case Reachability::MobileData: return "mobile data";
+        case Reachability::LocalNetwork: return "local network";
+    }
+    return "none";
+}
+
+Reachability DesktopNetwork::ReadInterfaces() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return Reachability::None;
+    Reachability result = Reachability::None;
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr) continue;
+        const int family = i->ifa_addr->sa_family;
+        if (family != AF_INET && family != AF_INET6) continue;
+        const unsigned flags = i->ifa_flags;
+        if ((flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) continue;
+        result = Reachability::LocalNetwork;
+        break;
+    }
+    freeifaddrs(list);
+    return result;
+}
+
+Reachability DesktopNetwork::Probe() {
+    const long long frame = Engine::Exists() ? Engine::Get().clock().frameCount() : -1;
+    const bool stale = !probed_ || refreshFrames <= 0 || frame < 0 || frame - probedFrame_ >= refreshFrames ||
+                       frame < probedFrame_;
+    if (stale) {
+        cached_ = ReadInterfaces();
+        probedFrame_ = frame;
+        probed_ = true;
+    }
+    return cached_;
+}
+
+}  // namespace vel::platform

@@ -1,0 +1,69 @@
+#include "engine/platform/Platform.h"
+
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/automation/SimulationHooks.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/DesktopCameras.h"
+#include "engine/platform/DesktopGallerySaver.h"
+#include "engine/platform/DesktopNetwork.h"
+#include "engine/platform/DesktopPermissions.h"
+
+namespace vel::platform {
+
+Platform::Platform(Services services) : services_(std::move(services)) {
+    assert(services_.app && services_.permissions && services_.gallery && services_.cameras &&
+           services_.network && services_.bridge && "every platform service must be given");
+    if (Engine::Exists()) {
+        hook_ = Engine::Get().AddPhaseHook(FramePhase::Input, [this] {
+            services_.cameras->RefreshFeeds(Engine::Get().clock().realtimeSinceStartup());
+        });
+    }
+}
+
+Platform::~Platform() {
+    if (hook_ && Engine::Exists()) Engine::Get().RemovePhaseHook(hook_);
+    if (Engine::Exists())
+        if (auto* hooks = Engine::Get().Service<SimulationHooks>()) hooks->setNetworkReachable = nullptr;
+    // Feed textures belong to the drawing device, which may go right after us.
+    if (services_.cameras) services_.cameras->ReleaseTextures();
+}
+
+Platform& Platform::Install(Engine& engine, Services services) {
+    Platform& platform = engine.SetService(std::make_unique<Platform>(std::move(services)));
+    if (auto* hooks = engine.Service<SimulationHooks>()) platform.ConnectSimulationHooks(*hooks);
+    return platform;
+}
+
+void Platform::ConnectSimulationHooks(SimulationHooks& hooks) {
+    NetworkReachability* network = services_.network.get();
+    hooks.setNetworkReachable = [network](bool on) { network->SetOverride(on); };
+}
+
+Platform::Services Platform::DesktopServices(const PlatformOptions& options) {
+    Services s;
+    s.app = std::make_unique<AppInfo>(options.dataDir, options.picturesDir);
+    s.permissions = std::make_unique<DesktopPermissions>(options.permissions);
+    s.gallery = std::make_unique<DesktopGallerySaver>(*s.permissions, s.app->picturesDir());
+    s.cameras = std::make_unique<DesktopCameras>(options.cameras);
+    s.network = std::make_unique<DesktopNetwork>();
+    s.network->SetOverride(options.network);
+    s.bridge = std::make_unique<DesktopAndroidBridge>();
+    return s;
+}
+
+Platform& Platform::InstallDesktop(Engine& engine, const PlatformOptions& options) {
+    return Install(engine, DesktopServices(options));
+}
+
+Platform* Platform::Find() { return Engine::Exists() ? Engine::Get().Service<Platform>() : nullptr; }
+
+Platform& Platform::Get() {
+    Platform* p = Find();
+    assert(p && "no Platform installed on the engine");
+    return *p;
+}
+
+}  // namespace vel::platform

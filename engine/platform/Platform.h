@@ -1,0 +1,77 @@
+#pragma once
+// Platform: the bundle of phone services the game reaches, attached to the
+// Engine as one service.
+//
+//   Platform::InstallDesktop(engine, options);        // the app
+//   TestPlatform fakes = InstallTestPlatform(engine); // tests (TestPlatform.h)
+//   Platform& p = Platform::Get();
+//   p.gallery().SaveImageToGallery(shot, "Velumbra", name, done);
+//   if (p.network().reachability() == Reachability::None) ...
+//
+// Services: app() version and folders, permissions() run-time permissions
+// and camera authorisation, gallery() pictures, cameras() device cameras,
+// network() reachability, bridge() the Android Java bridge.
+// While installed it refreshes the playing camera feeds at the start of
+// every frame (the Input phase), before components run.
+
+#include <memory>
+
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/DeviceCameras.h"
+#include "engine/platform/GallerySaver.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/PlatformOptions.h"
+#include "engine/platform/RuntimePermissions.h"
+
+namespace vel {
+class Engine;
+struct SimulationHooks;
+}
+
+namespace vel::platform {
+
+class Platform {
+public:
+    struct Services {
+        std::unique_ptr<AppInfo> app;
+        std::unique_ptr<RuntimePermissions> permissions;
+        std::unique_ptr<GallerySaver> gallery;  // made with `permissions`
+        std::unique_ptr<DeviceCameras> cameras;
+        std::unique_ptr<NetworkReachability> network;
+        std::unique_ptr<AndroidBridge> bridge;
+    };
+
+    // Every service must be given.
+    explicit Platform(Services services);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Attaches to the engine (replacing an earlier one) and, when the engine
+    // has SimulationHooks, connects them (see ConnectSimulationHooks).
+    static Platform& Install(Engine& engine, Services services);
+    // The desktop services, set up from the options.
+    static Platform& InstallDesktop(Engine& engine, const PlatformOptions& options);
+    static Services DesktopServices(const PlatformOptions& options);
+    // The platform of the running engine; null when none is installed.
+    static Platform* Find();
+    // As Find, for code that cannot work without it (asserts).
+    static Platform& Get();
+
+    // Lets scripts switch what the platform simulates ("network on|off").
+    void ConnectSimulationHooks(SimulationHooks& hooks);
+
+    AppInfo& app() { return *services_.app; }
+    RuntimePermissions& permissions() { return *services_.permissions; }
+    GallerySaver& gallery() { return *services_.gallery; }
+    DeviceCameras& cameras() { return *services_.cameras; }
+    NetworkReachability& network() { return *services_.network; }
+    AndroidBridge& bridge() { return *services_.bridge; }
+
+private:
+    Services services_;
+    int hook_ = 0;
+};
+
+}  // namespace vel::platform

@@ -1,0 +1,227 @@
+// Gallery: saving pictures into an album folder and loading them back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopGallerySaver.h"
+#include "engine/platform/DesktopPermissions.h"
+#include "engine/platform/TestGallerySaver.h"
+#include "engine/platform/TestPermissions.h"
+#include "engine/render/ImageFile.h"
+
+namespace fs = std::filesystem;
+using namespace vel;
+using namespace vel::platform;
+
+namespace {
+
+// A picture whose every pixel differs, so a lost or shifted row shows.
+Image Pattern(int w, int h, int channels, uint8_t seed = 0) {
+    Image img = Image::Blank(w, h, channels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < channels; ++c) img.At(x, y)[c] = static_cast<uint8_t>(x * 7 + y * 13 + c * 50 + seed);
+    return img;
+}
+
+class GalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("velumbra-gallery-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    struct Result {
+        bool called = false;
+        bool success = false;
+        std::string path;
+    };
+    Result Save(GallerySaver& saver, const Image& img, std::string album, std::string file) {
+        Result r;
+        saver.SaveImageToGallery(img, album, file, [&](bool ok, const std::string& path) {
+            r.called = true;
+            r.success = ok;
+            r.path = path;
+        });
+        return r;  // read after the call returned: the callback must already have run
+    }
+
+    fs::path root;
+    DesktopPermissions granted{PermissionMode::Grant};
+};
+
+TEST_F(GalleryTest, SavedPictureLandsInAlbumAndReadsBackTheSame) {
+    DesktopGallerySaver saver(granted, root / "Pictures");
+    const Image shot = Pattern(40, 30, 3);
+
+    Result r = Save(saver, shot, "Velumbra", "Velumbra_20240131_235959.png");
+
+    ASSERT_TRUE(r.called);
+    EXPECT_TRUE(r.success);
+    const fs::path expected = root / "Pictures" / "Velumbra" / "Velumbra_20240131_235959.png";
+    EXPECT_EQ(r.path, expected.string());
+    // Only the picture is left in the album: the temporary file was renamed away.
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(root / "Pictures" / "Velumbra")) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], expected);
+
+    auto back = saver.LoadImageAtPath(r.path, 0);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width, 40);
+    ASSERT_EQ(back->height, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(back->At(x, y)[c], shot.At(x, y)[c]) << x << "," << y;
+}
+
+TEST_F(GalleryTest, SavingUnderAnExistingNameReplacesTheWholeFile) {
+    DesktopGallerySaver saver(granted, root);
+    ASSERT_TRUE(Save(saver, Pattern(64, 64, 4, 1), "Album", "same.png").success);
+    Result second = Save(saver, Pattern(8, 4, 3, 99), "Album", "same.png");
+    ASSERT_TRUE(second.success);
+
+    auto back = saver.LoadImageAtPath(second.path, 0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 8);
+    EXPECT_EQ(back->height, 4);
+    EXPECT_EQ(back->At(3, 2)[0], Pattern(8, 4, 3, 99).At(3, 2)[0]);
+}
+
+TEST_F(GalleryTest, UnwritableAlbumReportsFailureWithEmptyPath) {
+    // A pictures folder below a plain file can never be created, even by root.
+    std::ofstream(root / "not-a-folder") << "x";
+    DesktopGallerySaver saver(granted, root / "not-a-folder" / "Pictures");
+    ScopedLogCapture log;
+
+    Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
+
+    ASSERT_TRUE(r.called);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.path, "");
+    EXPECT_GE(log.ring().Count(LogLevel::Error), 1u);
+}
+
+TEST_F(GalleryTest, BadPictureOrNamesFailWithoutWriting) {
+    DesktopGallerySaver saver(granted, root);
+    struct Case {
+        const char* what;
+        Image image;
+        std::string album, file;
+    } cases[] = {
+        {"empty picture", Image{}, "Album", "a.png"},
+        {"two channels", Image::Blank(4, 4, 2), "Album", "a.png"},
+        {"short pixel buffer", Image{4, 4, 3, std::vector<uint8_t>(10)}, "Album", "a.png"},
+        {"album climbs out", Pattern(4, 4, 3), "..", "a.png"},
+        {"album with a slash", Pattern(4, 4, 3), "a/b", "a.png"},
+        {"file with a slash", Pattern(4, 4, 3), "Album", "../a.png"},
+        {"empty file name", Pattern(4, 4, 3), "Album", ""},
+    };
+    for (auto& c : cases) {
+        ScopedLogCapture log;
+        Result r = Save(saver, c.image, c.album, c.file);
+        EXPECT_TRUE(r.called) << c.what;
+        EXPECT_FALSE(r.success) << c.what;
+        EXPECT_EQ(r.path, "") << c.what;
+    }
+    size_t written = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root)) written += e.is_regular_file();
+    EXPECT_EQ(written, 0u);
+    EXPECT_FALSE(fs::exists(root.parent_path() / "a.png"));
+}
+
+TEST_F(GalleryTest, RefusedWritePermissionStoresNothingAndNeverCallsBack) {
+    DesktopPermissions denied(PermissionMode::Deny);
+    DesktopGallerySaver saver(denied, root);
+    EXPECT_EQ(saver.CheckPermission(ImagePermission::Write), PermissionStatus::ShouldAsk);
+
+    Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
+
+    EXPECT_FALSE(r.called);
+    EXPECT_FALSE(fs::exists(root / "Velumbra"));
+    // The question was asked and answered no; it now reads denied, the read permission is still unasked.
+    EXPECT_EQ(saver.CheckPermission(ImagePermission::Write), PermissionStatus::Denied);
+    EXPECT_EQ(saver.CheckPermission(ImagePermission::Read), PermissionStatus::ShouldAsk);
+    EXPECT_EQ(saver.RequestPermission(ImagePermission::Read), PermissionStatus::Denied);
+}
+
+TEST_F(GalleryTest, WriteAskedAndGrantedDuringSaveThenSaves) {
+    TestPermissions permissions;  // unanswered at first, the user says yes
+    DesktopGallerySaver saver(permissions, root);
+    Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
+    EXPECT_TRUE(r.success);
+    EXPECT_EQ(permissions.requests, std::vector<std::string>{kWriteExternalStorage});
+}
+
+TEST_F(GalleryTest, UnansweredQuestionDuringSaveStoresNothing) {
+    TestPermissions permissions;
+    permissions.holdRequests = true;
+    DesktopGallerySaver saver(permissions, root);
+    Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
+    EXPECT_FALSE(r.called);
+    EXPECT_EQ(saver.RequestPermission(ImagePermission::Read), PermissionStatus::ShouldAsk);
+}
+
+TEST_F(GalleryTest, LoadScalesDownToMaximumKeepingAspect) {
+    DesktopGallerySaver saver(granted, root);
+    struct Case {
+        int w, h, maxSize, wantW, wantH;
+    } cases[] = {
+        {1080, 1920, 512, 288, 512},  // the collection's thumbnails
+        {1920, 1080, 512, 512, 288},
+        {300, 200, 512, 300, 200},    // already fits: unchanged
+        {600, 600, 512, 512, 512},
+        {300, 200, 0, 300, 200},      // no limit
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+        Result r = Save(saver, Pattern(c.w, c.h, 3), "Album", name);
+        ASSERT_TRUE(r.success) << name;
+        auto img = saver.LoadImageAtPath(r.path, c.maxSize);
+        ASSERT_TRUE(img) << name;
+        EXPECT_EQ(img->width, c.wantW) << name << " at " << c.maxSize;
+        EXPECT_EQ(img->height, c.wantH) << name << " at " << c.maxSize;
+    }
+}
+
+TEST_F(GalleryTest, LoadOfMissingOrNonPictureFileGivesNothing) {
+    DesktopGallerySaver saver(granted, root);
+    std::ofstream(root / "notes.png") << "this is not a picture";
+    fs::create_directories(root / "folder.png");
+    ScopedLogCapture log;
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "missing.png").string(), 512));
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "notes.png").string(), 512));
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "folder.png").string(), 512));
+    EXPECT_FALSE(saver.LoadImageAtPath("", 512));
+}
+
+TEST(TestGallery, RecordsSavesAndCanBeMadeToFail) {
+    TestPermissions permissions;
+    permissions.fallback = PermissionStatus::Granted;
+    TestGallerySaver gallery(permissions);
+    std::vector<std::pair<bool, std::string>> answers;
+    auto done = [&](bool ok, const std::string& p) { answers.emplace_back(ok, p); };
+
+    gallery.SaveImageToGallery(Pattern(20, 10, 3), "Velumbra", "one.png", done);
+    gallery.failSaves = true;
+    gallery.SaveImageToGallery(Pattern(20, 10, 3), "Velumbra", "two.png", done);
+
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], std::make_pair(true, std::string("/gallery/Velumbra/one.png")));
+    EXPECT_EQ(answers[1], std::make_pair(false, std::string()));
+    ASSERT_EQ(gallery.saves.size(), 2u);
+    EXPECT_EQ(gallery.saves[1].fileName, "two.png");
+    EXPECT_FALSE(gallery.saves[1].success);
+    auto thumb = gallery.LoadImageAtPath("/gallery/Velumbra/one.png", 10);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width, 10);
+    EXPECT_EQ(thumb->height, 5);
+}
+
+}  // namespace
