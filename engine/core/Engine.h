@@ -54,6 +54,7 @@ struct AppSettings {
     bool multiTouchEnabled = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    float screenDpi = 420;  // dots per inch the screen reports (0: unknown)
 };
 
 enum class FramePhase { Input, UIEvents, Draw, EndOfFrame };

@@ -6,6 +6,12 @@
 // Coordinates given to the device are target pixels with the origin at the
 // top-left (the device's own convention); the render system converts from
 // world and screen coordinates (origin bottom-left) before calling it.
+//
+// A device may draw on demand: it records a frame's commands and rasterises
+// them only when pixels are asked for (ReadPixels) or shown (Present). The
+// pixels read are then exactly those of the last frame drawn. BeginFrame
+// tells it that a new frame starts (the previous frame's unread commands can
+// be dropped).
 
 #include <memory>
 #include <optional>
@@ -37,6 +43,13 @@ public:
     // Size of the virtual screen (the game's resolution, not the window's).
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    // Name of the rasteriser in use ("opengl", "software", ...), for logs and reports.
+    virtual std::string rendererName() const { return "unknown"; }
+    // Largest texture side the device accepts.
+    virtual int maxTextureSize() const { return 16384; }
+
+    // A new frame's drawing starts (called by the render system before the first camera).
+    virtual void BeginFrame() {}
 
     // RGBA image to texture; null (logged) when the device refuses it.
     virtual std::shared_ptr<Texture> CreateTexture(const Image& rgba, const std::string& name) = 0;

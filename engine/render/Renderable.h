@@ -5,7 +5,13 @@
 // sorted by (sorting layer order, sorting order, then scene order).
 //
 // Draw receives a DrawContext: the device, the matrix from world to target
-// pixels (origin top-left), and helpers that submit quads in world space.
+// pixels (origin top-left), the camera (null for screen overlays) and the
+// target's size.
+//
+// Screen overlays (UI canvases drawn over everything) return true from
+// IsScreenOverlay: cameras skip them, and after every camera they are drawn
+// onto the virtual screen, sorted the same way, with worldToTarget mapping
+// screen pixels (origin bottom-left) to target pixels.
 
 #include <string>
 
@@ -27,10 +33,12 @@ struct DrawContext {
 
 class Renderable : public Component {
 public:
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";  // a name of SortingLayers; unknown names draw as "Default"
+    int sortingOrder = 0;                      // within the sorting layer, higher draws later (on top)
 
     virtual void Draw(DrawContext& context) = 0;
+    // True for renderables drawn on the screen after every camera (UI overlays).
+    virtual bool IsScreenOverlay() const { return false; }
 };
 
 }  // namespace vel

@@ -1,0 +1,35 @@
+// velumbra: the game's executable. Everything but the command line lives in
+// vel::Application (engine/automation), so tests can drive the same program.
+
+#include <cstdio>
+
+#include "engine/automation/Application.h"
+#include "engine/automation/CommandLine.h"
+#include "engine/automation/DemoScene.h"
+#ifdef VELUMBRA_HAS_VEL_UI
+#include "engine/ui/DemoWidgets.h"
+#endif
+
+int main(int argc, char** argv) {
+    const auto parsed = vel::CommandLine::Parse(argc, argv);
+    switch (parsed.action) {
+        case vel::CommandLineResult::Action::Help:
+            std::fputs(vel::CommandLine::Help().c_str(), stdout);
+            return 0;
+        case vel::CommandLineResult::Action::Version:
+            std::printf("velumbra %s\n", VELUMBRA_VERSION);
+            return 0;
+        case vel::CommandLineResult::Action::Error:
+            std::fprintf(stderr, "velumbra: %s\nTry 'velumbra --help' for more information.\n", parsed.error.c_str());
+            return 2;
+        case vel::CommandLineResult::Action::Run: break;
+    }
+    vel::Application app(parsed.options);
+#ifdef VELUMBRA_HAS_VEL_UI
+    // The demo scene shows the UI toolkit's widgets too.
+    vel::AddDemoSceneExtra([](vel::Scene&) { vel::ui::AddDemoWidgets(nullptr); });
+#endif
+    // The game's scenes are added here once the game layer exists:
+    //   app.AddSetup(RegisterGameScenes); app.SetDefaultScene("Logo");
+    return app.Run();
+}

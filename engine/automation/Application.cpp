@@ -1,0 +1,139 @@
+#include "engine/automation/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/DemoScene.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/backend/SdlEventPump.h"
+#include "engine/backend/SdlMixerAudio.h"
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+
+namespace vel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "velumbra";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/velumbra";
+    return fs::current_path() / "velumbra-data";
+}
+
+fs::path AssetsDir() {
+    if (const char* env = std::getenv("VELUMBRA_ASSETS"); env && *env) return env;
+    // Next to the build tree's app/ folder: <build>/assets.
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+            if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+    }
+    return fs::current_path() / "assets";
+}
+
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+Application::~Application() = default;
+
+int Application::Run() {
+    std::shared_ptr<FileLogSink> fileSink;
+    if (!options_.logFile.empty()) {
+        Log::AddSink(std::make_shared<StderrLogSink>());
+        fileSink = std::make_shared<FileLogSink>(options_.logFile.string());
+        if (!fileSink->IsOpen()) {
+            Log::Error("App: cannot open the log file '" + options_.logFile.string() + "'");
+            return 1;
+        }
+        Log::AddSink(fileSink);
+    }
+
+    std::optional<Script> script;
+    if (!options_.script.empty()) {
+        auto text = ReadFile(options_.script);
+        if (!text) {
+            Log::Error("App: cannot read the script '" + options_.script.string() + "'");
+            return 2;
+        }
+        std::string error;
+        script = Script::Parse(*text, &error);
+        if (!script) {
+            Log::Error("Script " + options_.script.string() + ": " + error);
+            return 2;
+        }
+    }
+
+    EngineConfig config;
+    config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    config.assetsDir = AssetsDir();
+    config.realTime = !options_.headless;
+    Engine engine(config);
+
+    SdlDeviceOptions video;
+    video.width = options_.width;
+    video.height = options_.height;
+    video.headless = options_.headless;
+    video.software = options_.softwareRenderer;
+    auto device = SdlRenderDevice::Create(video);
+    if (!device) {
+        Log::Error("App: no drawing device; cannot start");
+        return 1;
+    }
+    SdlRenderDevice* sdl = device.get();
+    engine.SetService(std::make_unique<RenderSystem>(std::move(device)));
+    Input& input = Input::Get();
+    SdlEventPump pump(input, [sdl](Vec2 windowPx, uint32_t) { return sdl->letterbox().WindowToScreenPoint(windowPx); });
+    engine.SetService(std::make_unique<AudioSystem>(engine, CreateAudioDevice(options_.headless)));
+
+    RegisterDemoScene(engine.scenes());
+    for (auto& setup : setups_) setup(engine, options_);
+
+    const std::string first = options_.scene.empty() ? defaultScene_ : options_.scene;
+    if (!engine.scenes().IsRegistered(first)) {
+        Log::Error("App: no scene named '" + first + "'");
+        return 2;
+    }
+    engine.scenes().Load(first);
+
+    // One frame: window events in, a step, and in a window a pause to the frame rate.
+    auto lastFrame = std::chrono::steady_clock::now();
+    auto step = [&] {
+        SdlEventPump::Forward(pump.Poll(), engine);
+        if (engine.quitRequested()) return;
+        engine.Step();
+        if (!options_.headless) {
+            const int fps = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
+            const auto next = lastFrame + std::chrono::microseconds(1000000 / fps);
+            std::this_thread::sleep_until(next);
+            lastFrame = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+        }
+    };
+
+    int code = 0;
+    bool quitSent = false;
+    if (script) {
+        ScriptRunner runner(engine, step);
+        const ScriptResult result = runner.Run(*script);
+        if (!result.ok) {
+            Log::Error("Script " + options_.script.string() + ": " + result.error);
+            code = 1;
+        }
+        quitSent = result.quit;
+        if (options_.headless && !engine.quitRequested()) engine.RequestQuit();
+    }
+    while (!engine.quitRequested()) step();
+    if (!quitSent) engine.SendAppQuit();
+    if (fileSink) Log::RemoveSink(fileSink);
+    return code;
+}
+
+}  // namespace vel

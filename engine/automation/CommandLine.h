@@ -1,0 +1,65 @@
+#pragma once
+// CommandLine: the options of the `velumbra` binary, GNU style.
+//
+//   velumbra [OPTION]...
+//   --headless            no window, no audio device, fixed 1/60 s clock
+//   --size WxH            virtual screen (default 1080x1920)
+//   --data-dir DIR        saved data and preferences
+//   --pictures-dir DIR    where the gallery saves pictures
+//   --scene NAME          first scene to load
+//   --script FILE         run an automation script (see Script.h)
+//   --log FILE            also write the log to FILE
+//   --remote-config FILE  remote configuration values (JSON)
+//   --ads fill|nofill|fail, --network on|off, --cameras none|back|front,back,
+//   --permissions grant|deny   simulation switches read by the platform layers
+//   --software-renderer   pin SDL's software renderer
+//   -h, --help / -V, --version
+// Values come as "--opt VALUE" or "--opt=VALUE"; "--" ends the options.
+// Parsing never exits: the result says what to do (help, version, an error
+// with its message, or run with the options).
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vel {
+
+enum class AdsMode { Fill, NoFill, Fail };
+
+struct AppOptions {
+    bool headless = false;
+    int width = 1080;
+    int height = 1920;
+    std::filesystem::path dataDir;      // empty: the platform's default
+    std::filesystem::path picturesDir;  // empty: the platform's default
+    std::string scene;                  // empty: the app's first scene
+    std::filesystem::path script;
+    std::filesystem::path logFile;
+    std::filesystem::path remoteConfig;
+    AdsMode ads = AdsMode::Fill;
+    bool network = true;
+    std::vector<std::string> cameras{"front", "back"};  // device cameras present, in order
+    bool permissionsGranted = true;
+    bool softwareRenderer = false;
+};
+
+struct CommandLineResult {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    AppOptions options;
+    std::string error;  // for Action::Error: one line, GNU style ("unrecognized option '--x'")
+};
+
+class CommandLine {
+public:
+    // args excludes the program name.
+    static CommandLineResult Parse(std::span<const std::string_view> args);
+    static CommandLineResult Parse(int argc, const char* const* argv);
+    // The --help text.
+    static std::string Help(std::string_view program = "velumbra");
+};
+
+}  // namespace vel

@@ -1,0 +1,149 @@
+#include "engine/automation/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace vel {
+
+namespace {
+
+using Op = ScriptCommand::Op;
+
+// Splits a line into arguments; quotes group, backslash escapes inside quotes.
+bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& why) {
+    out.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) {
+                    const char e = line[i++];
+                    token += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                } else {
+                    token += c;
+                }
+            }
+            if (!closed) {
+                why = "unterminated quote";
+                return false;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                why = "text right after a closing quote";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token += line[i++];
+        }
+        out.push_back(std::move(token));
+    }
+    return true;
+}
+
+bool Number(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+struct Shape {
+    Op op;
+    int numbers;     // numeric arguments
+    bool text;       // one text argument
+    const char* usage;
+};
+
+const std::map<std::string, Shape, std::less<>>& Shapes() {
+    static const std::map<std::string, Shape, std::less<>> shapes = {
+        {"wait", {Op::Wait, 1, false, "wait SECONDS"}},
+        {"frames", {Op::Frames, 1, false, "frames N"}},
+        {"tap", {Op::Tap, 2, false, "tap X Y"}},
+        {"down", {Op::Down, 2, false, "down X Y"}},
+        {"move", {Op::Move, 2, false, "move X Y"}},
+        {"up", {Op::Up, 2, false, "up X Y"}},
+        {"drag", {Op::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"}},
+        {"tapnode", {Op::TapNode, 0, true, "tapnode NAME"}},
+        {"key", {Op::Key, 0, true, "key NAME"}},
+        {"text", {Op::Text, 0, true, "text \"...\""}},
+        {"screenshot", {Op::Screenshot, 0, true, "screenshot FILE"}},
+        {"dump", {Op::Dump, 0, true, "dump FILE"}},
+        {"pause", {Op::Pause, 0, false, "pause"}},
+        {"resume", {Op::Resume, 0, false, "resume"}},
+        {"focus", {Op::Focus, 0, true, "focus lost|gained"}},
+        {"network", {Op::Network, 0, true, "network on|off"}},
+        {"quit", {Op::Quit, 0, false, "quit"}},
+    };
+    return shapes;
+}
+
+}  // namespace
+
+std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
+    Script script;
+    int lineNo = 0;
+    size_t start = 0;
+    std::vector<std::string> args;
+    auto fail = [&](const std::string& why) -> std::optional<Script> {
+        if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (start <= text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        ++lineNo;
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        std::string why;
+        if (!Tokenize(line, args, why)) return fail(why);
+        if (args.empty() || args[0].starts_with("#")) continue;
+        auto it = Shapes().find(args[0]);
+        if (it == Shapes().end()) return fail("unknown command '" + args[0] + "'");
+        const Shape& shape = it->second;
+        const size_t want = 1 + size_t(shape.numbers) + (shape.text ? 1 : 0);
+        if (args.size() != want) return fail("expected '" + std::string(shape.usage) + "'");
+        ScriptCommand cmd{shape.op, lineNo};
+        for (int k = 0; k < shape.numbers; ++k) {
+            double v = 0;
+            if (!Number(args[size_t(1 + k)], v)) return fail("'" + args[size_t(1 + k)] + "' is not a number in '" + shape.usage + "'");
+            cmd.numbers.push_back(v);
+        }
+        if (shape.text) cmd.text = args.back();
+        switch (shape.op) {
+            case Op::Wait:
+            case Op::Drag:
+                if (cmd.numbers.back() < 0) return fail("seconds must not be negative");
+                break;
+            case Op::Frames:
+                if (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0]))
+                    return fail("frames must be a whole number, 0 or more");
+                break;
+            case Op::Focus:
+                if (cmd.text != "lost" && cmd.text != "gained") return fail("expected 'focus lost|gained'");
+                cmd.flag = cmd.text == "gained";
+                break;
+            case Op::Network:
+                if (cmd.text != "on" && cmd.text != "off") return fail("expected 'network on|off'");
+                cmd.flag = cmd.text == "on";
+                break;
+            case Op::TapNode:
+            case Op::Key:
+            case Op::Screenshot:
+            case Op::Dump:
+                if (cmd.text.empty()) return fail("expected '" + std::string(shape.usage) + "'");
+                break;
+            default: break;
+        }
+        script.commands.push_back(std::move(cmd));
+    }
+    return script;
+}
+
+}  // namespace vel

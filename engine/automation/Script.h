@@ -1,0 +1,48 @@
+#pragma once
+// Script: an automation script, parsed. One command a line; blank lines and
+// lines starting with '#' are skipped; arguments are separated by spaces and
+// may be quoted ("a b", with \" \\ \n escapes).
+//
+//   wait SECONDS            run frames until that much time has passed
+//   frames N                run N frames
+//   tap X Y                 pointer down, a frame, pointer up, a frame
+//   down X Y / move X Y / up X Y     one pointer event, then a frame
+//   drag X1 Y1 X2 Y2 SECONDS         down, moves over that time, up
+//   tapnode NAME            tap the centre of the active node of that name
+//   key NAME                key down, a frame, key up, a frame (SDL key names)
+//   text "..."              typed text, then a frame
+//   screenshot FILE         the virtual screen as a PNG
+//   dump FILE               the loaded scenes' node tree as JSON
+//   pause / resume          the application goes to the background / comes back
+//   focus lost|gained       the application loses / regains focus
+//   network on|off          simulated network reachability
+//   quit                    the application quits
+// Coordinates are virtual screen pixels from the top-left.
+//
+// Parse checks every line before anything runs; the first bad line gives
+// "line N: <why>".
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vel {
+
+struct ScriptCommand {
+    enum class Op { Wait, Frames, Tap, Down, Move, Up, Drag, TapNode, Key, Text, Screenshot, Dump, Pause, Resume, Focus, Network, Quit };
+    Op op;
+    int line = 0;                 // 1-based line in the file
+    std::vector<double> numbers;  // coordinates, seconds, frames
+    std::string text;             // node name, key name, text, file
+    bool flag = false;            // focus gained / network on
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+
+    // The parsed script, or nullopt with "line N: ..." in *error.
+    static std::optional<Script> Parse(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace vel

@@ -1,0 +1,135 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+
+#include "engine/automation/SceneDump.h"
+#include "engine/automation/SimulationHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderSystem.h"
+
+namespace vel {
+
+using Op = ScriptCommand::Op;
+
+ScriptRunner::ScriptRunner(Engine& engine, std::function<void()> stepper)
+    : engine_(engine), stepper_(std::move(stepper)) {
+    if (!stepper_) stepper_ = [this] { engine_.Step(); };
+}
+
+ScriptResult ScriptRunner::Run(const Script& script) {
+    ScriptResult result;
+    for (const ScriptCommand& c : script.commands) {
+        if (!RunCommand(c, result) || engine_.quitRequested()) break;
+    }
+    return result;
+}
+
+void ScriptRunner::Frame(ScriptResult& result) {
+    if (engine_.quitRequested()) return;
+    stepper_();
+    ++result.framesRun;
+}
+
+Vec2 ScriptRunner::Point(double x, double y) const { return Input::Get().FromTopLeft({float(x), float(y)}); }
+
+bool ScriptRunner::Fail(const ScriptCommand& c, ScriptResult& r, const std::string& why) {
+    r.ok = false;
+    r.line = c.line;
+    r.error = "line " + std::to_string(c.line) + ": " + why;
+    Log::Error("Script: " + r.error);
+    return false;
+}
+
+bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
+    Input& input = Input::Get();
+    const auto& n = c.numbers;
+    switch (c.op) {
+        case Op::Wait: {
+            const double start = engine_.clock().realtimeSinceStartup();
+            // A tiny slack so that 1/60 steps add up to whole seconds.
+            while (engine_.clock().realtimeSinceStartup() - start < n[0] - 1e-6 && !engine_.quitRequested()) Frame(r);
+            return true;
+        }
+        case Op::Frames:
+            for (long i = 0; i < long(n[0]) && !engine_.quitRequested(); ++i) Frame(r);
+            return true;
+        case Op::Tap:
+            input.PointerDown(Point(n[0], n[1]));
+            Frame(r);
+            input.PointerUp(Point(n[0], n[1]));
+            Frame(r);
+            return true;
+        case Op::Down: input.PointerDown(Point(n[0], n[1])); Frame(r); return true;
+        case Op::Move: input.PointerMove(Point(n[0], n[1])); Frame(r); return true;
+        case Op::Up: input.PointerUp(Point(n[0], n[1])); Frame(r); return true;
+        case Op::Drag: {
+            const Vec2 a = Point(n[0], n[1]), b = Point(n[2], n[3]);
+            input.PointerDown(a);
+            Frame(r);
+            const int steps = std::max(1, int(std::lround(n[4] * 60.0)));
+            for (int i = 1; i <= steps; ++i) {
+                input.PointerMove(Lerp(a, b, float(i) / float(steps)));
+                Frame(r);
+            }
+            input.PointerUp(b);
+            Frame(r);
+            return true;
+        }
+        case Op::TapNode: {
+            Node* node = SceneDump::FindActive(engine_, c.text);
+            if (!node) return Fail(c, r, "no active node named '" + c.text + "'");
+            const auto centre = SceneDump::ScreenCentre(*node);
+            if (!centre) return Fail(c, r, "node '" + c.text + "' is not shown on the screen");
+            input.PointerDown(*centre);
+            Frame(r);
+            input.PointerUp(*centre);
+            Frame(r);
+            return true;
+        }
+        case Op::Key:
+            input.KeyDown(c.text);
+            Frame(r);
+            input.KeyUp(c.text);
+            Frame(r);
+            return true;
+        case Op::Text: input.Text(c.text); Frame(r); return true;
+        case Op::Screenshot: {
+            auto* rs = engine_.Service<RenderSystem>();
+            if (!rs) return Fail(c, r, "screenshot needs a render device");
+            const Image shot = rs->Screenshot();
+            if (shot.empty()) return Fail(c, r, "the screen could not be read");
+            if (!ImageFile::SavePng(shot, c.text)) return Fail(c, r, "cannot write '" + c.text + "'");
+            Log::Info("Script: screenshot " + c.text);
+            return true;
+        }
+        case Op::Dump:
+            if (!WriteFileAtomic(c.text, SceneDump::ToJson(engine_))) return Fail(c, r, "cannot write '" + c.text + "'");
+            return true;
+        case Op::Pause: engine_.SendAppPause(true); return true;
+        case Op::Resume: engine_.SendAppPause(false); return true;
+        case Op::Focus:
+            if (!c.flag) input.ReleaseAll();  // a lost focus never sends the releases
+            engine_.SendAppFocus(c.flag);
+            return true;
+        case Op::Network: {
+            auto* hooks = engine_.Service<SimulationHooks>();
+            if (hooks && hooks->setNetworkReachable)
+                hooks->setNetworkReachable(c.flag);
+            else
+                Log::Info(std::string("Script: network ") + (c.flag ? "on" : "off") + " (no network simulation attached)");
+            return true;
+        }
+        case Op::Quit:
+            r.quit = true;
+            engine_.SendAppQuit();
+            engine_.RequestQuit();
+            return false;
+    }
+    return true;
+}
+
+}  // namespace vel

@@ -1,0 +1,21 @@
+#pragma once
+// JPEG through SDL_image (libjpeg underneath). Called by ImageFile, which
+// checks the frame size and that the data is complete before decoding; use
+// ImageFile::Decode / EncodeJpeg rather than these.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace vel {
+
+// RGBA pixels, rows top to bottom; nullopt with the reason in `why` on failure.
+std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string& why);
+// JPEG bytes of an RGB24 or RGBA picture (alpha dropped) at quality 1..100; empty on failure.
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
+
+}  // namespace vel

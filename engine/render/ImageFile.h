@@ -1,0 +1,59 @@
+#pragma once
+// ImageFile: reading and writing picture files.
+//
+// - Decode: PNG or JPEG (told apart by their first bytes, not the file
+//   name) into RGBA, rows top to bottom. With maxSize > 0 a larger picture
+//   is scaled down (area average, aspect kept) so that neither side exceeds
+//   maxSize. A file that is not a picture, is truncated or damaged, or has a
+//   side over kMaxSide pixels is refused: nullopt, the reason logged (and
+//   put in *error when given). Never crashes on any bytes.
+// - EncodePng: an RGB24 or RGBA picture to PNG bytes. The default settings
+//   (fast zlib level, one fixed row filter) are chosen for saving
+//   full-screen pictures quickly at a size close to libpng's defaults; see
+//   docs/performance.md.
+// - Load / SavePng: the same with files (SavePng writes atomically).
+//
+//   auto img = ImageFile::Load("photo.jpg", 1024);   // fits in 1024x1024
+//   if (img) ImageFile::SavePng(*img, "out.png");
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace vel {
+
+enum class ImageFileFormat { Unknown, Png, Jpeg };
+
+enum class PngFilter { None, Sub, Up, Average, Paeth, Adaptive };
+
+struct PngOptions {
+    int compressionLevel = 3;          // zlib 0..9
+    PngFilter filter = PngFilter::Up;  // the row filter
+};
+
+class ImageFile {
+public:
+    static constexpr int kMaxSide = 16384;
+
+    // The format the bytes start with.
+    static ImageFileFormat Sniff(std::span<const uint8_t> bytes);
+    static std::optional<Image> Decode(std::span<const uint8_t> bytes, int maxSize = 0,
+                                       std::string* error = nullptr);
+    static std::optional<Image> Load(const std::filesystem::path& file, int maxSize = 0,
+                                     std::string* error = nullptr);
+    // PNG bytes; empty (logged) for an empty picture or channels other than 3 and 4.
+    static std::vector<uint8_t> EncodePng(const Image& image, PngOptions options = {});
+    // JPEG bytes (quality 1..100, alpha dropped); empty (logged) on failure.
+    static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality = 90);
+    static bool SavePng(const Image& image, const std::filesystem::path& file, PngOptions options = {});
+    // A copy scaled down to fit maxSize x maxSize (area average); the
+    // same picture when it already fits or maxSize <= 0.
+    static Image ScaledToFit(const Image& image, int maxSize);
+};
+
+}  // namespace vel

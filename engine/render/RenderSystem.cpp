@@ -1,0 +1,120 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteLoader.h"
+
+namespace vel {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {
+    RegisterPictureLoaders();
+    Engine& e = Engine::Get();
+    e.app().screenWidth = device_->screenWidth();
+    e.app().screenHeight = device_->screenHeight();
+    hook_ = e.AddPhaseHook(FramePhase::Draw, [this] {
+        if (drawEachFrame_) DrawFrame();
+    });
+}
+
+RenderSystem::~RenderSystem() {
+    if (Engine::Exists()) Engine::Get().RemovePhaseHook(hook_);
+}
+
+namespace {
+void Walk(Node& n, int& index, std::vector<Camera*>& cameras,
+          const std::function<void(Renderable&, int)>& addRenderable) {
+    if (!n.activeInHierarchy()) return;
+    for (size_t i = 0; i < n.componentCount(); ++i) {
+        Component* c = n.component(i);
+        if (!c->enabled() || !c->IsAlive()) continue;
+        if (auto* r = dynamic_cast<Renderable*>(c)) {
+            addRenderable(*r, index++);
+        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+            cameras.push_back(cam);
+        }
+    }
+    for (size_t i = 0; i < n.childCount(); ++i) Walk(*n.child(i), index, cameras, addRenderable);
+}
+
+bool ItemLess(const auto& a, const auto& b) {
+    if (a.layerOrder != b.layerOrder) return a.layerOrder < b.layerOrder;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sceneIndex < b.sceneIndex;
+}
+}  // namespace
+
+void RenderSystem::Gather() {
+    items_.clear();
+    overlays_.clear();
+    cameras_.clear();
+    int index = 0;
+    auto add = [this](Renderable& r, int i) {
+        Item item{&r, SortingLayers::OrderOf(r.sortingLayerName), r.sortingOrder, i, r.node().layer()};
+        (r.IsScreenOverlay() ? overlays_ : items_).push_back(item);
+    };
+    for (Scene* s : Engine::Get().scenes().loadedScenes())
+        for (Node* root : s->roots()) Walk(*root, index, cameras_, add);
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
+    std::sort(overlays_.begin(), overlays_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
+    // Targets first, then the screen; ascending depth; creation (scene) order on ties.
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+}
+
+void RenderSystem::DrawFrame() {
+    stats_ = {};
+    device_->BeginFrame();
+    Gather();
+    const auto firstScreen = std::find_if(cameras_.begin(), cameras_.end(),
+                                          [](const Camera* c) { return c->targetTexture == nullptr; });
+    if (firstScreen == cameras_.end() || (*firstScreen)->clearFlags != CameraClearFlags::SolidColor)
+        device_->BeginTarget(nullptr, Color::Black());
+    for (Camera* cam : cameras_) DrawCamera(*cam);
+    if (!overlays_.empty()) {
+        device_->BeginTarget(nullptr, std::nullopt);
+        const float h = float(device_->screenHeight());
+        DrawContext ctx{*device_, Affine2{1, 0, 0, -1, 0, h}, nullptr, device_->screenWidth(),
+                        device_->screenHeight()};
+        for (const Item& it : overlays_) {
+            if (!it.renderable->IsAlive()) continue;
+            it.renderable->Draw(ctx);
+            ++stats_.renderables;
+        }
+    }
+    device_->Present();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    if (!camera.IsAlive()) return;
+    ++stats_.cameras;
+    RenderTexture* target = camera.targetTexture.get();
+    std::optional<Color> clear;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) clear = camera.backgroundColor;
+    device_->BeginTarget(target, clear);
+    DrawContext ctx{*device_, camera.WorldToTargetMatrix(), &camera, camera.pixelWidth(), camera.pixelHeight()};
+    for (const Item& it : items_) {
+        if (!camera.DrawsLayer(it.nodeLayer) || !it.renderable->IsAlive()) continue;
+        it.renderable->Draw(ctx);
+        ++stats_.renderables;
+    }
+}
+
+const Camera* RenderSystem::CameraShowing(int layer) const {
+    const Camera* best = nullptr;
+    Engine::Get().ForEachActiveNode([&](Node& n) {
+        for (auto* c : n.GetComponents<Camera>()) {
+            if (!c->enabled() || c->targetTexture || !c->DrawsLayer(layer)) continue;
+            if (!best || c->depth >= best->depth) best = c;
+        }
+    });
+    return best;
+}
+
+}  // namespace vel

@@ -1,0 +1,49 @@
+#pragma once
+// TextRasterizer: turns a string into pixels. The UI's text labels call it;
+// the desktop implementation (SDL_ttf, fonts found through fontconfig) lives
+// in engine/backend/SdlText and is installed on first use.
+//
+// Contract of Render:
+// - utf8 text, '\n' breaks lines; with wrapWidth > 0, lines also break at
+//   spaces (a word longer than the width is broken between characters).
+// - The result is RGBA, white with the glyph coverage in alpha, so the
+//   graphic's colour tints it. Each line is aligned within the image width.
+// - The image is as wide as the widest line and as tall as the lines
+//   (line height × lineSpacing); an empty text gives an empty image.
+// - An unknown font family falls back to DejaVu Sans (logged once).
+// Cost: one glyph run per line; callers cache the result.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+namespace vel {
+
+enum class HorizontalAlign { Left, Center, Right };
+
+struct TextStyle {
+    std::string font = "Comfortaa";
+    int pixelSize = 32;
+    int wrapWidth = 0;  // pixels; 0: no wrapping
+    HorizontalAlign align = HorizontalAlign::Left;
+    float lineSpacing = 1;
+    bool bold = false;
+    bool operator==(const TextStyle&) const = default;
+};
+
+class TextRasterizer {
+public:
+    virtual ~TextRasterizer() = default;
+    virtual Image Render(std::string_view utf8, const TextStyle& style) = 0;
+    // Height of one line in pixels for this style.
+    virtual int LineHeight(const TextStyle& style) = 0;
+
+    // The rasterizer text labels use (the SDL one unless replaced).
+    static TextRasterizer& Default();
+    // Replaces it (tests); null restores the SDL one on next use.
+    static void SetDefault(std::unique_ptr<TextRasterizer> rasterizer);
+};
+
+}  // namespace vel

@@ -1,0 +1,123 @@
+#pragma once
+// A headless engine with a real SDL render device, and small picture helpers
+// for the drawing tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace veltest {
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+inline std::string ToText(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// Pixel of an RGB24 or RGBA image; x, y from the top-left.
+inline Rgb PixelAt(const vel::Image& img, int x, int y) {
+    const uint8_t* p = img.At(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+inline vel::Image SolidImage(int w, int h, Rgb c, int alpha = 255) {
+    vel::Image img = vel::Image::Blank(w, h, 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.At(x, y);
+            p[0] = uint8_t(c.r), p[1] = uint8_t(c.g), p[2] = uint8_t(c.b), p[3] = uint8_t(alpha);
+        }
+    return img;
+}
+
+// Bounding box (top-left origin, inclusive min, exclusive max) of the pixels near a colour.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+};
+inline Box FindColor(const vel::Image& img, Rgb c, int tolerance = 40) {
+    Box b{img.width, img.height, 0, 0};
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (Near(PixelAt(img, x, y), c, tolerance)) {
+                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
+            }
+    return b;
+}
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+// Engine + RenderSystem on a small virtual screen. With `software`, SDL's
+// software renderer is pinned (exact pixels); otherwise the headless default.
+class RenderFixture {
+public:
+    explicit RenderFixture(bool software = false, int w = 200, int h = 300) {
+        vel::SortingLayers::Reset();
+        engine = std::make_unique<vel::Engine>();
+        vel::SdlDeviceOptions o;
+        o.width = w;
+        o.height = h;
+        o.headless = true;
+        o.software = software;
+        auto dev = vel::SdlRenderDevice::Create(o);
+        if (!dev) return;
+        device = dev.get();
+        render = &engine->SetService(std::make_unique<vel::RenderSystem>(std::move(dev)));
+    }
+    ~RenderFixture() {
+        engine.reset();
+        vel::SortingLayers::Reset();
+    }
+    bool ok() const { return render != nullptr; }
+
+    // A camera on the screen: 1 world unit = 10 px (orthographic size = height / 20).
+    vel::Camera* AddCamera(const char* name = "Main Camera", vel::Color clear = vel::Color::Black()) {
+        vel::Node* n = vel::Node::Create(name);
+        n->SetTag("MainCamera");
+        auto* cam = n->AddComponent<vel::Camera>();
+        cam->orthographicSize = float(device->screenHeight()) / 20.0f;
+        cam->backgroundColor = clear;
+        return cam;
+    }
+    std::shared_ptr<vel::Sprite> SolidSprite(Rgb c, int w = 20, int h = 20, float ppu = 10) {
+        return vel::Sprite::Create(device->CreateTexture(SolidImage(w, h, c), "solid"), {0.5f, 0.5f}, ppu);
+    }
+    vel::SpriteRenderer* AddSprite(const char* name, std::shared_ptr<vel::Sprite> sprite, vel::Vec2 pos = {},
+                                   vel::Node* parent = nullptr) {
+        vel::Node* n = vel::Node::Create(name, parent);
+        n->transform().SetLocalPosition({pos.x, pos.y, 0});
+        auto* r = n->AddComponent<vel::SpriteRenderer>();
+        r->sprite = std::move(sprite);
+        return r;
+    }
+    vel::Image Frame() {
+        engine->Step();
+        return render->Screenshot();
+    }
+
+    std::unique_ptr<vel::Engine> engine;
+    vel::SdlRenderDevice* device = nullptr;
+    vel::RenderSystem* render = nullptr;
+};
+
+}  // namespace veltest
