@@ -1,0 +1,44 @@
+#include "engine/sdk/ConfigValue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace vel::sdk {
+
+namespace {
+std::string Trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+}  // namespace
+
+long long ConfigValue::LongValue() const {
+    const std::string t = Trimmed(text);
+    long long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec == std::errc() && end == t.data() + t.size()) return v;
+    // "3.0" and similar: a whole number written as a decimal still reads.
+    const double d = DoubleValue();
+    return std::isfinite(d) ? static_cast<long long>(d) : 0;
+}
+
+double ConfigValue::DoubleValue() const {
+    const std::string t = Trimmed(text);
+    if (t.empty()) return 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size() && std::isfinite(v) ? v : 0;
+}
+
+bool ConfigValue::BooleanValue() const {
+    std::string t = Trimmed(text);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return t == "1" || t == "true" || t == "t" || t == "yes" || t == "y" || t == "on";
+}
+
+}  // namespace vel::sdk

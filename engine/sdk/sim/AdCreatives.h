@@ -1,0 +1,27 @@
+#pragma once
+// AdCreatives: the sample ads of the simulated networks — the pictures drawn
+// for full-screen ads, banner strips and MREC boxes, and the texts and
+// pictures of native ads. Painted with cairo into RGBA Images; every
+// creative is marked "Test Ad" and never shows a key or an ad unit id.
+//
+// `creative` picks one of kSampleCount samples (any int is folded in range).
+// One of them has no advertiser and no call-to-action text, as real native
+// ads sometimes do.
+
+#include "engine/render/Image.h"
+#include "engine/sdk/NativeAd.h"
+#include "engine/sdk/sim/AdScreen.h"
+
+namespace vel::sdk {
+
+struct AdCreatives {
+    static constexpr int kSampleCount = 5;
+
+    // The picture of a surface at its rectangle's size; a full-screen ad gets
+    // its close button (at `closeButton`, screen pixels) and caption drawn in.
+    static Image Paint(const AdSurface& surface, RectI closeButton);
+    // Texts, a 256×256 icon and a 1200×628 main picture.
+    static NativeAdAssets SampleNativeAd(int creative);
+};
+
+}  // namespace vel::sdk
