@@ -1,0 +1,72 @@
+#pragma once
+// DataManager: the player's persistent record and the item descriptions.
+// One of the long-lived managers (a Singleton created by the launch).
+//
+// - The record lives in "GameData.dat" in the engine's data folder
+//   (EngineConfig::dataDir; an empty folder means the working directory), as
+//   the compact JSON of PlayerData. It is loaded on the first request
+//   (PlayerData()) or at the store's first frame, whichever comes first; the
+//   first frame always reads the file again, then loads the items and adds 1
+//   to TimeOpenApp.
+// - It is written only when the application is paused (not on resume) and
+//   when it quits. Writes are atomic: a crash mid-save leaves the old file.
+// - A missing file gives a new record (logged "[DATA] Read file no found.").
+//   A file that exists but cannot be read or parsed is logged, moved aside as
+//   "GameData.dat.damaged" (then ".damaged.1", ...) so no later save can
+//   replace it, and the store goes on with the record it had or, when it had
+//   none, a new one.
+// - Items: every ItemData asset under the resources folder "Items", in name
+//   order, loaded once at the first frame.
+// - The catalogue (ObjectDataSO) is set by the scene; when it is not, the
+//   built-in "ObjectDataSO" asset is loaded, and when that is missing too an
+//   empty catalogue is handed out (logged) so callers never see none.
+// Main thread only; reads and writes are synchronous (a few hundred bytes).
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/ItemData.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Singleton.h"
+#include "game/editor/ObjectDataSO.h"
+
+class DataManager : public Singleton<DataManager> {
+public:
+    static constexpr const char* FILE_DATA_NAME = "GameData.dat";
+    static constexpr const char* ITEMS_PATH = "Items";
+
+    // The record in memory; none until first loaded.
+    std::optional<::PlayerData> playerData;
+    // Item descriptions, filled at the first frame.
+    std::vector<std::shared_ptr<ItemData>> lstItem;
+    // The catalogue, set by the scene (see the header comment).
+    std::shared_ptr<::ObjectDataSO> objectDataSO;
+
+    // Full path of the save file.
+    std::filesystem::path pathFlie() const;
+    // The record, loading it first when none is in memory.
+    ::PlayerData& PlayerData();
+    // Reads the file into playerData (see the header comment).
+    void LoadData();
+    // Writes playerData to the file; logs the outcome.
+    void SaveData();
+    // Appends every ItemData under "Items" to lstItem.
+    void LoadItemData();
+
+    const std::vector<std::shared_ptr<ItemData>>& LstItem() const { return lstItem; }
+    // The catalogue; never null.
+    std::shared_ptr<::ObjectDataSO> ObjectDataSO();
+    // The first item whose id matches, or null.
+    std::shared_ptr<ItemData> GetItemDataByID(ItemID itemID) const;
+    // Items, in list order, whose id value lies in [startID, endID]; empty when
+    // startID < 0, endID < startID or endID >= the number of items.
+    std::vector<std::shared_ptr<ItemData>> GetItemDataByRank(int startID, int endID) const;
+
+    void OnAwake() override;
+    void OnFirstFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+};

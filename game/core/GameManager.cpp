@@ -1,0 +1,79 @@
+#include "game/core/GameManager.h"
+
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "game/core/DataManager.h"
+#include "game/core/Logs.h"
+#include "game/editor/Constant.h"
+
+void GameManager::OnAwake() {
+    vel::Engine& engine = vel::Engine::Get();
+    engine.scenes().KeepAcrossLoads(&node());
+    vel::AppSettings& app = engine.app();
+    app.targetFrameRate = targetFrameRate;
+    app.runInBackground = runInBackground;
+    app.multiTouchEnabled = multiTouchEnabled;
+    screenWidth = app.screenWidth;
+    screenHeight = app.screenHeight;
+    Constant::RegisterSortingLayers();
+}
+
+void GameManager::StartLaunchGame() {
+    if (launchStarted) {
+        Logs::LogWarning("GameManager - StartLaunchGame - the launch has already started");
+        return;
+    }
+    launchStarted = true;
+    StartRoutine(IElaunch());
+}
+
+vel::Routine GameManager::IElaunch() {
+    Logs::Log("Game launch.");
+    state = States::Loaded;
+    co_await vel::NextFrame{};
+
+    for (size_t i = 0; i < managers.size(); ++i) {
+        if (managers[i])
+            vel::Instantiate(*managers[i], &node());
+        else
+            Logs::LogError("GameManager - IElaunch - managers[" + std::to_string(i) + "] is not set");
+        co_await vel::NextFrame{};
+    }
+
+    DataManager* dataManager = DataManager::Instance();
+    if (dataManager && !dataManager->PlayerData().isTutorial) {
+        Logs::Log("Yêu cầu quyền truy cập photo.");
+        if (tutorialManager)
+            vel::Instantiate(*tutorialManager, &node());
+        else
+            Logs::LogError("GameManager - IElaunch - tutorialManager is not set");
+        AskGalleryPermission(true);
+        AskGalleryPermission(false);
+    }
+    co_await vel::NextFrame{};
+    // The consent step continues the launch once the ads code is in.
+}
+
+void GameManager::AskGalleryPermission(bool write) {
+    using vel::platform::ImagePermission;
+    using vel::platform::PermissionStatus;
+    const std::string kind = write ? "write" : "read";
+    vel::platform::Platform* platform = vel::platform::Platform::Find();
+    if (!platform) {
+        // No phone services: nobody can grant anything.
+        Logs::LogWarning("GameManager - IElaunch - no platform services for the gallery permissions");
+        Logs::Log("Quyền truy cập " + kind + " bị từ chối.");
+        return;
+    }
+    vel::platform::GallerySaver& gallery = platform->gallery();
+    const ImagePermission permission = write ? ImagePermission::Write : ImagePermission::Read;
+    if (gallery.CheckPermission(permission) == PermissionStatus::Granted) {
+        Logs::Log("Ứng dụng đã có quyền truy cập " + kind + ".");
+        return;
+    }
+    if (gallery.RequestPermission(permission) == PermissionStatus::Granted)
+        Logs::Log("Quyền truy cập " + kind + " đã được cấp.");
+    else
+        Logs::Log("Quyền truy cập " + kind + " bị từ chối.");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// SettingSave: the player's settings, stored whole as the JSON text of the
+// preference "SETTING", fields in this order:
+//   {"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0}
+// Volumes are 0..1 (clamped by SoundManager when read and set).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class SettingSave {
+public:
+    bool MusicEnabled = true;
+    bool SoundEnabled = true;
+    bool VibrateEnabled = true;
+    float MusicVolume = 1;
+    float SoundVolume = 1;
+
+    // The compact JSON text (the stored form).
+    std::string ToJson() const;
+    // Settings from the stored text; nothing, with the reason in `error`,
+    // when it is not a record of this shape. Missing fields take the defaults.
+    static std::optional<SettingSave> FromJson(std::string_view text, std::string* error = nullptr);
+
+    bool operator==(const SettingSave&) const = default;
+};
