@@ -144,7 +144,7 @@ std::string CommandLine::Help(std::string_view program) {
            "  --log FILE              also write the log to FILE\n"
            "  --remote-config FILE    remote configuration values (JSON)\n"
            "  --ads fill|nofill|fail  how simulated ad requests end (default fill)\n"
-           "  --network on|off        simulated network reachability (default on)\n"
+           "  --network on|off        simulated network reachability (default: the machine's own)\n"
            "  --cameras LIST          device cameras: none, back, front, or front,back\n"
            "                          (default front,back)\n"
            "  --permissions grant|deny  answer to permission requests (default grant)\n"

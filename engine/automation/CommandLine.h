@@ -40,7 +40,7 @@ struct AppOptions {
     std::filesystem::path logFile;
     std::filesystem::path remoteConfig;
     AdsMode ads = AdsMode::Fill;
-    bool network = true;
+    std::optional<bool> network;        // unset: the machine's own interfaces decide
     std::vector<std::string> cameras{"front", "back"};  // device cameras present, in order
     bool permissionsGranted = true;
     bool softwareRenderer = false;

@@ -1,0 +1,69 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputGroup.h"
+
+namespace vel::ui {
+
+void Button::SetInteractable(bool on) {
+    interactable_ = on;
+    if (!on) pressed_ = false;
+    ApplyState();
+}
+
+bool Button::IsInteractable() const { return interactable_ && InputGroup::Effective(node()).interactable; }
+
+Button::State Button::state() const {
+    if (!IsInteractable()) return State::Disabled;
+    return pressed_ ? State::Pressed : State::Normal;
+}
+
+Graphic* Button::targetGraphic() const {
+    if (Graphic* g = targetGraphic_.Get()) return g;
+    return node().GetComponent<Graphic>();
+}
+
+void Button::Press() {
+    if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnPointerDown(PointerEventData&) {
+    if (!IsInteractable()) return;
+    pressed_ = true;
+    ApplyState();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+    ApplyState();
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ApplyState();
+}
+
+void Button::ApplyState() {
+    const State s = IsActiveAndEnabled() ? state() : State::Normal;
+    Graphic* g = targetGraphic();
+    if (g && transition != Transition::None) {
+        const Color c = s == State::Pressed ? pressedColor : s == State::Disabled ? disabledColor : normalColor;
+        if (g->tint() != c) g->SetTint(c);
+    }
+    // Scale: shrink while pressed, back to the size it had when pressed.
+    Transform& t = node().transform();
+    const bool wantScaled = transition == Transition::Scale && s == State::Pressed;
+    if (wantScaled && !scaled_) {
+        unpressedScale_ = t.localScale();
+        t.SetLocalScale(unpressedScale_ * pressedScale);
+        scaled_ = true;
+    } else if (!wantScaled && scaled_) {
+        t.SetLocalScale(unpressedScale_);
+        scaled_ = false;
+    }
+}
+
+}  // namespace vel::ui

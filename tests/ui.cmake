@@ -1,0 +1,1 @@
+velumbra_test(test_ui DIR ui DEPS vel_ui)

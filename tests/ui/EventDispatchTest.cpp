@@ -1,0 +1,220 @@
+// Pointer events: who gets them, clicks, drags, input groups, ray casts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "UiTestSupport.h"
+#include "engine/core/Layers.h"
+#include "engine/ui/InputGroup.h"
+#include "engine/ui/RectMask.h"
+
+using namespace uitest;
+
+namespace {
+
+// Records the events it receives.
+class Probe : public Component,
+              public PointerDownHandler,
+              public PointerUpHandler,
+              public PointerClickHandler,
+              public BeginDragHandler,
+              public DragHandler,
+              public EndDragHandler {
+public:
+    std::vector<std::string> events;
+    Vec2 dragTotal{};
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData& e) override {
+        if (events.empty() || events.back() != "drag") events.push_back("drag");
+        dragTotal += e.delta;
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+};
+
+using Events = std::vector<std::string>;
+
+class EventDispatch : public ::testing::Test {
+protected:
+    UiFixture f;
+    Canvas* canvas = f.AddCanvas();
+    Node* root = &canvas->node();
+    const Vec2 centre{540, 960};
+};
+
+TEST_F(EventDispatch, TopMostElementWins) {
+    int back = 0, front = 0;
+    UiFixture::AddButton(root, "back", {}, {300, 300}, &back);
+    UiFixture::AddButton(root, "front", {100, 0}, {300, 300}, &front);  // later sibling: drawn on top
+    f.Tap(centre + Vec2{50, 0});   // both under the pointer
+    f.Tap(centre + Vec2{-130, 0});  // only the back one
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(EventDispatch, CanvasSortingOrderDecidesBetweenCanvases) {
+    int low = 0, high = 0;
+    Canvas* top = f.AddCanvas("Top", 5);  // created first below, but sorted higher
+    UiFixture::AddButton(&top->node(), "high", {}, {200, 200}, &high);
+    Canvas* bottom = f.AddCanvas("Bottom", 1);
+    UiFixture::AddButton(&bottom->node(), "low", {}, {200, 200}, &low);
+    f.Tap(centre);
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 0);
+    top->sortingOrder = 0;
+    f.Tap(centre);
+    EXPECT_EQ(low, 1);
+}
+
+TEST_F(EventDispatch, EventsBubbleToNearestHandler) {
+    int clicks = 0;
+    Button* b = UiFixture::AddButton(root, "button", {}, {300, 100}, &clicks);
+    UiFixture::AddImage(&b->node(), "label", {}, {200, 50});  // the label is hit, the button handles
+    f.Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventDispatch, ClickNeedsDownAndUpOnTheSameButton) {
+    int a = 0, b = 0;
+    UiFixture::AddButton(root, "a", {-200, 0}, {150, 150}, &a);
+    UiFixture::AddButton(root, "b", {200, 0}, {150, 150}, &b);
+    f.engine->Service<EventSystem>()->dragThreshold = 1000;  // a slide, not a drag
+    f.Down(centre + Vec2{-200, 0});
+    f.MoveTo(centre + Vec2{200, 0});
+    f.Up(centre + Vec2{200, 0});
+    f.Down(centre + Vec2{-200, 0});
+    f.MoveTo(centre + Vec2{0, 400});  // off every button
+    f.Up(centre + Vec2{0, 400});
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    f.Down(centre + Vec2{-200, 0});
+    f.MoveTo(centre + Vec2{0, 400});  // leaving and coming back still clicks
+    f.MoveTo(centre + Vec2{-190, 0});
+    f.Up(centre + Vec2{-190, 0});
+    EXPECT_EQ(a, 1);
+}
+
+TEST_F(EventDispatch, PressedButtonShowsPressedTint) {
+    Button* b = UiFixture::AddButton(root, "b", {}, {200, 200}, nullptr);
+    Graphic* g = b->targetGraphic();
+    f.Down(centre);
+    EXPECT_EQ(b->state(), Button::State::Pressed);
+    EXPECT_EQ(g->tint(), b->pressedColor);
+    EXPECT_EQ(g->color(), Color::White());  // the game's colour is untouched
+    f.Up(centre);
+    EXPECT_EQ(g->tint(), b->normalColor);
+}
+
+struct GroupCase {
+    const char* name;
+    bool interactable, blocksPointer;
+    int wantFront, wantBack;
+};
+
+class InputGroups : public EventDispatch, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(InputGroups, GroupSettingsDecideWhoIsPressed) {
+    const GroupCase& c = GetParam();
+    int back = 0, front = 0;
+    UiFixture::AddButton(root, "back", {}, {300, 300}, &back);
+    auto* panel = UiFixture::AddRect(root, "panel", {}, {400, 400});
+    auto* group = panel->node().AddComponent<InputGroup>();
+    group->interactable = c.interactable;
+    group->blocksPointer = c.blocksPointer;
+    Button* fb = UiFixture::AddButton(&panel->node(), "front", {}, {300, 300}, &front);
+    f.Tap(centre);
+    EXPECT_EQ(front, c.wantFront);
+    EXPECT_EQ(back, c.wantBack);
+    if (!c.interactable) {
+        f.engine->Step();
+        EXPECT_EQ(fb->state(), Button::State::Disabled);
+        EXPECT_EQ(fb->targetGraphic()->tint(), fb->disabledColor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EventDispatch, InputGroups,
+                         ::testing::Values(GroupCase{"Open", true, true, 1, 0},
+                                           GroupCase{"NotInteractable_StillBlocks", false, true, 0, 0},
+                                           GroupCase{"NotBlocking_PassesThrough", true, false, 0, 1},
+                                           GroupCase{"Neither", false, false, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventDispatch, NonInteractableButtonIgnoresPresses) {
+    int clicks = 0;
+    Button* b = UiFixture::AddButton(root, "b", {}, {200, 200}, &clicks);
+    b->SetInteractable(false);
+    f.Tap(centre);
+    EXPECT_EQ(clicks, 0);
+    b->SetInteractable(true);
+    f.Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventDispatch, DragStartsOnlyPastTheThreshold) {
+    auto* img = UiFixture::AddImage(root, "pad", {}, {600, 600});
+    auto* probe = img->node().AddComponent<Probe>();
+    f.engine->Service<EventSystem>()->dragThreshold = 10;
+    f.Drag(centre, centre + Vec2{6, 6}, 3);  // 8.5 px: a click
+    EXPECT_EQ(probe->events, (Events{"down", "up", "click"}));
+    probe->events.clear();
+    f.Drag(centre, centre + Vec2{0, 100}, 4);
+    EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "up", "click", "end"}));
+    // The frame that begins the drag also drags, so the whole move arrives.
+    EXPECT_NEAR(probe->dragTotal.y, 100, 1e-3f);
+}
+
+TEST_F(EventDispatch, DragOfAnotherElementCancelsTheButtonPress) {
+    // A button inside a draggable panel: dragging the panel must not click the button.
+    auto* panel = UiFixture::AddImage(root, "panel", {}, {800, 800});
+    auto* probe = panel->node().AddComponent<Probe>();
+    int clicks = 0;
+    Button* b = UiFixture::AddButton(&panel->node(), "b", {}, {300, 300}, &clicks);
+    f.Drag(centre, centre + Vec2{0, 60}, 3, false);
+    EXPECT_EQ(b->state(), Button::State::Normal);  // the press was taken away
+    f.Up(centre + Vec2{0, 60});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(probe->events.back(), "end");
+}
+
+TEST_F(EventDispatch, RaycastAllListsEveryElementTopFirstWithLayers) {
+    const int uiLayer = Layers::IndexOf("UI");
+    auto* bg = UiFixture::AddImage(root, "bg", {}, {1080, 1920});
+    auto* mid = UiFixture::AddImage(root, "mid", {}, {400, 400});
+    mid->node().SetLayer(uiLayer);
+    auto* quiet = UiFixture::AddImage(root, "quiet", {}, {400, 400});
+    quiet->SetRaycastTarget(false);
+    auto hits = EventSystem::Ensure().RaycastAll(centre);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].node, &mid->node());
+    EXPECT_EQ(hits[1].node, &bg->node());
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](auto& h) { return h.node->layer() == uiLayer; }));
+    hits = EventSystem::Ensure().RaycastAll({10, 10});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NE(hits[0].node->layer(), uiLayer);
+    mid->node().SetActive(false);
+    EXPECT_EQ(EventSystem::Ensure().RaycastAll(centre).size(), 1u);
+}
+
+TEST_F(EventDispatch, MaskedElementsAreHitOnlyInsideTheMask) {
+    auto* viewport = UiFixture::AddRect(root, "viewport", {}, {200, 200});
+    viewport->node().AddComponent<RectMask>();
+    auto* big = UiFixture::AddImage(&viewport->node(), "big", {}, {1000, 1000});
+    EXPECT_EQ(EventSystem::Ensure().Raycast(centre).node, &big->node());
+    EXPECT_FALSE(EventSystem::Ensure().Raycast(centre + Vec2{150, 0}));
+}
+
+TEST_F(EventDispatch, DestroyingThePressedElementMidPressIsHarmless) {
+    int clicks = 0;
+    Button* b = UiFixture::AddButton(root, "b", {}, {200, 200}, &clicks);
+    f.Down(centre);
+    Destroy(&b->node());
+    f.MoveTo(centre + Vec2{0, 50});
+    f.Up(centre + Vec2{0, 50});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::Ensure().currentPress(), nullptr);
+}
+
+}  // namespace

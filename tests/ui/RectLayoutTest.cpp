@@ -1,0 +1,192 @@
+// Anchor arithmetic, rect layout through a tree, canvas sizing and layout groups.
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LinearLayout.h"
+
+using namespace uitest;
+
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vec2 wantPosition;  // pivot in the parent's space
+    Rect wantRect;      // in the element's own space
+};
+
+// Parent rect: 400 x 200 with its pivot at the centre, i.e. x -200..200, y -100..100.
+const Rect kParent{-200, -100, 400, 200};
+
+const PlaceCase kPlaceCases[] = {
+    {"CentredFixed", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {0, 0}, {-50, -25, 100, 50}},
+    {"CentredMoved", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -20}, {100, 50}, {30, -20}, {-50, -25, 100, 50}},
+    {"FullStretch", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0}, {-200, -100, 400, 200}},
+    {"StretchInset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, {0, 0}, {-180, -90, 360, 180}},
+    {"StretchShifted", {0, 0}, {1, 1}, {.5f, .5f}, {10, 0}, {-20, 0}, {10, 0}, {-190, -100, 380, 200}},
+    {"TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {80, 40}, {-200, 100}, {0, -40, 80, 40}},
+    {"TopLeftPivotCentre", {0, 1}, {0, 1}, {.5f, .5f}, {40, -20}, {80, 40}, {-160, 80}, {-40, -20, 80, 40}},
+    {"BottomRightCorner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 40}, {190, -90}, {-80, 0, 80, 40}},
+    {"TopStretchBar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 60}, {0, 100}, {-200, -60, 400, 60}},
+    {"LeftStretchColumn", {0, 0}, {0, 1}, {0, .5f}, {0, 0}, {120, 0}, {-200, 0}, {0, -100, 120, 200}},
+    {"BottomHalf", {0, 0}, {1, .5f}, {.5f, .5f}, {0, 0}, {0, 0}, {0, -50}, {-200, -50, 400, 100}},
+    {"PivotBottomLeft", {.5f, .5f}, {.5f, .5f}, {0, 0}, {0, 0}, {100, 50}, {0, 0}, {0, 0, 100, 50}},
+    {"PivotTopRight", {.5f, .5f}, {.5f, .5f}, {1, 1}, {0, 0}, {100, 50}, {0, 0}, {-100, -50, 100, 50}},
+};
+
+class PlaceTable : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceTable, MatchesAnchorArithmetic) {
+    const PlaceCase& c = GetParam();
+    const RectPlacement p = RectTransform::Place(kParent, c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition,
+                                                 c.sizeDelta);
+    EXPECT_NEAR(p.localPosition.x, c.wantPosition.x, 1e-4f);
+    EXPECT_NEAR(p.localPosition.y, c.wantPosition.y, 1e-4f);
+    EXPECT_NEAR(p.rect.x, c.wantRect.x, 1e-4f);
+    EXPECT_NEAR(p.rect.y, c.wantRect.y, 1e-4f);
+    EXPECT_NEAR(p.rect.width, c.wantRect.width, 1e-4f);
+    EXPECT_NEAR(p.rect.height, c.wantRect.height, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, PlaceTable, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RectLayout : public ::testing::Test {
+protected:
+    UiFixture f;
+};
+
+TEST_F(RectLayout, OffsetsAreEdgeDistancesFromTheAnchors) {
+    Canvas* canvas = f.AddCanvas();
+    auto* rt = UiFixture::AddRect(&canvas->node(), "panel", {}, {});
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({10, 20});
+    rt->SetOffsetMax({-30, -40});
+    EXPECT_EQ(rt->offsetMin(), (Vec2{10, 20}));
+    EXPECT_EQ(rt->offsetMax(), (Vec2{-30, -40}));
+    // Screen 1080 x 1920: the rect spans 10 .. 1050 and 20 .. 1880.
+    const auto corners = rt->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 10, 1e-3f);
+    EXPECT_NEAR(corners[0].y, 20, 1e-3f);
+    EXPECT_NEAR(corners[2].x, 1050, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 1880, 1e-3f);
+}
+
+TEST_F(RectLayout, ChildFollowsParentResizeAndScale) {
+    Canvas* canvas = f.AddCanvas();
+    auto* parent = UiFixture::AddRect(&canvas->node(), "parent", {0, 0}, {400, 200});
+    auto* child = UiFixture::AddRect(&parent->node(), "child", {0, 0}, {0, 0});
+    child->Stretch();
+    child->SetSizeDelta({-20, -20});
+    EXPECT_EQ(child->size(), (Vec2{380, 180}));
+    parent->SetSizeDelta({600, 300});
+    EXPECT_EQ(child->size(), (Vec2{580, 280}));
+    // Scale acts about the pivot (the parent's centre sits at the screen centre).
+    parent->node().transform().SetLocalScale({2, 2, 1});
+    const auto corners = child->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 540 - 580, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 960 + 280, 1e-3f);
+}
+
+TEST_F(RectLayout, ScalerMatchesReferenceResolution) {
+    struct Case {
+        int w, h;
+        float match, want;
+    };
+    const Case cases[] = {{1080, 1920, 0.5f, 1}, {540, 960, 0.5f, 0.5f}, {1080, 960, 0, 1},
+                          {1080, 960, 1, 0.5f}, {2160, 960, 0.5f, 1}};
+    for (const Case& c : cases) {
+        f.engine->app().screenWidth = c.w;
+        f.engine->app().screenHeight = c.h;
+        Canvas* canvas = f.AddCanvas();
+        auto* scaler = canvas->node().AddComponent<CanvasScaler>();
+        scaler->matchWidthOrHeight = c.match;
+        canvas->UpdateLayout();
+        EXPECT_NEAR(canvas->scaleFactor(), c.want, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+        EXPECT_NEAR(canvas->size().x, c.w / c.want, 1e-2f);
+        EXPECT_NEAR(canvas->size().y, c.h / c.want, 1e-2f);
+        // Canvas units map back onto the whole screen.
+        const auto corners = canvas->rectTransform().GetWorldCorners();
+        EXPECT_NEAR(corners[2].x, float(c.w), 1e-2f);
+        EXPECT_NEAR(corners[2].y, float(c.h), 1e-2f);
+        Destroy(&canvas->node());
+    }
+}
+
+TEST_F(RectLayout, GridPlacesCellsRowByRow) {
+    Canvas* canvas = f.AddCanvas();
+    auto* gridRect = UiFixture::AddRect(&canvas->node(), "grid", {0, 0}, {500, 400});
+    auto* grid = gridRect->node().AddComponent<GridLayout>();
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 20});
+    grid->SetPadding({5, 0, 7, 0});
+    grid->SetConstraint(GridLayout::Constraint::FixedColumnCount, 3);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(UiFixture::AddRect(&gridRect->node(), "cell", {999, 999}, {1, 1}));
+    // Grid top-left in world: (540 - 250, 960 + 200).
+    const float left = 290, top = 1160;
+    for (int i = 0; i < 5; ++i) {
+        const auto c = cells[i]->GetWorldCorners();  // [1] = top-left
+        EXPECT_NEAR(c[1].x, left + 5 + (i % 3) * 110, 1e-3f) << i;
+        EXPECT_NEAR(c[1].y, top - 7 - (i / 3) * 70, 1e-3f) << i;
+        EXPECT_EQ(cells[i]->size(), (Vec2{100, 50}));
+    }
+}
+
+TEST_F(RectLayout, FlexibleGridFitsColumnsToWidth) {
+    Canvas* canvas = f.AddCanvas();
+    auto* gridRect = UiFixture::AddRect(&canvas->node(), "grid", {0, 0}, {350, 400});
+    auto* grid = gridRect->node().AddComponent<GridLayout>();
+    grid->SetCellSize({100, 100});
+    grid->SetSpacing({10, 10});
+    EXPECT_EQ(grid->Columns(10, 350), 3);  // 3*100 + 2*10 = 320 <= 350 < 430
+    EXPECT_EQ(grid->Columns(10, 320), 3);
+    EXPECT_EQ(grid->Columns(10, 319), 2);
+    EXPECT_EQ(grid->Columns(10, 50), 1);  // never zero columns
+    EXPECT_EQ(grid->Rows(7, 350), 3);
+}
+
+TEST_F(RectLayout, ColumnRelaysOutWhenChildrenChange) {
+    Canvas* canvas = f.AddCanvas();
+    auto* colRect = UiFixture::AddRect(&canvas->node(), "column", {0, 0}, {300, 100});
+    auto* col = colRect->node().AddComponent<ColumnLayout>();
+    col->SetSpacing(10);
+    col->SetStretchCross(true);
+    col->SetFitContent(false, true);
+    auto* a = UiFixture::AddRect(&colRect->node(), "a", {}, {50, 40});
+    auto* b = UiFixture::AddRect(&colRect->node(), "b", {}, {50, 60});
+    EXPECT_EQ(colRect->size(), (Vec2{300, 110}));
+    EXPECT_EQ(b->size(), (Vec2{300, 60}));  // stretched across
+    EXPECT_NEAR(b->GetWorldCorners()[1].y, a->GetWorldCorners()[0].y - 10, 1e-3f);
+
+    a->node().SetActive(false);  // b moves up to the top, the column shrinks
+    EXPECT_EQ(colRect->size(), (Vec2{300, 60}));
+    EXPECT_NEAR(b->GetWorldCorners()[1].y, colRect->GetWorldCorners()[1].y, 1e-3f);
+
+    auto* c = UiFixture::AddRect(&colRect->node(), "c", {}, {50, 30});
+    EXPECT_EQ(colRect->size(), (Vec2{300, 100}));
+    c->node().SetSiblingIndex(0);  // reordering is noticed at the end of the frame
+    f.engine->Step();
+    EXPECT_NEAR(c->GetWorldCorners()[1].y, colRect->GetWorldCorners()[1].y, 1e-3f);
+    EXPECT_NEAR(b->GetWorldCorners()[1].y, c->GetWorldCorners()[0].y - 10, 1e-3f);
+}
+
+TEST_F(RectLayout, UnchangedLayoutLeavesTransformsAlone) {
+    Canvas* canvas = f.AddCanvas();
+    auto* rt = UiFixture::AddRect(&canvas->node(), "panel", {10, 10}, {100, 100});
+    f.engine->Step();
+    const unsigned v = rt->node().transform().version();
+    const unsigned rv = rt->rectVersion();
+    f.engine->Run(3);
+    EXPECT_EQ(rt->node().transform().version(), v);
+    EXPECT_EQ(rt->rectVersion(), rv);
+    rt->SetAnchoredPosition({20, 10});  // a move keeps the rect, moves the transform
+    f.engine->Step();
+    EXPECT_NE(rt->node().transform().version(), v);
+    EXPECT_EQ(rt->rectVersion(), rv);
+}
+
+}  // namespace
