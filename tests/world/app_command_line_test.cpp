@@ -21,7 +21,7 @@ TEST(CommandLine, NoArguments_RunWindowedAtThePhoneSize) {
     EXPECT_EQ(r.options.width, 1080);
     EXPECT_EQ(r.options.height, 1920);
     EXPECT_EQ(r.options.ads, AdsMode::Fill);
-    EXPECT_TRUE(r.options.network);
+    EXPECT_FALSE(r.options.network.has_value()) << "no switch: the machine decides";
     EXPECT_EQ(r.options.cameras, (std::vector<std::string>{"front", "back"}));
     EXPECT_TRUE(r.options.permissionsGranted);
 }
@@ -43,7 +43,7 @@ TEST(CommandLine, EveryOption_WithSeparateOrAttachedValues) {
     EXPECT_EQ(o.logFile, "l.txt");
     EXPECT_EQ(o.remoteConfig, "rc.json");
     EXPECT_EQ(o.ads, AdsMode::NoFill);
-    EXPECT_FALSE(o.network);
+    EXPECT_EQ(o.network, std::optional<bool>(false));
     EXPECT_EQ(o.cameras, (std::vector<std::string>{"back"}));
     EXPECT_FALSE(o.permissionsGranted);
     EXPECT_TRUE(o.softwareRenderer);
