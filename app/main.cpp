@@ -5,10 +5,7 @@
 
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
-#include "engine/automation/DemoScene.h"
-#ifdef VELUMBRA_HAS_VEL_UI
-#include "engine/ui/DemoWidgets.h"
-#endif
+#include "app/DemoExtras.h"
 
 int main(int argc, char** argv) {
     const auto parsed = vel::CommandLine::Parse(argc, argv);
@@ -25,10 +22,8 @@ int main(int argc, char** argv) {
         case vel::CommandLineResult::Action::Run: break;
     }
     vel::Application app(parsed.options);
-#ifdef VELUMBRA_HAS_VEL_UI
-    // The demo scene shows the UI toolkit's widgets too.
-    vel::AddDemoSceneExtra([](vel::Scene&) { vel::ui::AddDemoWidgets(nullptr); });
-#endif
+    app.AddSetup(InstallPlatformServices);
+    AddDemoExtras();
     // The game's scenes are added here once the game layer exists:
     //   app.AddSetup(RegisterGameScenes); app.SetDefaultScene("Logo");
     return app.Run();

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/PointerBlockers.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -95,6 +97,12 @@ void EventSystem::Update() {
     for (Canvas* c : Canvas::All()) c->UpdateLayout();
     if (!enabled) return;
     const Input& in = Input::Get();
+    // Something drawn over the whole game (a full-screen ad) takes the pointer first.
+    if (auto* blockers = engine_.Service<PointerBlockers>();
+        blockers && (in.pointerWentDown() || pressed_) && blockers->Blocks(in.pointerPosition())) {
+        CancelPress();
+        return;
+    }
     ProcessPointer(in.pointerWentDown(), in.pointerHeld(), in.pointerWentUp(), in.pointerPosition());
 }
 

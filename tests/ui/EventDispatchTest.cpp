@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/Layers.h"
+#include "engine/core/PointerBlockers.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/RectMask.h"
 
@@ -67,6 +68,19 @@ TEST_F(EventDispatch, CanvasSortingOrderDecidesBetweenCanvases) {
     top->sortingOrder = 0;
     f.Tap(centre);
     EXPECT_EQ(low, 1);
+}
+
+TEST_F(EventDispatch, PointerBlockersTakePressesBeforeTheUi) {
+    int clicks = 0;
+    UiFixture::AddButton(root, "button", {}, {300, 300}, &clicks);
+    bool adOpen = true;
+    const int id = PointerBlockers::Ensure(Engine::Get()).Add([&](Vec2) { return adOpen; });
+    f.Tap(centre);
+    EXPECT_EQ(clicks, 0) << "an open full-screen ad covers the button";
+    adOpen = false;
+    f.Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    PointerBlockers::Ensure(Engine::Get()).Remove(id);
 }
 
 TEST_F(EventDispatch, EventsBubbleToNearestHandler) {
