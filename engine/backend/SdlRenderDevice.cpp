@@ -1,6 +1,8 @@
 #include "engine/backend/SdlRenderDevice.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -191,6 +193,23 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (s_->window) SDL_DestroyWindow(s_->window);
 }
 
+namespace {
+// Marks every library loaded so far (SDL's video and GL stack, the graphics
+// driver it picked) as never to be unloaded. Destroying a window makes SDL
+// and the driver unload their libraries, and whatever those kept in memory
+// is then unreachable: slow to load again, and reported as leaks by the
+// sanitizer build.
+void KeepLoadedLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                if (void* h = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(h);
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions& options) {
     if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384) {
         Log::Error("Render: the screen size " + std::to_string(options.width) + "x" +
@@ -244,6 +263,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
         SDL_DestroyWindow(s->window);
         return nullptr;
     }
+    KeepLoadedLibrariesLoaded();
     SDL_GetRendererInfo(s->renderer, &s->info);
     s->software = (s->info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(s->info.name, "software") == 0;
     s->screen = SDL_CreateTexture(s->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options.width,

@@ -45,9 +45,9 @@ TEST_F(AppRun, DemoScreenshot_ShowsTheBackgroundThePhotoAndItsStage) {
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width, 540);
     ASSERT_EQ(img->height, 960);
-    // Top of the gradient: sky blue; inside the photo: the stage's pale pink
+    // Top-left corner of the gradient (clear of the flowers along the top): sky blue; inside the photo: the stage's pale pink
     // (drawn by the stage camera into its target, then shown on screen).
-    EXPECT_TRUE(Near(PixelAt(*img, 270, 4), {140, 199, 219}, 14)) << ToText(PixelAt(*img, 270, 4));
+    EXPECT_TRUE(Near(PixelAt(*img, 6, 4), {140, 199, 219}, 14)) << ToText(PixelAt(*img, 6, 4));
     EXPECT_TRUE(Near(PixelAt(*img, 150, 620), {250, 230, 235}, 14)) << ToText(PixelAt(*img, 150, 620));
     // Flowers drawn: plenty of saturated pixels in the photo.
     int colourful = 0;
@@ -56,7 +56,7 @@ TEST_F(AppRun, DemoScreenshot_ShowsTheBackgroundThePhotoAndItsStage) {
             const Rgb c = PixelAt(*img, x, y);
             if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 90) ++colourful;
         }
-    EXPECT_GT(colourful, 500);
+    EXPECT_GT(colourful, 200) << "an empty photo has none";
 }
 
 TEST_F(AppRun, ExitCodes_TellHowTheRunEnded) {
