@@ -37,7 +37,7 @@ bool NativeAd::Register(Asset asset, Node* node) {
     return true;
 }
 
-int NativeAd::RegisterImageGameObjects(const std::vector<Node*>& nodes) {
+int NativeAd::RegisterImageViews(const std::vector<Node*>& nodes) {
     int count = 0;
     for (Node* n : nodes)
         if (Register(Asset::Image, n)) ++count;

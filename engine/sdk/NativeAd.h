@@ -7,8 +7,8 @@
 //   empty Images.
 // - Get*Texture() turn the pictures into textures of the engine's render
 //   device on first use (main thread only; null without a device).
-// - Register*GameObject(node) returns false for a null node or a destroyed
-//   ad; RegisterImageGameObjects returns how many nodes it registered.
+// - Register*View(node) returns false for a null node or a destroyed
+//   ad; RegisterImageViews returns how many nodes it registered.
 // - The asset getters are safe on any thread (the add-on hands the ad over
 //   on its own thread); registration and textures are main-thread only.
 
@@ -58,12 +58,12 @@ public:
     // One texture per picture, in order (empty pictures give null entries).
     std::vector<std::shared_ptr<Texture>> GetImageTextures();
 
-    bool RegisterHeadlineTextGameObject(Node* node) { return Register(Asset::Headline, node); }
-    bool RegisterBodyTextGameObject(Node* node) { return Register(Asset::Body, node); }
-    bool RegisterAdvertiserTextGameObject(Node* node) { return Register(Asset::Advertiser, node); }
-    bool RegisterCallToActionGameObject(Node* node) { return Register(Asset::CallToAction, node); }
-    bool RegisterIconImageGameObject(Node* node) { return Register(Asset::Icon, node); }
-    int RegisterImageGameObjects(const std::vector<Node*>& nodes);
+    bool RegisterHeadlineTextView(Node* node) { return Register(Asset::Headline, node); }
+    bool RegisterBodyTextView(Node* node) { return Register(Asset::Body, node); }
+    bool RegisterAdvertiserTextView(Node* node) { return Register(Asset::Advertiser, node); }
+    bool RegisterCallToActionView(Node* node) { return Register(Asset::CallToAction, node); }
+    bool RegisterIconImageView(Node* node) { return Register(Asset::Icon, node); }
+    int RegisterImageViews(const std::vector<Node*>& nodes);
 
     enum class Asset { Headline, Body, Advertiser, CallToAction, Icon, Image };
     // The live registered nodes of an asset (tests, click handling).

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "game/ads/AdmobManager.h"
+#include "game/ads/ApplovinManager.h"
+#include "game/ads/FirebaseManager.h"
+#include "game/ads/GDPRScript.h"
 #include "game/core/DataManager.h"
 #include "game/core/Logs.h"
 #include "game/editor/Constant.h"
@@ -52,7 +56,8 @@ vel::Routine GameManager::IElaunch() {
         AskGalleryPermission(false);
     }
     co_await vel::NextFrame{};
-    // The consent step continues the launch once the ads code is in.
+    // Step 5: the consent step continues the launch (see the ads section below).
+    CallConsent();
 }
 
 void GameManager::AskGalleryPermission(bool write) {
@@ -76,4 +81,57 @@ void GameManager::AskGalleryPermission(bool write) {
         Logs::Log("Quyền truy cập " + kind + " đã được cấp.");
     else
         Logs::Log("Quyền truy cập " + kind + " bị từ chối.");
+}
+
+// --- Ads: consent, the ad networks and the start-up interstitial ------------------
+
+void GameManager::CallConsent() {
+    Game::GDPRScript* consent = Game::GDPRScript::Instance();
+    if (!consent) {
+        // No consent step in the scene: the launch cannot reach Started.
+        Logs::LogError("GameManager - IElaunch - no GDPRScript; the launch stops before Started");
+        return;
+    }
+    consent->CallGDPR([self = vel::Ref<GameManager>(this)] {
+        if (self) self->OnConsentDone();
+    });
+}
+
+void GameManager::OnConsentDone() {
+    Logs::Log("GameManager - IElaunch - CallGDPR");
+    state = States::Started;
+    if (AdmobManager* admob = AdmobManager::Instance()) admob->Init();
+    StartRoutine(IEShowInter());
+    if (ApplovinManager* applovin = ApplovinManager::Instance()) applovin->Init();
+}
+
+vel::Routine GameManager::IEShowInter() {
+    Logs::Log("GameManager - IEShowInter - Start");
+    bool canLoadAds = true;
+    if (!FirebaseManager::ConfigAds().TurnOnInterAOA) {
+        canLoadAds = false;
+    } else if (DataManager* data = DataManager::Instance(); !data || data->PlayerData().TimeOpenApp > 1) {
+        canLoadAds = false;
+    }
+    while (canLoadAds) {
+        const vel::Scene* active = vel::Engine::Get().scenes().activeScene();
+        if (!active || active->name() != "Logo") {
+            canLoadAds = false;
+            Logs::Log("GameManager - IEShowInter - Not Scene Logo");
+            co_return;
+        }
+        AdmobManager* admob = AdmobManager::HasInstance() ? AdmobManager::Instance() : nullptr;
+        AdmobInter* inter = admob ? admob->AdmobInter() : nullptr;
+        const bool available = inter && inter->IsAdAvailable();
+        if (available) {
+            Logs::Log("GameManager - IEShowInter - CanShow");
+            canLoadAds = false;
+            inter->ShowInterstitialAd("interAOA", true);
+            Logs::Log("GameManager - IEShowInter - ShowInterstitialAd");
+        } else {
+            Logs::Log(std::string("GameManager - IEShowInter - NoCanShow:") + (canLoadAds ? "True" : "False") + " - " +
+                      (available ? "True" : "False"));
+        }
+        co_await vel::NextFrame{};
+    }
 }

@@ -16,8 +16,14 @@
 //        gallery's image write and read permissions checked and, when not
 //        granted, requested — each outcome logged;
 //     4. one frame.
-//   The consent step and what follows it (state Started, the ad networks and
-//   the start-up interstitial) join the routine with the ads code.
+//     5. the consent step (Game::GDPRScript::CallGDPR); when it calls back:
+//        "GameManager - IElaunch - CallGDPR", state Started, AdmobManager::Init,
+//        the start-up interstitial routine IEShowInter, ApplovinManager::Init.
+// - IEShowInter: at the very first launch (TimeOpenApp 1) with
+//   TurnOnInterAOA on, polls every frame while the "Logo" scene is active and
+//   shows the AdMob interstitial ("interAOA", obligatory) once one is loaded;
+//   gives up for good when the scene is no longer "Logo". Other launches: it
+//   logs its start and ends.
 // - State: None → Loaded → Started, never back.
 // Everything owned here (managers, tutorial) is built under this node and so
 // persists with it.
@@ -66,5 +72,9 @@ private:
     vel::Routine IElaunch();
     // Step 3's permission question for one kind: "write" or "read".
     void AskGalleryPermission(bool write);
+    // Ads: step 5, its continuation and the start-up interstitial watcher.
+    void CallConsent();
+    void OnConsentDone();
+    vel::Routine IEShowInter();
     bool launchStarted = false;
 };

@@ -267,9 +267,9 @@ TEST_F(AdmobSim, NativeAdsArriveOnTheSdkThreadWithTextsAndPictures) {
     EXPECT_TRUE(someWithoutAdvertiser);
 
     Node* field = Node::Create("advertiser");
-    EXPECT_TRUE(ads[0]->RegisterAdvertiserTextGameObject(field));
-    EXPECT_FALSE(ads[0]->RegisterBodyTextGameObject(nullptr));
-    EXPECT_EQ(ads[0]->RegisterImageGameObjects({field, nullptr, field}), 2);
+    EXPECT_TRUE(ads[0]->RegisterAdvertiserTextView(field));
+    EXPECT_FALSE(ads[0]->RegisterBodyTextView(nullptr));
+    EXPECT_EQ(ads[0]->RegisterImageViews({field, nullptr, field}), 2);
     EXPECT_EQ(ads[0]->RegisteredNodes(NativeAd::Asset::Advertiser), std::vector<Node*>{field});
 }
 
