@@ -175,7 +175,15 @@ TEST_P(SpineNoSkeleton, BothWrappersCallBackAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpineNoSkeleton,
                          ::testing::Values(Missing::NoSkeletonComponent, Missing::SkeletonWithoutData,
-                                           Missing::UnknownAnimation));
+                                           Missing::UnknownAnimation),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Missing::NoSkeletonComponent: return std::string("NoSkeletonComponent");
+                                 case Missing::SkeletonWithoutData: return std::string("SkeletonWithoutData");
+                                 case Missing::UnknownAnimation: return std::string("UnknownAnimation");
+                             }
+                             return std::string("Other");
+                         });
 
 class SpineWorld : public ::testing::Test {
 protected:
