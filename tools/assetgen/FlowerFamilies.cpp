@@ -1,5 +1,5 @@
 // One drawing routine per flower family. Every routine draws round the
-// origin within radius r; colours come from the FlowerSpec so that one family can
+// origin within radius r; colours come from the FlowerDesign so that one family can
 // appear in several palettes.
 #include "FlowerParts.h"
 #include "Flowers.h"
@@ -12,7 +12,7 @@ namespace assetgen {
 
 namespace {
 
-PetalPaint Paint(const FlowerSpec& s, double baseDark, double tipLight) {
+PetalPaint Paint(const FlowerDesign& s, double baseDark, double tipLight) {
   PetalPaint p;
   p.base = Darken(s.petal, baseDark);
   p.mid = s.petal;
@@ -20,7 +20,7 @@ PetalPaint Paint(const FlowerSpec& s, double baseDark, double tipLight) {
   return p;
 }
 
-void Daisy(cairo_t* cr, const FlowerSpec& s, double r) {
+void Daisy(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.8, 0.5, 0.05};
   const int n = s.petals;
   const double w = std::min(r * 0.34, r * 3.6 / n);
@@ -35,7 +35,7 @@ void Daisy(cairo_t* cr, const FlowerSpec& s, double r) {
   FloretDisc(cr, r * 0.27, s.centre, Darken(s.centre, 0.35), Darken(s.centre, 0.45), 70);
 }
 
-void Sunflower(cairo_t* cr, const FlowerSpec& s, double r) {
+void Sunflower(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.6, 1.1};
   const int n = s.petals;
   PetalPaint back = Paint(s, 0.35, 0.0);
@@ -47,7 +47,7 @@ void Sunflower(cairo_t* cr, const FlowerSpec& s, double r) {
   FloretDisc(cr, r * 0.42, s.centre, Darken(s.centre, 0.55), Lighten(Shift(s.centre, 15), 0.2), 150);
 }
 
-void Cosmos(cairo_t* cr, const FlowerSpec& s, double r) {
+void Cosmos(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.85, 0.42, 0.0, 0.05, 4};
   PetalPaint p = Paint(s, 0.4, 0.25);
   p.vein = 0.22;
@@ -61,7 +61,7 @@ void Cosmos(cairo_t* cr, const FlowerSpec& s, double r) {
   FloretDisc(cr, r * 0.15, s.centre, Darken(s.centre, 0.3), Darken(s.centre, 0.5), 30);
 }
 
-void Blossom(cairo_t* cr, const FlowerSpec& s, double r) {
+void Blossom(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.78, 0.42, 0.12};
   PetalPaint p = Paint(s, 0.25, 0.55);
   p.vein = 0.12;
@@ -85,7 +85,7 @@ void Blossom(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_fill(cr);
 }
 
-void Poppy(cairo_t* cr, const FlowerSpec& s, double r) {
+void Poppy(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.85, 0.32, 0, 0, 7, 0.03};
   const int n = s.petals;
   PetalPaint back = Paint(s, 0.35, 0.05);
@@ -115,7 +115,7 @@ void Poppy(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_stroke(cr);
 }
 
-void Lily(cairo_t* cr, const FlowerSpec& s, double r) {
+void Lily(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.6, 0.85 + 0.5 * s.shape};
   PetalPaint back = Paint(s, 0.0, 0.0);
   back.base = Mix(Lighten(s.tip, 0.5), Hex(0xE4F0B0), 0.3);
@@ -142,7 +142,7 @@ void Lily(cairo_t* cr, const FlowerSpec& s, double r) {
   Stamens(cr, 1, r * 0.5, r * 0.022, Hex(0xD9EBA8), Hex(0xB8D98A), s.twist + 1.1);
 }
 
-void Aster(cairo_t* cr, const FlowerSpec& s, double r) {
+void Aster(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.7, 0.8};
   const int n = s.petals;
   for (int layer = 0; layer < 3; ++layer) {
@@ -154,7 +154,7 @@ void Aster(cairo_t* cr, const FlowerSpec& s, double r) {
   FloretDisc(cr, r * 0.2, s.centre, Darken(s.centre, 0.3), Darken(s.centre, 0.5), 40);
 }
 
-void Rose(cairo_t* cr, const FlowerSpec& s, double r) {
+void Rose(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.92, 0.35, 0, 0, 7, 0.02};
   const int rings = 4 + s.layers;
   for (int k = 0; k < rings; ++k) {
@@ -184,7 +184,7 @@ void Rose(cairo_t* cr, const FlowerSpec& s, double r) {
   }
 }
 
-void Peony(cairo_t* cr, const FlowerSpec& s, double r) {
+void Peony(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.9, 0.35, 0, 0.035, 5, 0.04};
   Rng rng(s.seed);
   const int rings = 5 + s.layers;
@@ -213,7 +213,7 @@ void Peony(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_pattern_destroy(g);
 }
 
-void Carnation(cairo_t* cr, const FlowerSpec& s, double r) {
+void Carnation(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.85, 0.4, 0, 0.09, 6};
   const int rings = 4 + s.layers;
   for (int k = 0; k < rings; ++k) {
@@ -231,7 +231,7 @@ void Carnation(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_fill(cr);
 }
 
-void Dahlia(cairo_t* cr, const FlowerSpec& s, double r) {
+void Dahlia(cairo_t* cr, const FlowerDesign& s, double r) {
   PetalShape shape{0.55, 0.9 + s.shape};
   const int rings = 5;
   for (int k = 0; k < rings; ++k) {
@@ -249,7 +249,7 @@ void Dahlia(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_fill(cr);
 }
 
-void Hydrangea(cairo_t* cr, const FlowerSpec& s, double r) {
+void Hydrangea(cairo_t* cr, const FlowerDesign& s, double r) {
   struct Floret {
     double x, y, d, rot, hue, light;
   };
@@ -287,7 +287,7 @@ void Hydrangea(cairo_t* cr, const FlowerSpec& s, double r) {
   }
 }
 
-void Tulip(cairo_t* cr, const FlowerSpec& s, double r) {
+void Tulip(cairo_t* cr, const FlowerDesign& s, double r) {
   // A cup from y = 0.75r (base) to the tips near -0.85r.
   const double pointed = s.shape;  // 0 round-topped, 1 lily-flowered points
   auto petal = [&](double baseX, double tipX, double tipY, double bulge, Color base, Color top) {
@@ -327,7 +327,7 @@ void Tulip(cairo_t* cr, const FlowerSpec& s, double r) {
   cairo_stroke(cr);
 }
 
-void BellHead(cairo_t* cr, const FlowerSpec& s, double size) {
+void BellHead(cairo_t* cr, const FlowerDesign& s, double size) {
   // A bell opening downwards, hanging from the origin.
   const int lobes = 5;
   cairo_new_path(cr);
@@ -361,7 +361,7 @@ void BellHead(cairo_t* cr, const FlowerSpec& s, double size) {
   cairo_fill(cr);
 }
 
-void Bell(cairo_t* cr, const FlowerSpec& s, double r) {
+void Bell(cairo_t* cr, const FlowerDesign& s, double r) {
   // An arching stem from the bottom, bells hanging along it.
   const double x0 = -r * 0.05, y0 = r * 0.95;
   const double c1x = -r * 0.45, c1y = -r * 0.3;
@@ -404,15 +404,15 @@ void Bell(cairo_t* cr, const FlowerSpec& s, double r) {
   }
 }
 
-void Spike(cairo_t* cr, const FlowerSpec& s, double r);
+void Spike(cairo_t* cr, const FlowerDesign& s, double r);
 
-void Lavender(cairo_t* cr, const FlowerSpec& s, double r) {
+void Lavender(cairo_t* cr, const FlowerDesign& s, double r) {
   if (s.layers < 3) {
     Spike(cr, s, r);
     return;
   }
   // A branched spray: two shorter side spikes round the main one.
-  FlowerSpec side = s;
+  FlowerDesign side = s;
   side.layers = 1;
   side.petals = std::max(5, s.petals - 4);
   for (double a : {-0.42, 0.42}) {
@@ -427,7 +427,7 @@ void Lavender(cairo_t* cr, const FlowerSpec& s, double r) {
   Spike(cr, side, r);
 }
 
-void Spike(cairo_t* cr, const FlowerSpec& s, double r) {
+void Spike(cairo_t* cr, const FlowerDesign& s, double r) {
   cairo_move_to(cr, 0, r * 0.95);
   cairo_curve_to(cr, r * 0.04, r * 0.3, -r * 0.04, -r * 0.4, 0, -r * 0.98);
   SetColor(cr, s.stem);
@@ -471,7 +471,7 @@ void Spike(cairo_t* cr, const FlowerSpec& s, double r) {
 
 }  // namespace
 
-void DrawBloom(cairo_t* cr, const FlowerSpec& s, double r) {
+void DrawBloom(cairo_t* cr, const FlowerDesign& s, double r) {
   cairo_save(cr);
   cairo_push_group(cr);
   switch (s.family) {

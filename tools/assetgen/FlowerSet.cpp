@@ -112,13 +112,13 @@ Color CentreFor(Family f, const ThemeLook& look, Color petal) {
 
 }  // namespace
 
-FlowerSpec FlowerFor(int theme, int keyIndex) {
+FlowerDesign FlowerFor(int theme, int keyIndex) {
   const ThemeLook& look = theme == 1 ? kGarden : kWildflower;
   const int familyIndex = keyIndex % kFamilyCount;
   const int variant = keyIndex / kFamilyCount;
   const Variant& v = kVariants[static_cast<size_t>(familyIndex)][static_cast<size_t>(variant)];
   const int colour = look.picks[static_cast<size_t>(familyIndex)][static_cast<size_t>(variant)];
-  FlowerSpec s;
+  FlowerDesign s;
   s.family = static_cast<Family>(familyIndex);
   s.petal = Hex(look.palette[static_cast<size_t>(colour)]);
   // Odd variants blend towards a neighbouring palette colour at the tips.
@@ -140,20 +140,20 @@ void GenerateFlowers(AssetWriter& out, CatalogueModel& catalogue) {
   for (int theme = 1; theme <= 2; ++theme) {
     const std::string t = "Theme" + std::to_string(theme);
     for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
-      const FlowerSpec spec = FlowerFor(theme, i);
+      const FlowerDesign design = FlowerFor(theme, i);
       const std::string id = "Flower_" + std::to_string(theme) + "_" + keys[static_cast<size_t>(i)];
       const std::string sprite = "Sprites/Flowers/" + t + "/" + id;
       const std::string icon = "Sprites/Icons/Flowers/" + t + "/" + id;
       {
         Canvas c(kStageW, kStageH);
-        DrawStageFlower(c, spec);
+        DrawStageFlower(c, design);
         SpriteMeta meta;
         meta.pivotY = 2.0 / kStageH;  // the stem's foot
         out.Picture(sprite, c, meta, "Flowers " + t);
       }
       {
         Canvas c(kIconSize, kIconSize);
-        DrawIconFlower(c, spec);
+        DrawIconFlower(c, design);
         out.Picture(icon, c, SpriteMeta{}, "Flower icons " + t);
       }
       catalogue.flowers.push_back({id, ObjectType::Flower, false, static_cast<Theme>(theme), icon, sprite, ""});

@@ -29,7 +29,7 @@ enum class Family {
 
 constexpr int kFamilyCount = 15;
 
-struct FlowerSpec {
+struct FlowerDesign {
   Family family = Family::Daisy;
   Color petal;         // main petal colour
   Color tip;           // colour towards the petal tips (or the second tone)
@@ -47,7 +47,7 @@ struct FlowerSpec {
 // Draws the bloom centred on the origin, fitting a circle of radius `r`.
 // Side-view families draw their own short stem pieces (bell arches) upwards
 // from about (0, r).
-void DrawBloom(cairo_t* cr, const FlowerSpec& spec, double r);
+void DrawBloom(cairo_t* cr, const FlowerDesign& design, double r);
 
 // Draws a leaf from the origin along angle `angle` (radians, 0 = right).
 void DrawLeaf(cairo_t* cr, Color leaf, double length, double width, double angle);
@@ -56,12 +56,12 @@ void DrawLeaf(cairo_t* cr, Color leaf, double length, double width, double angle
 constexpr int kStageW = 256;
 constexpr int kStageH = 384;
 constexpr int kIconSize = 128;
-void DrawStageFlower(Canvas& canvas, const FlowerSpec& spec);
-void DrawIconFlower(Canvas& canvas, const FlowerSpec& spec);
+void DrawStageFlower(Canvas& canvas, const FlowerDesign& design);
+void DrawIconFlower(Canvas& canvas, const FlowerDesign& design);
 
 }  // namespace assetgen
 
 namespace assetgen {
 // The flower of key `keyIndex` (keyboard order) in theme 1 or 2.
-FlowerSpec FlowerFor(int theme, int keyIndex);
+FlowerDesign FlowerFor(int theme, int keyIndex);
 }  // namespace assetgen

@@ -160,8 +160,8 @@ void Sparkle(Canvas& c, Color color) {
   cairo_fill(cr);
 }
 
-FlowerSpec EmblemSpec() {
-  FlowerSpec s = FlowerFor(1, 8);  // a peony
+FlowerDesign EmblemSpec() {
+  FlowerDesign s = FlowerFor(1, 8);  // a peony
   s.petal = palette::Rose();
   s.tip = Hex(0xFFD3E0);
   return s;
@@ -300,7 +300,7 @@ void HomeFigure(AssetWriter& out) {
     DrawLeaf(cr, Hex(0x5DB35A), 70, 28, i == 0 ? -kPi * 0.8 : -kPi * 0.2);
     cairo_restore(cr);
     cairo_translate(cr, 100, 96);
-    FlowerSpec s = FlowerFor(1, keys[i]);
+    FlowerDesign s = FlowerFor(1, keys[i]);
     if (i == 1) s.petal = palette::Rose();
     DrawBloom(cr, s, 88);
   }

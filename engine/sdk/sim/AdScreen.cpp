@@ -61,18 +61,18 @@ void AdScreen::RemoveView(int id) {
     if (pressed_ == id) pressed_ = 0;
 }
 
-bool AdScreen::OpenFullScreen(FullScreenSpec spec, double now) {
+bool AdScreen::OpenFullScreen(FullScreenRequest request, double now) {
     if (full_) return false;
     Full f;
     f.surface.id = nextId_++;
     f.surface.kind = AdSurfaceKind::FullScreen;
-    f.surface.network = spec.network;
-    f.surface.format = spec.format;
+    f.surface.network = request.network;
+    f.surface.format = request.format;
     f.surface.rect = {0, 0, width_, height_};
     f.surface.visible = true;
     f.surface.filled = true;
-    f.surface.creative = spec.creative;
-    f.spec = std::move(spec);
+    f.surface.creative = request.creative;
+    f.request = std::move(request);
     f.openedAt = now;
     full_ = std::move(f);
     full_->surface.caption = CaptionAt(now);
@@ -83,7 +83,7 @@ bool AdScreen::OpenFullScreen(FullScreenSpec spec, double now) {
 
 void AdScreen::CloseFullScreen() {
     if (!full_) return;
-    auto onClosed = std::move(full_->spec.onClosed);
+    auto onClosed = std::move(full_->request.onClosed);
     full_.reset();
     pressed_ = 0;
     ++version_;
@@ -121,7 +121,7 @@ bool AdScreen::PointerUp(Vec2 p) {
         if (pressed == -1 && Inside(closeButton(), p)) {
             CloseFullScreen();
         } else if (pressed == full_->surface.id && !Inside(closeButton(), p)) {
-            if (auto click = full_->spec.onClicked) click();
+            if (auto click = full_->request.onClicked) click();
         }
         return true;
     }
@@ -144,13 +144,13 @@ std::string AdScreen::CaptionAt(double now) const {
     if (!full_) return {};
     const double elapsed = now - full_->openedAt;
     std::string caption;
-    if (full_->spec.rewardAfter > 0) {
-        const double left = full_->spec.rewardAfter - elapsed;
+    if (full_->request.rewardAfter > 0) {
+        const double left = full_->request.rewardAfter - elapsed;
         caption = left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s"
                            : "Reward earned";
     }
-    if (full_->spec.autoClose > 0) {
-        const int left = std::max(0, static_cast<int>(std::ceil(full_->spec.autoClose - elapsed - 1e-9)));
+    if (full_->request.autoClose > 0) {
+        const int left = std::max(0, static_cast<int>(std::ceil(full_->request.autoClose - elapsed - 1e-9)));
         caption += (caption.empty() ? "" : " - ") + ("Closes in " + std::to_string(left) + " s");
     }
     return caption;
@@ -159,12 +159,12 @@ std::string AdScreen::CaptionAt(double now) const {
 void AdScreen::Tick(double now) {
     if (!full_) return;
     const double elapsed = now - full_->openedAt;
-    if (full_->spec.rewardAfter > 0 && !full_->rewarded && elapsed >= full_->spec.rewardAfter - 1e-9) {
+    if (full_->request.rewardAfter > 0 && !full_->rewarded && elapsed >= full_->request.rewardAfter - 1e-9) {
         full_->rewarded = true;
-        if (auto reward = full_->spec.onRewarded) reward();
+        if (auto reward = full_->request.onRewarded) reward();
         if (!full_) return;
     }
-    if (full_->spec.autoClose > 0 && elapsed >= full_->spec.autoClose - 1e-9) {
+    if (full_->request.autoClose > 0 && elapsed >= full_->request.autoClose - 1e-9) {
         CloseFullScreen();
         return;
     }

@@ -44,7 +44,7 @@ struct AdSurface {
 
 class AdScreen {
 public:
-    struct FullScreenSpec {
+    struct FullScreenRequest {
         std::string network, format;
         int creative = 0;
         double rewardAfter = 0;  // 0: not a rewarded ad
@@ -69,7 +69,7 @@ public:
 
     // Full screen ------------------------------------------------------------
     // False (nothing opens) when one is already open.
-    bool OpenFullScreen(FullScreenSpec spec, double now);
+    bool OpenFullScreen(FullScreenRequest request, double now);
     bool fullScreenOpen() const { return full_.has_value(); }
     const AdSurface* fullScreen() const { return full_ ? &full_->surface : nullptr; }
     // As the close button: closes and calls onClosed. Nothing when none is open.
@@ -91,7 +91,7 @@ public:
 private:
     struct Full {
         AdSurface surface;
-        FullScreenSpec spec;
+        FullScreenRequest request;
         double openedAt = 0;
         bool rewarded = false;
     };

@@ -44,21 +44,21 @@ public:
             return fail({AdErrorCode::AdNotReady, "Another full-screen ad is already showing."});
 
         SimAdsContext* ctx = c.get();  // the screen's callbacks live inside the context
-        AdScreen::FullScreenSpec spec;
-        spec.network = "AdMob";
-        spec.format = Label(ad->format());
-        spec.creative = ctx->NextCreative();
-        spec.autoClose = ctx->options.fullScreenAutoClose;
+        AdScreen::FullScreenRequest request;
+        request.network = "AdMob";
+        request.format = Label(ad->format());
+        request.creative = ctx->NextCreative();
+        request.autoClose = ctx->options.fullScreenAutoClose;
         if (ad->format() == AdFormat::Rewarded) {
-            spec.rewardAfter = std::max(0.001, ctx->options.rewardAfter);
+            request.rewardAfter = std::max(0.001, ctx->options.rewardAfter);
             Reward reward = static_cast<RewardedAd&>(*ad).GetRewardItem();
-            spec.onRewarded = [ctx, onReward, reward] {
+            request.onRewarded = [ctx, onReward, reward] {
                 if (onReward) ctx->RaiseAdmob([onReward, reward] { onReward(reward); });
             };
         }
-        spec.onClicked = [ctx, ad] { ctx->RaiseAdmob([ad] { ad->OnAdClicked.Invoke(); }); };
-        spec.onClosed = [ctx, ad] { ctx->RaiseAdmob([ad] { ad->OnAdFullScreenContentClosed.Invoke(); }); };
-        ctx->screen.OpenFullScreen(std::move(spec), ctx->queue.now());
+        request.onClicked = [ctx, ad] { ctx->RaiseAdmob([ad] { ad->OnAdClicked.Invoke(); }); };
+        request.onClosed = [ctx, ad] { ctx->RaiseAdmob([ad] { ad->OnAdFullScreenContentClosed.Invoke(); }); };
+        ctx->screen.OpenFullScreen(std::move(request), ctx->queue.now());
         const AdValue value{PaidMicros(ad->format()), "USD", AdValue::Precision::Estimated};
         ctx->queue.Post(0, [ctx, ad, value] {
             ctx->RaiseAdmob([ad, value] {

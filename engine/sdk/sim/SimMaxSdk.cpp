@@ -91,20 +91,20 @@ void SimMaxSdk::ShowFullScreen(Kind kind, const std::string& unit, const std::st
     it->second.ready = false;
     MaxAdInfo info = it->second.info;
     info.placement = placement;
-    AdScreen::FullScreenSpec spec;
-    spec.network = "AppLovin MAX";
-    spec.format = kind == Kind::Interstitial ? "Interstitial" : "Rewarded";
-    spec.creative = context_->NextCreative();
-    spec.autoClose = context_->options.fullScreenAutoClose;
+    AdScreen::FullScreenRequest request;
+    request.network = "AppLovin MAX";
+    request.format = kind == Kind::Interstitial ? "Interstitial" : "Rewarded";
+    request.creative = context_->NextCreative();
+    request.autoClose = context_->options.fullScreenAutoClose;
     // The screen's callbacks run inside this SDK's frame hook; `life` guards the rest.
-    spec.onClosed = [this, kind, unit, info, life] {
+    request.onClosed = [this, kind, unit, info, life] {
         if (life.expired()) return;
         if (kind == Kind::Interstitial)
             Interstitial.OnAdHiddenEvent.Invoke(unit, info);
         else
             Rewarded.OnAdHiddenEvent.Invoke(unit, info);
     };
-    spec.onClicked = [this, kind, unit, info, life] {
+    request.onClicked = [this, kind, unit, info, life] {
         if (life.expired()) return;
         if (kind == Kind::Interstitial)
             Interstitial.OnAdClickedEvent.Invoke(unit, info);
@@ -112,12 +112,12 @@ void SimMaxSdk::ShowFullScreen(Kind kind, const std::string& unit, const std::st
             Rewarded.OnAdClickedEvent.Invoke(unit, info);
     };
     if (kind == Kind::Rewarded) {
-        spec.rewardAfter = std::max(0.001, context_->options.rewardAfter);
-        spec.onRewarded = [this, unit, info, life] {
+        request.rewardAfter = std::max(0.001, context_->options.rewardAfter);
+        request.onRewarded = [this, unit, info, life] {
             if (!life.expired()) Rewarded.OnAdReceivedRewardEvent.Invoke(unit, MaxReward{}, info);
         };
     }
-    context_->screen.OpenFullScreen(std::move(spec), context_->queue.now());
+    context_->screen.OpenFullScreen(std::move(request), context_->queue.now());
     context_->queue.Post(0, [this, kind, unit, info, life] {
         if (life.expired()) return;
         if (kind == Kind::Interstitial) {
