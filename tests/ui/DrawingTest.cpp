@@ -93,12 +93,12 @@ TEST_F(Drawing, SlicedKeepsBordersAndFillCutsThem) {
     img->SetType(ui::Image::Type::Sliced);
     vel::Image shot = f.Frame();
     // 10 px borders at every edge whatever the stretch; red inside.
-    EXPECT_TRUE(Near(PixelAt(shot, 55, 150), kGreen));
-    EXPECT_TRUE(Near(PixelAt(shot, 145, 150), kGreen));
-    EXPECT_TRUE(Near(PixelAt(shot, 100, 125), kGreen));
-    EXPECT_TRUE(Near(PixelAt(shot, 100, 175), kGreen));
-    EXPECT_TRUE(Near(PixelAt(shot, 66, 136), kRed));
-    EXPECT_TRUE(Near(PixelAt(shot, 134, 164), kRed));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 55, 150), kGreen));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 145, 150), kGreen));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 100, 125), kGreen));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 100, 175), kGreen));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 66, 136), kRed));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 134, 164), kRed));
     // The centre stretches 10 texels over 80 px: filtering blends the last few
     // pixels next to the border, so the red edge is only found within 4 px.
     const Box red = FindColor(shot, kRed);
@@ -108,29 +108,29 @@ TEST_F(Drawing, SlicedKeepsBordersAndFillCutsThem) {
     img->SetType(ui::Image::Type::SlicedFilled);
     img->SetFillAmount(0.5f);
     shot = f.Frame();
-    EXPECT_TRUE(Near(PixelAt(shot, 55, 150), kGreen));  // the left end keeps its border
-    EXPECT_TRUE(Near(PixelAt(shot, 120, 150), kBlack));  // the right half is gone
+    EXPECT_TRUE(NearUi(PixelAt(shot, 55, 150), kGreen));  // the left end keeps its border
+    EXPECT_TRUE(NearUi(PixelAt(shot, 120, 150), kBlack));  // the right half is gone
     EXPECT_NEAR(FindColor(shot, kRed).x1, 100, 1);      // the centre is cut at the middle
-    EXPECT_TRUE(Near(PixelAt(shot, 98, 150), kRed));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 98, 150), kRed));
 
     img->SetType(ui::Image::Type::Sliced);
     img->SetFillCenter(false);
     shot = f.Frame();
     // The hole, inside the edge pixels the rasteriser may share with the borders.
     for (int y = 132; y < 168; ++y)
-        for (int x = 62; x < 138; ++x) ASSERT_TRUE(Near(PixelAt(shot, x, y), kBlack)) << x << "," << y;
-    EXPECT_TRUE(Near(PixelAt(shot, 55, 150), kGreen));
+        for (int x = 62; x < 138; ++x) ASSERT_TRUE(NearUi(PixelAt(shot, x, y), kBlack)) << x << "," << y;
+    EXPECT_TRUE(NearUi(PixelAt(shot, 55, 150), kGreen));
 }
 
 TEST_F(Drawing, ColourAlphaAndGroupsTint) {
     auto* group = canvas->node().AddComponent<InputGroup>();
     auto* img = UiFixture::AddImage(&canvas->node(), "box", {}, {40, 40}, Color{0, 0, 1, 1});
-    EXPECT_TRUE(Near(PixelAt(f.Frame(), 100, 150), kBlue));
+    EXPECT_TRUE(NearUi(PixelAt(f.Frame(), 100, 150), kBlue));
     group->alpha = 0.5f;
-    EXPECT_TRUE(Near(PixelAt(f.Frame(), 100, 150), Rgb{0, 0, 128}, 3));
+    EXPECT_TRUE(NearUi(PixelAt(f.Frame(), 100, 150), Rgb{0, 0, 128}, 3));
     group->alpha = 1;
     img->SetAlpha(0);
-    EXPECT_TRUE(Near(PixelAt(f.Frame(), 100, 150), kBlack));
+    EXPECT_TRUE(NearUi(PixelAt(f.Frame(), 100, 150), kBlack));
 }
 
 TEST_F(Drawing, RectMaskClipsChildrenAndLaterSiblingsDrawOnTop) {
@@ -144,7 +144,7 @@ TEST_F(Drawing, RectMaskClipsChildrenAndLaterSiblingsDrawOnTop) {
     EXPECT_EQ(red.x1, 130);
     EXPECT_EQ(red.y0, 120);
     EXPECT_EQ(red.y1, 180);
-    EXPECT_TRUE(Near(PixelAt(shot, 100, 150), kGreen));
+    EXPECT_TRUE(NearUi(PixelAt(shot, 100, 150), kGreen));
 }
 
 TEST_F(Drawing, ScaledCanvasFillsTheScreen) {
@@ -184,7 +184,7 @@ TEST_F(Drawing, RawImageShowsARenderTargetLiveAndCameraCanvasFollowsItsCamera) {
     EXPECT_NEAR(b.width(), 50, 1);
     EXPECT_NEAR(b.height(), 50, 1);
     EXPECT_NEAR(b.x0, 75, 1);
-    EXPECT_TRUE(Near(PixelAt(shot, 20, 20), kBlack));  // the camera canvas is not on the screen itself
+    EXPECT_TRUE(NearUi(PixelAt(shot, 20, 20), kBlack));  // the camera canvas is not on the screen itself
 
     panel->SetColor(Color{0, 0, 1, 1});  // live: the next frame shows the change
     shot = f.Frame();

@@ -20,50 +20,20 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "common/PixelChecks.h"
 
 namespace uitest {
 
 using namespace vel;
 using namespace vel::ui;
 
-struct Rgb {
-    int r, g, b;
-};
-inline bool Near(Rgb a, Rgb b, int tol = 8) {
-    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
-// x, y from the top-left of an RGB24 read-back.
-inline Rgb PixelAt(const vel::Image& img, int x, int y) {
-    const uint8_t* p = img.At(x, y);
-    return {p[0], p[1], p[2]};
-}
-inline vel::Image Solid(int w, int h, Rgb c, int a = 255) {
-    vel::Image img = vel::Image::Blank(w, h, 4);
-    for (int i = 0; i < w * h; ++i) {
-        img.pixels[i * 4 + 0] = uint8_t(c.r);
-        img.pixels[i * 4 + 1] = uint8_t(c.g);
-        img.pixels[i * 4 + 2] = uint8_t(c.b);
-        img.pixels[i * 4 + 3] = uint8_t(a);
-    }
-    return img;
-}
-// Box (top-left origin, max exclusive) of the pixels near a colour.
-struct Box {
-    int x0, y0, x1, y1;
-    int width() const { return x1 - x0; }
-    int height() const { return y1 - y0; }
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-inline Box FindColor(const vel::Image& img, Rgb c, int tol = 40) {
-    Box b{img.width, img.height, 0, 0};
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            if (Near(PixelAt(img, x, y), c, tol)) {
-                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
-            }
-    return b;
-}
+using veltest::Box;
+using veltest::FindColor;
+using veltest::PixelAt;
+using veltest::Rgb;
+// UI pictures are filtered and anti-aliased: a slightly wider tolerance.
+inline bool NearUi(Rgb a, Rgb b, int tol = 8) { return veltest::Near(a, b, tol); }
+inline vel::Image Solid(int w, int h, Rgb c, int a = 255) { return veltest::SolidImage(w, h, c, a); }
 
 // An engine, and with `withDevice` a headless SDL device — the accelerated
 // one the game uses headless (it falls back to SDL's software renderer where
