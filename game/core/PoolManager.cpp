@@ -76,6 +76,10 @@ void PoolManager::Pool::DestroyAll() {
     recycles.clear();
 }
 
+bool PoolManager::Pool::IsSpawned(const vel::Node* target) const {
+    return std::any_of(spawns.begin(), spawns.end(), [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
+}
+
 bool PoolManager::Pool::IsWaiting(const vel::Node* target) const {
     return std::any_of(recycles.begin(), recycles.end(), [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
 }
@@ -225,8 +229,10 @@ void PoolManager::Recycle(vel::Node* target) {
             auto pool = m->pools.find(entry->second);
             if (pool != m->pools.end()) {
                 std::shared_ptr<Pool> keep = pool->second;
-                m->prefabs.erase(entry);
                 keep->Recycle(target);
+                // Forgotten only after the pool took it back, so OnRecycled still
+                // sees it tracked; kept when an OnRecycled spawned it straight out again.
+                if (!keep->IsSpawned(target)) m->prefabs.erase(id);
                 return;
             }
         }

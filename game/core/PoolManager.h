@@ -61,6 +61,8 @@ public:
         // Destroys every object of the pool and empties it.
         void DestroyAll();
         bool IsWaiting(const vel::Node* target) const;
+        // True while the object is one of this pool's handed-out objects.
+        bool IsSpawned(const vel::Node* target) const;
         // Ids of every object of the pool, spawned and waiting.
         std::vector<vel::InstanceId> AllIds() const;
 

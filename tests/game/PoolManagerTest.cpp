@@ -13,8 +13,12 @@ namespace {
 class Pooled : public Component, public IPoolable {
 public:
     int spawned = 0, recycled = 0;
+    const Template* prefabWhenRecycled = nullptr;  // what the pool still knows of it then
     void OnSpawned() override { ++spawned; }
-    void OnRecycled() override { ++recycled; }
+    void OnRecycled() override {
+        ++recycled;
+        prefabWhenRecycled = PoolManager::GetPrefab(&node());
+    }
 };
 
 class PoolManagerPools : public ::testing::Test {
@@ -84,6 +88,8 @@ TEST_F(PoolManagerPools, RecyclingTwiceTellsTheObjectOnceAndKeepsIt) {
     ASSERT_NE(p, nullptr);
     Ref<Node> node(&p->node());
     PoolManager::Recycle(p);
+    EXPECT_EQ(p->prefabWhenRecycled, &prefab) << "the object is forgotten only after the pool took it back";
+    EXPECT_FALSE(PoolManager::IsPooling(p));
     PoolManager::Recycle(p);
     EXPECT_EQ(p->recycled, 1);
     EXPECT_TRUE(node) << "a waiting object is not destroyed by a second recycle";
