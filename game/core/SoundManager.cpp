@@ -55,21 +55,21 @@ void SoundManager::PlayMusic(std::shared_ptr<vel::AudioClip> audioClip, float vo
         music->SetClip(std::move(audioClip));
         return;
     }
-    const float target = MusicVolume() * volumeScale;
     if (fadeDuration <= 0) {
         music->SetClip(std::move(audioClip));
         music->SetLoop(loop);
-        music->SetVolume(target);
+        music->SetVolume(MusicVolume() * volumeScale);
         return;
     }
     vel::Ref<vel::AudioPlayer> player(music);
-    Fade(music, MusicVolume(), 0, fadeDuration, [this, player, audioClip, loop, target] {
+    Fade(music, MusicVolume(), 0, fadeDuration, [this, player, audioClip, loop, volumeScale] {
         vel::AudioPlayer* p = player.Get();
         if (!p) return;
         p->SetClip(audioClip);
         p->SetLoop(loop);
         p->Play();
-        Fade(p, 0, target, 1, nullptr);
+        // The rise aims at the volume setting as it is now, after the fall.
+        Fade(p, 0, MusicVolume() * volumeScale, 1, nullptr);
     });
 }
 

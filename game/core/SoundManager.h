@@ -12,7 +12,8 @@
 // - PlayMusic(clip, volumeScale, loop, fadeDuration): with music on and a
 //   positive fade, the player falls from MusicVolume (the setting, not its
 //   current volume) to 0 over fadeDuration, then gets the new clip and loop
-//   flag, starts, and rises from 0 to MusicVolume × volumeScale over 1 s.
+//   flag, starts, and rises from 0 to MusicVolume × volumeScale (the setting
+//   when the fall ends) over 1 s.
 //   A fade of 0 or less sets clip, loop and volume at once without starting.
 //   With music off the player only gets the clip, so switching music on
 //   later plays it. No player or no clip: nothing.

@@ -184,6 +184,18 @@ TEST_F(SoundManagerMusic, SceneMusicChangeFadesOutFromTheSettingThenInOverOneSec
     EXPECT_FALSE(sm->fadeCoroutine.IsRunning());
 }
 
+TEST_F(SoundManagerMusic, TheRiseAimsAtTheVolumeSettingWhenTheFallEnds) {
+    SoundManager* sm = MakeManager();
+    music->SetClip(songA);
+    music->Play();
+    sm->PlayMusic(songB, 0.5f, true, 0.5f);
+    Trace(10);
+    sm->SetMusicVolume(0.4f);  // moved by the player during the fall
+    Trace(100);
+    EXPECT_EQ(music->clip(), songB);
+    EXPECT_FLOAT_EQ(music->volume(), 0.2f);
+}
+
 TEST_F(SoundManagerMusic, SwitchingMusicOffJumpsToFullThenFadesOutAndStops) {
     SoundManager* sm = MakeManager();
     music->SetClip(songA);
