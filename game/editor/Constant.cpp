@@ -52,5 +52,7 @@ void Constant::RegisterSortingLayers() {
     if (!has(sortingLayer_BackgroundObj)) names.insert(names.begin(), sortingLayer_BackgroundObj);
     for (const char* n : {sortingLayer_WrapperAndPot, sortingLayer_Bow})
         if (!has(n)) names.push_back(n);
+    // Popup boxes draw on their own layer above everything else.
+    if (!has("Popup")) names.push_back("Popup");
     vel::SortingLayers::Set(names);
 }

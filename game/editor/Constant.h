@@ -16,7 +16,8 @@
 // the same for the whole run. The drawing layers join vel::SortingLayers
 // through RegisterSortingLayers(), which the application manager calls at
 // start: the background under everything, wrappers and pots, then bows,
-// over "Default" (where the flowers draw, ordered by their sorting order).
+// over "Default" (where the flowers draw, ordered by their sorting order),
+// and "Popup", where popup boxes draw above everything.
 
 #include <array>
 #include <string>

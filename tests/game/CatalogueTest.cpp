@@ -210,6 +210,11 @@ TEST(Constant, DrawingLayersGoAroundTheDefaultLayerOnce) {
     Constant::RegisterSortingLayers();
     EXPECT_EQ(SortingLayers::Names(),
               (std::vector<std::string>{"BackgroundObj", "Default", "Popup", "WrapperAndPot", "Bow"}));
+    SortingLayers::Set({"Default"});
+    Constant::RegisterSortingLayers();
+    EXPECT_EQ(SortingLayers::Names(),
+              (std::vector<std::string>{"BackgroundObj", "Default", "WrapperAndPot", "Bow", "Popup"}))
+        << "popups draw above everything";
     SortingLayers::Reset();
 }
 
