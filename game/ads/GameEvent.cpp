@@ -20,15 +20,22 @@ GameEvent& GameEvent::AddText(std::string_view parameterName, std::string text) 
     return *this;
 }
 
-std::string GameEvent::TextOf(double value) {
+namespace {
+// The shortest text that reads back to the same value of its own type: a
+// float is not widened first, which would print its binary tail.
+template <class F>
+std::string ShortestText(F value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     std::array<char, 64> buffer{};
-    // The shortest text that reads back to the same double.
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (ec != std::errc()) return std::to_string(value);
     return std::string(buffer.data(), end);
 }
+}  // namespace
+
+std::string GameEvent::TextOf(double value) { return ShortestText(value); }
+std::string GameEvent::TextOf(float value) { return ShortestText(value); }
 
 std::string GameEvent::ToString() const {
     std::string text = name;

@@ -8,7 +8,7 @@
 //   (which keeps its place). Returns the event, so calls chain.
 // - Text forms: text as it is; bools "True"/"False"; whole numbers in
 //   decimal; decimal numbers as the shortest text that reads back to the same
-//   double ("1.234567", "0.0025", "15").
+//   value of their own type ("1.234567", "0.0025", "15"; a float 0.1f is "0.1").
 // - ToString(): the name, then per parameter a line break and "name: value".
 
 #include <charconv>
@@ -39,7 +39,7 @@ public:
 
     // The text form of a parameter value (see the header comment).
     static std::string TextOf(double value);
-    static std::string TextOf(float value) { return TextOf(static_cast<double>(value)); }
+    static std::string TextOf(float value);
     static std::string TextOf(bool value) { return value ? "True" : "False"; }
     static std::string TextOf(std::string_view value) { return std::string(value); }
     static std::string TextOf(const std::string& value) { return value; }

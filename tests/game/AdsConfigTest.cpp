@@ -253,6 +253,9 @@ TEST(AdsGameEvent, NumbersUseTheShortestTextThatReadsBack) {
     for (const Case& c : {Case{1234567 / 1e6, "1.234567"}, Case{2500 / 1e6, "0.0025"}, Case{15.0, "15"},
                           Case{0.1 + 0.2, "0.30000000000000004"}, Case{-2.5, "-2.5"}})
         EXPECT_EQ(GameEvent::TextOf(c.value), c.text);
+    // A float keeps its own shortest form (widening it first would print 0.10000000149011612).
+    for (const auto& [value, text] : {std::pair{0.1f, "0.1"}, std::pair{131.25f, "131.25"}, std::pair{15.f, "15"}})
+        EXPECT_EQ(GameEvent::TextOf(value), text) << text;
     EXPECT_EQ(GameEvent::TextOf(false), "False");
 }
 
