@@ -1,6 +1,7 @@
 #include "engine/sdk/FakeSdks.h"
 
 #include "engine/core/Engine.h"
+#include "engine/sdk/SdkServices.h"
 
 namespace vel::sdk {
 
@@ -12,12 +13,8 @@ FakeSdks FakeSdks::Install(Engine& engine) {
     auto analytics = std::make_unique<FakeFirebaseAnalytics>();
     auto appsflyer = std::make_unique<FakeAppsflyer>();
     FakeSdks fakes{*admob, *max, *firebase, *remote, *analytics, *appsflyer};
-    engine.SetService<AdmobSdk>(std::move(admob));
-    engine.SetService<MaxSdk>(std::move(max));
-    engine.SetService<FirebaseApp>(std::move(firebase));
-    engine.SetService<FirebaseRemoteConfig>(std::move(remote));
-    engine.SetService<FirebaseAnalytics>(std::move(analytics));
-    engine.SetService<AppsflyerSdk>(std::move(appsflyer));
+    InstallSdkServices(engine, {std::move(admob), std::move(max), std::move(firebase), std::move(remote),
+                                std::move(analytics), std::move(appsflyer)});
     return fakes;
 }
 

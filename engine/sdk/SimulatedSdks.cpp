@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/SdkServices.h"
 #include "engine/sdk/sim/AdScreenOverlay.h"
 #include "engine/sdk/sim/SdkHost.h"
 #include "engine/sdk/sim/SimAdmobSdk.h"
@@ -40,12 +41,8 @@ SimulatedSdks::SimulatedSdks(Engine& engine, const SdkOptions& options, const Sd
     remoteConfig_ = remote.get();
     analytics_ = analytics.get();
     appsflyer_ = appsflyer.get();
-    engine.SetService<AdmobSdk>(std::move(admob));
-    engine.SetService<MaxSdk>(std::move(max));
-    engine.SetService<FirebaseApp>(std::move(firebase));
-    engine.SetService<FirebaseRemoteConfig>(std::move(remote));
-    engine.SetService<FirebaseAnalytics>(std::move(analytics));
-    engine.SetService<AppsflyerSdk>(std::move(appsflyer));
+    InstallSdkServices(engine, {std::move(admob), std::move(max), std::move(firebase), std::move(remote),
+                                std::move(analytics), std::move(appsflyer)});
 
     Input::Get();  // Input's hook first, so the ad screen sees this frame's pointer
     hook_ = engine.AddPhaseHook(FramePhase::Input, [this] { Step(); });
