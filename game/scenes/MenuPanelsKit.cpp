@@ -1,0 +1,165 @@
+#include "game/scenes/MenuPanelsKit.h"
+
+#include "engine/core/Easing.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SoundButton.h"
+#include "game/ui/FrameBase.h"
+#include "game/ui/UIAnimation.h"
+#include "game/ui/UIScale.h"
+
+namespace PanelKit {
+
+using vel::Node;
+using vel::Vec2;
+namespace ui = vel::ui;
+
+std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) {
+    return vel::Resources::Load<vel::Sprite>("Sprites/UI/" + name);
+}
+
+std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) {
+    return vel::Resources::Load<vel::Sprite>("Sprites/UI/Icons/Icon_" + name);
+}
+
+Node* UiNode(const std::string& name, Node* parent) {
+    Node* n = Node::Create(name, parent);
+    if (parent) n->SetLayer(parent->layer());
+    n->AddComponent<ui::RectTransform>();
+    return n;
+}
+
+ui::RectTransform* Place(Node* node, Vec2 pos, Vec2 size, Vec2 anchor) {
+    auto* rt = node->GetComponent<ui::RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+Node* FillNode(const std::string& name, Node* parent) {
+    Node* n = UiNode(name, parent);
+    n->GetComponent<ui::RectTransform>()->Stretch();
+    return n;
+}
+
+namespace {
+ui::Image* AddImage(Node* node, std::shared_ptr<vel::Sprite> sprite, vel::Color color) {
+    auto* image = node->AddComponent<ui::Image>();
+    const bool sliced = sprite && (sprite->border().left > 0 || sprite->border().right > 0 ||
+                                   sprite->border().top > 0 || sprite->border().bottom > 0);
+    image->SetSprite(std::move(sprite));
+    if (sliced) image->SetType(ui::Image::Type::Sliced);
+    image->SetColor(color);
+    return image;
+}
+}  // namespace
+
+ui::Image* AddPicture(Node* node, const std::string& uiName, vel::Color color) {
+    return AddImage(node, UiSprite(uiName), color);
+}
+
+ui::Image* AddIcon(Node* node, const std::string& iconName, vel::Color color) {
+    auto* image = AddImage(node, IconSprite(iconName), color);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+ui::Text* AddLabel(Node* node, const std::string& text, float size, vel::Color color, ui::TextAnchor anchor,
+                   bool bold) {
+    auto* t = node->AddComponent<ui::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(anchor);
+    t->SetBold(bold);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+ui::Button* PillButton(Node* parent, const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
+                       const std::string& text, const std::string& icon, vel::Color textColor) {
+    Node* n = UiNode(name, parent);
+    Place(n, pos, size);
+    AddPicture(n, picture);
+    auto* button = n->AddComponent<ui::Button>();
+    button->transition = ui::Button::Transition::Scale;
+    n->AddComponent<SoundButton>();
+    const float iconSide = icon.empty() ? 0 : size.y * 0.5f;
+    const float gap = icon.empty() ? 0 : 16;
+    if (!icon.empty()) {
+        Node* i = UiNode("Icon", n);
+        const float textWidth = static_cast<float>(text.size()) * size.y * 0.2f;
+        Place(i, {-(textWidth + gap) / 2, 2}, {iconSide, iconSide});
+        AddIcon(i, icon, textColor);
+    }
+    Node* label = UiNode("Label", n);
+    Place(label, {(iconSide + gap) / 2, 2}, {size.x - iconSide - gap - 24, size.y});
+    AddLabel(label, text, std::min(48.f, size.y * 0.36f), textColor, ui::TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+ui::Button* RoundButton(Node* parent, const std::string& name, const std::string& picture, Vec2 pos, float size,
+                        const std::string& icon) {
+    Node* n = UiNode(name, parent);
+    Place(n, pos, {size, size});
+    AddPicture(n, picture);
+    auto* button = n->AddComponent<ui::Button>();
+    button->transition = ui::Button::Transition::Scale;
+    n->AddComponent<SoundButton>();
+    Node* i = UiNode("Icon", n);
+    Place(i, {0, 4}, {size * 0.55f, size * 0.55f});
+    AddIcon(i, icon);
+    return button;
+}
+
+Node* FrameRoot(const std::string& name, Node* parent) { return FillNode(name, parent); }
+
+Node* PanelCard(FrameBase& frame, const std::string& title, Vec2 cardSize, Vec2 cardPos, bool unscaled) {
+    Node* root = &frame.node();
+    Node* dim = FillNode("Dim", root);
+    AddPicture(dim, "Pixel", kDim);  // takes the pointer: nothing behind the panel reacts
+
+    Node* card = UiNode("Card", root);
+    Place(card, cardPos, cardSize);
+    AddPicture(card, "Panel_Cream");
+
+    if (!title.empty()) {
+        Node* ribbon = UiNode("Header", card);
+        Place(ribbon, {0, -8}, {std::min(cardSize.x - 120, 640.f), 112}, {0.5f, 1});
+        AddPicture(ribbon, "Panel_Header");
+        Node* titleNode = FillNode("Title", ribbon);
+        AddLabel(titleNode, title, 56, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+    }
+
+    auto* pop = root->AddComponent<UIScale>();
+    pop->target = card;
+    pop->from = {0.85f, 0.85f, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.25f;
+    pop->ease = vel::Ease::OutBack;
+    pop->unscaled = unscaled;
+    auto* show = root->AddComponent<UIAnimation>();
+    show->transitions = {vel::Ref<UITransition>(pop)};
+
+    auto* shrink = root->AddComponent<UIScale>();
+    shrink->target = card;
+    shrink->from = {1, 1, 1};
+    shrink->to = {0.6f, 0.6f, 1};
+    shrink->duration = 0.15f;
+    shrink->ease = vel::Ease::InQuad;
+    shrink->unscaled = unscaled;
+    auto* hide = root->AddComponent<UIAnimation>();
+    hide->transitions = {vel::Ref<UITransition>(shrink)};
+
+    frame.showAnimation = show;
+    frame.hideAnimation = hide;
+    return card;
+}
+
+}  // namespace PanelKit

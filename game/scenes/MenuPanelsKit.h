@@ -1,0 +1,74 @@
+#pragma once
+// MenuPanelsKit: the small set of builders the menu panels' templates are
+// authored with — UI nodes placed in reference pixels, the game's pictures,
+// labels, pill and round buttons, and the common panel card (a dim over the
+// screen, a cream card with a rose title ribbon, a pop-in show and a
+// shrink-away hide animation).
+//
+// Placement: Place(node, pos, size, anchor) anchors the node at `anchor` of
+// its parent (0..1, y up) with its centre `pos` canvas units away from that
+// point (y up). Every node takes its parent's layer.
+// Pictures are "Sprites/UI/{name}" (icons "Sprites/UI/Icons/Icon_{name}");
+// a picture that cannot be loaded (no drawing device in a test) leaves the
+// image in its plain colour.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace vel {
+class Node;
+}
+namespace vel::ui {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace vel::ui
+class FrameBase;
+
+namespace PanelKit {
+
+inline constexpr vel::Color kPlum{0x5A / 255.f, 0x3D / 255.f, 0x5C / 255.f, 1};
+inline constexpr vel::Color kRose{0xF2 / 255.f, 0x7B / 255.f, 0xA0 / 255.f, 1};
+inline constexpr vel::Color kMint{0x6F / 255.f, 0xCD / 255.f, 0xB4 / 255.f, 1};
+inline constexpr vel::Color kCream{1.0f, 0.973f, 0.941f, 1};
+inline constexpr vel::Color kDim{0, 0, 0, 0.45f};
+
+std::shared_ptr<vel::Sprite> UiSprite(const std::string& name);
+std::shared_ptr<vel::Sprite> IconSprite(const std::string& name);
+
+// A UI node under `parent` with a RectTransform (centre-anchored, 100x100).
+vel::Node* UiNode(const std::string& name, vel::Node* parent);
+vel::ui::RectTransform* Place(vel::Node* node, vel::Vec2 pos, vel::Vec2 size, vel::Vec2 anchor = {0.5f, 0.5f});
+// A child that fills its parent.
+vel::Node* FillNode(const std::string& name, vel::Node* parent);
+
+// An image of a UI picture (sliced when the picture has a border).
+vel::ui::Image* AddPicture(vel::Node* node, const std::string& uiName, vel::Color color = vel::Color::White());
+vel::ui::Image* AddIcon(vel::Node* node, const std::string& iconName, vel::Color color = vel::Color::White());
+vel::ui::Text* AddLabel(vel::Node* node, const std::string& text, float size, vel::Color color,
+                        vel::ui::TextAnchor anchor = vel::ui::TextAnchor::MiddleCenter, bool bold = false);
+
+// A pill button "{name}" with an optional icon at its left and a label.
+vel::ui::Button* PillButton(vel::Node* parent, const std::string& name, const std::string& picture, vel::Vec2 pos,
+                            vel::Vec2 size, const std::string& text, const std::string& icon = {},
+                            vel::Color textColor = vel::Color::White());
+// A round button "{name}" with a white icon.
+vel::ui::Button* RoundButton(vel::Node* parent, const std::string& name, const std::string& picture, vel::Vec2 pos,
+                             float size, const std::string& icon);
+
+// The common panel: under the frame's full-screen root, a dim that takes the
+// pointer, a card of `cardSize` centred at `cardPos` with the title ribbon,
+// and the frame's show/hide animations on the card (on unscaled time when
+// `unscaled`, for panels shown while the game's time stands still).
+// Returns the card node.
+vel::Node* PanelCard(FrameBase& frame, const std::string& title, vel::Vec2 cardSize, vel::Vec2 cardPos = {},
+                     bool unscaled = false);
+
+// The frame's root: a full-screen UI node "{name}" under `parent`.
+vel::Node* FrameRoot(const std::string& name, vel::Node* parent);
+
+}  // namespace PanelKit
