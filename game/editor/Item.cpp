@@ -1,0 +1,89 @@
+#include "game/editor/Item.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SoundManager.h"
+#include "game/editor/GameController.h"
+#include "game/editor/OrderTabGroup.h"
+
+namespace {
+std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
+    return path.empty() ? nullptr : vel::Resources::Load<vel::Sprite>(path);
+}
+void ShowImage(const vel::Ref<vel::ui::Image>& image, bool on) {
+    if (auto* img = image.Get()) img->node().SetActive(on);
+}
+}  // namespace
+
+void Item::OnCreate() {
+    if (!btn) btn = node().GetComponent<vel::ui::Button>();
+    if (auto* b = btn.Get()) {
+        vel::Ref<Item> self(this);
+        b->onClick.AddListener([self] {
+            if (auto* item = self.Get()) item->OnClickBtn();
+        });
+    }
+}
+
+void Item::SetObjectData(const std::shared_ptr<ObjectData>& objectData) {
+    wrapperData.reset();
+    if (objectData) Load(*objectData);
+}
+
+void Item::SetWrapperData(const std::shared_ptr<WrapperData>& data) {
+    wrapperData = data;
+    if (data) Load(*data);
+}
+
+void Item::Load(const ObjectData& entry) {
+    id = entry.ID();
+    objectType = entry.ObjectType();
+    sprite = LoadPicture(entry.Sprite());
+    SetIconData(LoadPicture(entry.Icon()), objectType == ObjectType::Background);
+    ShowImage(adsIcon, false);
+    SetBorderEnable(false);
+}
+
+void Item::SetOnItemClickAction(std::function<void(const std::string&)> action) {
+    if (action) onItemClickAction.push_back(std::move(action));
+}
+
+void Item::SetBorderEnable(bool isFocused) { ShowImage(border, isFocused); }
+
+void Item::SetIconData(std::shared_ptr<vel::Sprite> iconSprite, bool isBackground) {
+    if (auto* img = icon.Get()) img->SetSprite(std::move(iconSprite));
+    SetIconRectTransform(isBackground);
+}
+
+void Item::SetIconRectTransform(bool isBackground) {
+    auto* img = icon.Get();
+    if (!img) return;
+    auto& rect = img->rectTransform();
+    const float inset = isBackground ? 0.0f : 25.0f;
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+}
+
+void Item::OnClickBtn() {
+    GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    if (game) {
+        switch (objectType) {
+            case ObjectType::Wrapper:
+                if (wrapperData)
+                    game->CreateWrapperObject(sprite, LoadPicture(wrapperData->TopSprite()),
+                                              LoadPicture(wrapperData->Icon()));
+                break;
+            case ObjectType::Bow: game->CreateBowObject(sprite); break;
+            case ObjectType::Pot: game->CreatePotObject(sprite); break;
+            case ObjectType::Background: game->CreateBackgroundObject(sprite); break;
+            case ObjectType::Flower: break;
+        }
+    }
+    const std::string pressed = id;  // a listener may rebuild the grid
+    const auto listeners = onItemClickAction;
+    for (const auto& action : listeners) action(pressed);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(itemClickSound, 1);
+    if (game) game->nameBG = pressed;
+}

@@ -1,0 +1,84 @@
+#include "game/editor/KeyboardButtonController.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "game/core/Logs.h"
+#include "game/core/SoundManager.h"
+#include "game/editor/GameController.h"
+#include "game/editor/OrderTabGroup.h"
+
+namespace {
+std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
+    return path.empty() ? nullptr : vel::Resources::Load<vel::Sprite>(path);
+}
+}  // namespace
+
+void KeyboardButtonController::OnCreate() {
+    if (!btn) btn = node().GetComponent<vel::ui::Button>();
+    if (auto* b = btn.Get()) {
+        vel::Ref<KeyboardButtonController> self(this);
+        b->onClick.AddListener([self] {
+            if (auto* key = self.Get()) key->PlayClickSound();
+        });
+    }
+}
+
+void KeyboardButtonController::SetKeyCode(KeyCodeGame code) {
+    keyCode = code;
+    UpdateName();
+}
+
+void KeyboardButtonController::SetLetter(const std::string& letter) {
+    if (auto* t = letterText.Get()) t->SetText(letter);
+}
+
+std::string KeyboardButtonController::Letter() const {
+    const auto* t = letterText.Get();
+    return t ? t->text() : std::string();
+}
+
+void KeyboardButtonController::SetObjectData(std::shared_ptr<ObjectData> data) {
+    objectData = std::move(data);
+    UpdateData();
+}
+
+void KeyboardButtonController::UpdateName() {
+    if (isFixedKey) return;
+    node().SetName("KeyButton_" + ToString(keyCode));
+}
+
+void KeyboardButtonController::UpdateData() {
+    if (isFixedKey || !objectData) return;
+    if (auto* icon = iconImg.Get()) {
+        auto picture = LoadPicture(objectData->Icon());
+        icon->node().SetActive(picture != nullptr);
+        if (picture) {
+            icon->SetSprite(std::move(picture));
+            icon->SetNativeSize();
+        }
+    }
+    sprite = LoadPicture(objectData->Sprite());
+}
+
+void KeyboardButtonController::AddLetter() {
+    if (!GameController::HasInstance()) return;
+    const std::string letter = Letter();
+    GameController::Instance()->AddLetter(letter, sprite);
+    Logs::Log(letter + " is pressed", &node());
+}
+
+void KeyboardButtonController::DeleteLetter() {
+    if (GameController::HasInstance()) GameController::Instance()->DeleteLastLetter();
+}
+
+void KeyboardButtonController::AddSpacing() {
+    if (GameController::HasInstance()) GameController::Instance()->AddSpacing();
+}
+
+void KeyboardButtonController::BreakLine() {
+    if (GameController::HasInstance()) GameController::Instance()->BreakLine();
+}
+
+void KeyboardButtonController::PlayClickSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(keyClickSound, 1);
+}
