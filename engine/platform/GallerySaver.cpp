@@ -34,17 +34,24 @@ PermissionStatus GallerySaver::SaveImageToGallery(const Image& picture, std::str
                      "); nothing saved");
         return status;
     }
-    std::optional<std::string> path;
-    if (picture.empty() || (picture.channels != 3 && picture.channels != 4) ||
-        picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height * picture.channels)
-        Log::Error("GallerySaver: the picture is empty or malformed; nothing saved");
-    else if (!IsPlainName(album) || !IsPlainName(fileName))
-        Log::Error("GallerySaver: bad album or file name \"" + std::string(album) + "/" + std::string(fileName) +
-                   "\"; nothing saved");
-    else
-        path = Store(picture, album, fileName);
+    const std::optional<std::string> path = StoreImage(picture, album, fileName);
     if (done) done(path.has_value(), path.value_or(std::string()));
     return status;
+}
+
+std::optional<std::string> GallerySaver::StoreImage(const Image& picture, std::string_view album,
+                                                    std::string_view fileName) {
+    if (picture.empty() || (picture.channels != 3 && picture.channels != 4) ||
+        picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height * picture.channels) {
+        Log::Error("GallerySaver: the picture is empty or malformed; nothing saved");
+        return std::nullopt;
+    }
+    if (!IsPlainName(album) || !IsPlainName(fileName)) {
+        Log::Error("GallerySaver: bad album or file name \"" + std::string(album) + "/" + std::string(fileName) +
+                   "\"; nothing saved");
+        return std::nullopt;
+    }
+    return Store(picture, album, fileName);
 }
 
 std::optional<Image> GallerySaver::LoadImageAtPath(const std::string& path, int maxSize) {

@@ -15,6 +15,12 @@
 // - CheckPermission / RequestPermission (write or read of images): denied,
 //   granted or should-ask. A request waits for the answer; one the user has
 //   not given yet reads should-ask.
+// - StoreImage(picture, album, fileName): the writing step alone, for a
+//   caller that has secured the write permission itself (CheckPermission /
+//   RequestPermission, on the main thread) and writes off the main thread so
+//   the frame loop never waits for an encode: the same checks and the same
+//   atomic write, giving the full path or nothing (logged). It touches no
+//   permission state; one call at a time per saver.
 // - AlbumPath(album): the folder the album's files go to.
 // Album and file names are single path parts: no "/", not "." or "..".
 
@@ -43,6 +49,8 @@ public:
     // Granted: `done` has run. Denied / ShouldAsk: nothing stored, `done` not called.
     PermissionStatus SaveImageToGallery(const Image& picture, std::string_view album, std::string_view fileName,
                                         const SaveCallback& done);
+    // No permission step: see the header comment. Any thread.
+    std::optional<std::string> StoreImage(const Image& picture, std::string_view album, std::string_view fileName);
     std::optional<Image> LoadImageAtPath(const std::string& path, int maxSize);
     // Null without a RenderSystem or when the picture cannot be read.
     std::shared_ptr<Texture> LoadTextureAtPath(const std::string& path, int maxSize);
