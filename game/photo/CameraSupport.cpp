@@ -1,0 +1,50 @@
+#include "game/photo/CameraSupport.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Logs.h"
+
+vel::ColorFormat CameraSupport::ChooseColorFormat(const vel::RenderDevice& device) {
+    for (vel::ColorFormat f : {vel::ColorFormat::BGRA32, vel::ColorFormat::RGBA4444, vel::ColorFormat::ASTC4x4})
+        if (device.SupportsColorFormat(f)) return f;
+    return vel::ColorFormat::RGBAFloat;
+}
+
+vel::DepthFormat CameraSupport::ChooseDepthFormat(const vel::RenderDevice& device) {
+    if (device.SupportsDepthFormat(vel::DepthFormat::Depth32Stencil8)) return vel::DepthFormat::Depth32Stencil8;
+    if (device.SupportsDepthFormat(vel::DepthFormat::Depth24Stencil8)) return vel::DepthFormat::Depth24Stencil8;
+    return vel::DepthFormat::Depth16Stencil8;
+}
+
+void CameraSupport::OnFirstFrame() {
+    vel::Engine& engine = vel::Engine::Get();
+    int width = engine.app().screenWidth, height = engine.app().screenHeight;
+    if (GameManager::HasInstance()) {
+        width = GameManager::Instance()->ScreenWidth();
+        height = GameManager::Instance()->ScreenHeight();
+    }
+    vel::RenderSystem* render = engine.Service<vel::RenderSystem>();
+    if (!render) {
+        Logs::LogWarning("CameraSupport - no drawing device: the stage is not captured");
+        return;
+    }
+    if (width <= 0 || height <= 0) {
+        Logs::LogError("CameraSupport - the screen size " + std::to_string(width) + "x" + std::to_string(height) +
+                       " cannot hold a picture");
+        return;
+    }
+    vel::RenderDevice& device = render->device();
+    _renderTexture = device.CreateRenderTexture(width, height, ChooseColorFormat(device), ChooseDepthFormat(device));
+    if (!_renderTexture) {
+        Logs::LogError("CameraSupport - the render target could not be made");
+        return;
+    }
+    _renderTexture->SetName("CaptureTarget");
+    if (_camera)
+        _camera->targetTexture = _renderTexture;
+    else
+        Logs::LogError("CameraSupport - no capture camera is set");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// CameraSupport: gives the stage's capture camera an off-screen render target
+// of the screen size, so from the game scene's first frame on that camera
+// draws the stage into it every frame; the result screen shows the target
+// and saving reads it back.
+//
+// Set-up (first frame): width and height are the screen size GameManager
+// recorded at start (the engine's screen size when there is no GameManager);
+// a later change of size or orientation is not followed. The colour format is
+// the first the device can draw into of BGRA32, RGBA4444, ASTC4x4, else
+// RGBAFloat; the depth format Depth32Stencil8 if supported, else
+// Depth24Stencil8 if supported, else Depth16Stencil8 as it is. One target per
+// component, released with it. Without a drawing device there is no target
+// (logged).
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+
+namespace vel {
+class RenderDevice;
+}
+
+class CameraSupport : public vel::Component {
+public:
+    vel::Ref<vel::Camera> _camera;                     // the capture camera
+    std::shared_ptr<vel::RenderTexture> _renderTexture;  // made on the first frame
+
+    vel::Camera* Camera() const { return _camera.Get(); }
+    const std::shared_ptr<vel::RenderTexture>& RenderTextTure() const { return _renderTexture; }
+
+    // The format choices above, asked of a device.
+    static vel::ColorFormat ChooseColorFormat(const vel::RenderDevice& device);
+    static vel::DepthFormat ChooseDepthFormat(const vel::RenderDevice& device);
+
+    void OnFirstFrame() override;
+};

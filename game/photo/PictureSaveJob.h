@@ -1,0 +1,46 @@
+#pragma once
+// PictureSaveJob: writes one picture into the gallery on a worker thread, so
+// the frame loop never waits for a PNG encode and a disk write.
+//
+// - The caller has already made sure of the image write permission (on the
+//   main thread); the job only runs GallerySaver::StoreImage.
+// - done() turns true once the file is on disk (or the write failed); then
+//   ok() and path() say which. Polled from the main thread, once per frame.
+// - Wait() blocks until the worker has finished; the destructor waits too, so
+//   a job never outlives the saver it writes through or leaves a thread
+//   behind. A failed write leaves no file (the saver writes atomically).
+// - One job per saver at a time: the owner starts the next one only when the
+//   previous is done.
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "engine/render/Image.h"
+
+namespace vel::platform {
+class GallerySaver;
+}
+
+class PictureSaveJob {
+public:
+    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::Image picture, std::string album,
+                   std::string fileName);
+    ~PictureSaveJob();
+    PictureSaveJob(const PictureSaveJob&) = delete;
+    PictureSaveJob& operator=(const PictureSaveJob&) = delete;
+
+    bool done() const { return done_.load(std::memory_order_acquire); }
+    void Wait();
+    // Valid once done().
+    bool ok() const { return ok_; }
+    const std::string& path() const { return path_; }
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+    bool ok_ = false;
+    std::string path_;
+    std::atomic<bool> done_{false};
+    std::thread worker_;
+};

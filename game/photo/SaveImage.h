@@ -1,0 +1,63 @@
+#pragma once
+// SaveImage: the game's own record of the bouquet pictures saved into the
+// gallery — two lists at matching positions: the files' full paths
+// (`stringList`, oldest first) and the names of the backgrounds the bouquets
+// had (`stringBg`). One long-lived instance for the whole run.
+//
+// Stored preferences (text, entries joined with "," — so no entry may hold
+// one): "MyStringList" the paths, "lsbg" the background names. An absent or
+// empty key is an empty list; a non-empty one is split at every ",", empty
+// pieces kept.
+//
+// Recording, one picture = one path + one background name:
+// - addTolist(name, false) notes the background of the result screen that
+//   is open, once per result screen: only while `check` is clear, and then
+//   sets it. Leaving the result screen clears `check`.
+// - addTolist(path, true) records a saved file: a path already recorded
+//   (two saves in the same second) or an empty one (a failed save) adds
+//   nothing; otherwise the path is appended together with the noted
+//   background, so the two lists stay paired however often Save is pressed
+//   and whether or not a save was refused. Both lists are then written to
+//   disk at once: a crash right after a save keeps the record.
+// - The lists are also written when the application is paused and quits.
+// The stored lists are read once, on the first frame or on the first
+// record or write before it, so an early write never replaces them with
+// empty ones. Main thread only.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Singleton.h"
+
+class SaveImage : public Singleton<SaveImage> {
+public:
+    static constexpr const char* kPathListKey = "MyStringList";
+    static constexpr const char* kBackgroundListKey = "lsbg";
+
+    std::vector<std::string> stringList;  // full paths of the saved pictures
+    std::vector<std::string> stringBg;    // their background names, same positions
+    bool check = false;                   // the open result screen's background is noted
+
+    // ls1 true: a saved file's path; false: the open result screen's background.
+    void addTolist(const std::string& newdata, bool ls1);
+    // Writes both lists and flushes the preferences to disk.
+    void SaveList();
+    // Replaces the lists with the stored ones (absent or empty keys leave a list as it is).
+    void LoadList();
+
+    // The background that the next recorded path is paired with.
+    const std::string& pendingBackground() const { return pendingBackground_; }
+
+    static std::string Join(const std::vector<std::string>& entries);
+    static std::vector<std::string> Split(std::string_view text);
+
+    void OnFirstFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+private:
+    void EnsureLoaded();
+    bool loaded_ = false;
+    std::string pendingBackground_;
+};
