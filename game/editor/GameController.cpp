@@ -1,0 +1,351 @@
+#include "game/editor/GameController.h"
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/PointerBlockers.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/Extentions.h"
+#include "game/editor/Constant.h"
+#include "game/editor/ObjectController.h"
+#include "game/editor/Wrapper.h"
+#if __has_include("game/editor/OrderTabGroup.h")
+#include "game/editor/OrderTabGroup.h"
+#define VELUMBRA_HAS_ORDER_TAB_GROUP 1
+#endif
+#if __has_include("game/photo/CameraSupport.h")
+#include "game/photo/CameraSupport.h"
+#define VELUMBRA_HAS_CAMERA_SUPPORT 1
+#endif
+#if __has_include("game/photo/GameCameraModController.h")
+#include "game/photo/GameCameraModController.h"
+#define VELUMBRA_HAS_CAMERA_MODE 1
+#endif
+
+namespace {
+
+bool IsBlank(const std::string& entry) { return entry == " " || entry == "\n"; }
+
+float RandomTilt() {
+    // Uniform over [-30, 30], both ends included.
+    std::uniform_real_distribution<float> tilt(-30.0f, std::nextafter(30.0f, 31.0f));
+    return std::clamp(tilt(Extentions::rng()), -30.0f, 30.0f);
+}
+
+}  // namespace
+
+::CameraSupport* GameController::CameraSupport() const {
+#ifdef VELUMBRA_HAS_CAMERA_SUPPORT
+    return cameraSupport.Get();
+#else
+    return nullptr;
+#endif
+}
+
+vel::ui::Canvas* GameController::GameplayCanvas() const { return gameplayCanvas.Get(); }
+
+void GameController::SetOrderTabGroup(::OrderTabGroup* group) {
+#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
+    orderTabGroup = group;
+#else
+    (void)group;
+#endif
+}
+
+// ---------------------------------------------------------------- start
+
+void GameController::OnFirstFrame() {
+    listTextInput.clear();
+    if (textBox) textBox->SetText("");
+    CreateBackgroundObject(defaultBGSprite);
+    nameBG = "Background_0";
+    if (!currentWrapperObj) return;
+    if (spawnPos) spawnPos->SetParent(&currentWrapperObj->node(), true);
+    AddNewObject(currentWrapperObj.Get(), iconDefaultWrapper, "");
+    listTextInput.push_back("");
+}
+
+// ---------------------------------------------------------------- message
+
+void GameController::CombineTextInput() {
+    std::string text;
+    for (const auto& entry : listTextInput) text += entry;
+    if (textBox) textBox->SetText(text);
+}
+
+void GameController::AddLetter(const std::string& letter, SpritePtr sprite) {
+    listTextInput.push_back(letter);
+    CombineTextInput();
+    CreateFlowerObject(std::move(sprite), letter);
+}
+
+void GameController::AddSpacing() {
+    listTextInput.push_back(" ");
+    CombineTextInput();
+}
+
+void GameController::BreakLine() {
+    listTextInput.push_back("\n");
+    CombineTextInput();
+}
+
+void GameController::DeleteLastLetter() {
+    if (listTextInput.empty()) return;
+    if (!IsBlank(listTextInput.back())) DeleteObject(static_cast<int>(listSpawnedObject.size()) - 1);
+    listTextInput.pop_back();
+    CombineTextInput();
+}
+
+void GameController::DeleteLetterByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(listTextInput.size())) return;
+    int blanks = 0;
+    for (size_t i = 0; i < listTextInput.size(); ++i) {
+        if (IsBlank(listTextInput[i])) {
+            ++blanks;
+            continue;
+        }
+        if (static_cast<int>(i) == index + blanks) {
+            listTextInput.erase(listTextInput.begin() + static_cast<std::ptrdiff_t>(i));
+            CombineTextInput();
+            break;
+        }
+    }
+    DeleteObject(index);
+}
+
+// ---------------------------------------------------------------- objects
+
+void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& letter) {
+    if (!sprite) sprite = defaultFlowerSprite;
+    if (!objectPrefab) return;
+    vel::Node* made = vel::Instantiate(*objectPrefab, spawnPos.Get());
+    auto* object = made ? made->GetComponent<ObjectBase>() : nullptr;
+    if (!object) {
+        if (made) vel::Destroy(made);
+        return;
+    }
+    made->transform().SetRotation(RandomTilt());
+    object->SetID(static_cast<int>(listSpawnedObject.size()));
+    object->SetSprite(sprite, currentOrderLayer);
+    ++currentOrderLayer;
+    AddNewObject(object, sprite, letter);
+}
+
+void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon) {
+    CreateOnlyOneObject(Slot::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon));
+}
+
+void GameController::CreateBowObject(SpritePtr sprite) { CreateOnlyOneObject(Slot::Bow, sprite, nullptr, sprite); }
+
+void GameController::CreatePotObject(SpritePtr sprite) { CreateOnlyOneObject(Slot::Pot, sprite, nullptr, sprite); }
+
+void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon) {
+    const bool isWrapper = slot == Slot::Wrapper;
+    if (!sprite) sprite = defaultFlowerSprite;
+    if (!icon) icon = sprite;
+    const vel::Template* prefab = isWrapper ? wrapperPrefab : objectPrefab;
+    vel::Node* parent = isWrapper ? holderTrans.Get() : spawnPos.Get();
+    const char* layer = slot == Slot::Bow ? Constant::sortingLayer_Bow : Constant::sortingLayer_WrapperAndPot;
+    vel::Ref<ObjectBase>& current = isWrapper ? currentWrapperObj : slot == Slot::Bow ? currentBowObj : currentPotObj;
+    if (!prefab) return;
+
+    vel::Node* made = vel::Instantiate(*prefab, nullptr);
+    auto* object = made ? made->GetComponent<ObjectBase>() : nullptr;
+    if (!object) {
+        if (made) vel::Destroy(made);
+        return;
+    }
+    if (spawnPos) {
+        made->transform().SetPosition(spawnPos->transform().position());
+        made->transform().SetRotation(spawnPos->transform().rotation());
+    }
+    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = layer;
+    made->SetParent(parent, true);
+
+    ObjectBase* previous = current.Get();
+    if (previous) {
+        const vel::Transform& pt = previous->node().transform();
+        made->transform().SetPosition(pt.position());
+        made->transform().SetRotation(pt.rotation());
+        made->transform().SetLocalScale(pt.localScale());
+    }
+
+    object->SetID(static_cast<int>(listSpawnedObject.size()));
+    object->SetSprite(sprite, currentOrderLayer);
+    ++currentOrderLayer;
+    AddNewObject(object, icon, "");
+    if (isWrapper && topSprite)
+        if (auto* wrapper = dynamic_cast<Wrapper*>(object)) wrapper->SetTopSprite(topSprite);
+
+    if (previous) {
+        // DeleteObject rescues the spawn point from a wrapper before it goes.
+        const int at = IndexOf(previous);
+        if (at >= 0)
+            DeleteObject(at);
+        else
+            vel::Destroy(&previous->node());
+    } else {
+        listTextInput.push_back("");
+    }
+    current = object;
+
+    if (spawnPos) {
+        if (isWrapper) spawnPos->SetParent(made, true);
+        spawnPos->transform().SetLocalPosition({0, 2, 0});
+    }
+}
+
+void GameController::CreateBackgroundObject(SpritePtr sprite) {
+    if (!sprite) sprite = defaultFlowerSprite;
+    vel::Node* grandparent = nullptr;
+    if (spawnPos && spawnPos->parent()) grandparent = spawnPos->parent()->parent();
+    vel::Node* bg = vel::Node::Create("BackgroundObj", grandparent);
+    auto* renderer = bg->AddComponent<vel::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingLayerName = Constant::sortingLayer_BackgroundObj;
+
+    if (const vel::Camera* cam = cameraMain.Get(); cam && sprite) {
+        const float H = 2 * cam->orthographicSize;
+        const float W = H * cam->ActualAspect();
+        const auto [lo, hi] = renderer->WorldBounds();
+        const float w = hi.x - lo.x, h = hi.y - lo.y;
+        if (w > 0 && h > 0 && H > 0) {
+            const float scale = W / H >= w / h ? W / w : H / h;
+            const vel::Vec3 s = bg->transform().localScale();
+            bg->transform().SetLocalScale({scale, scale, s.z});
+        }
+        const vel::Vec3 cp = cam->transform().position();
+        bg->transform().SetPosition({cp.x, cp.y, bg->transform().position().z});
+    }
+
+    if (currentBackgroundObj) vel::Destroy(currentBackgroundObj.Get());
+    currentBackgroundObj = bg;
+#ifdef VELUMBRA_HAS_CAMERA_MODE
+    if (auto* mode = GameCameraModController::Instance(); mode && mode->IsCameraMode()) mode->HandleCameraBtn();
+#endif
+}
+
+void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, const std::string& letter) {
+    if (!objectBase) return;
+    listSpawnedObject.emplace_back(objectBase);
+    if (objectController) objectController->SetObject(objectBase);
+#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
+    if (orderTabGroup)
+        orderTabGroup->AddTab(static_cast<int>(listSpawnedObject.size()) - 1, std::move(sprite), letter);
+#else
+    (void)sprite;
+    (void)letter;
+#endif
+}
+
+void GameController::DeleteObject(int index) {
+    if (index < 0 || listSpawnedObject.empty() || index >= static_cast<int>(listSpawnedObject.size())) return;
+    ObjectBase* object = listSpawnedObject[size_t(index)].Get();
+    if (object && object == currentWrapperObj.Get() && spawnPos) {
+        spawnPos->SetParent(holderTrans.Get(), true);
+        spawnPos->transform().SetLocalPosition({0, 2.5f, 0});
+    }
+    listSpawnedObject.erase(listSpawnedObject.begin() + index);
+    if (object) vel::Destroy(&object->node());
+#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
+    if (orderTabGroup) orderTabGroup->DeleteTab(index);
+#endif
+    if (index != static_cast<int>(listSpawnedObject.size())) UpdateSpawnedObjectIndex();
+    if (!listSpawnedObject.empty()) SetFocusObject(static_cast<int>(listSpawnedObject.size()) - 1);
+}
+
+void GameController::UpdateSpawnedObjectIndex() {
+    for (size_t i = 0; i < listSpawnedObject.size(); ++i)
+        if (auto* o = listSpawnedObject[i].Get()) o->SetID(static_cast<int>(i));
+}
+
+void GameController::SetFocusObject(int index) {
+    if (index < 0 || index >= static_cast<int>(listSpawnedObject.size())) return;
+    if (objectController) objectController->SetObject(listSpawnedObject[size_t(index)].Get());
+#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
+    if (orderTabGroup) orderTabGroup->SetFocusTab(index);
+#endif
+}
+
+int GameController::IndexOf(const ObjectBase* object) const {
+    for (size_t i = 0; i < listSpawnedObject.size(); ++i)
+        if (listSpawnedObject[i].Get() == object) return static_cast<int>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- showing
+
+void GameController::EnableBackgroundObject(bool isEnable) {
+    if (currentBackgroundObj) currentBackgroundObj->SetActive(isEnable);
+}
+
+void GameController::EnableObjectController(bool isEnable) {
+    if (objectController) objectController->node().SetActive(isEnable);
+}
+
+void GameController::moveObjectWin() {
+    if (rectName && recMove) {
+        // Through the anchored position, so layout keeps the move.
+        vel::ui::RectTransform& box = *rectName;
+        const vel::Vec2 target = recMove->node().transform().position().xy();
+        vel::Node* parent = box.node().parent();
+        const vel::Vec2 inParent = parent ? parent->transform().InverseTransformPoint(target) : target;
+        const vel::Vec2 now = box.node().transform().localPosition().xy();
+        box.SetAnchoredPosition(box.anchoredPosition() + (inParent - now));
+        box.EnsureLayout();
+    }
+    if (!currentWrapperObj || !rectName) return;
+    const float y0 = rectName->GetWorldCorners()[0].y;
+    currentWrapperObj->node().transform().SetPosition({0, y0 + 1.5f, 0});
+}
+
+// ---------------------------------------------------------------- touch
+
+bool GameController::IsPointerOverUIObject() const {
+    const vel::Vec2 pointer = vel::Input::Get().pointerPosition();
+    if (auto* blockers = vel::Engine::Get().Service<vel::PointerBlockers>(); blockers && blockers->Blocks(pointer))
+        return true;
+    const auto hits = vel::ui::EventSystem::Ensure().RaycastAll(pointer);
+    return std::any_of(hits.begin(), hits.end(),
+                       [](const vel::ui::RaycastHit& h) { return h.node && h.node->layer() == Constant::uiLayerIndex; });
+}
+
+void GameController::OnFrame() { TouchSelection(); }
+
+void GameController::TouchSelection() {
+    const vel::Input& in = vel::Input::Get();
+    if (!in.pointerWentDown() || IsPointerOverUIObject()) return;
+    const vel::Camera* cam = cameraMain.Get();
+    if (!cam) return;
+    const vel::Vec2 world = cam->ScreenToWorldPoint({in.pointerPosition(), 0}).xy();
+    const auto hits = vel::Physics2D::OverlapPointAll(world, static_cast<unsigned>(Constant::InteractObjLayerMask));
+    ObjectBase* best = nullptr;
+    int bestOrder = INT_MIN;
+    for (vel::HitBox2D* hit : hits) {
+        vel::Node& n = hit->node();
+        if (!n.CompareTag(Constant::InteractObjTag)) continue;
+        const auto* renderer = n.GetComponent<vel::SpriteRenderer>();
+        auto* object = n.GetComponent<ObjectBase>();
+        if (!renderer || !object) continue;
+        if (renderer->sortingOrder > bestOrder) {
+            bestOrder = renderer->sortingOrder;
+            best = object;
+        }
+    }
+    if (!best) return;
+    if (objectController) {
+        objectController->SetObject(best);
+        objectController->OnDragButtonDown();
+    }
+#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
+    if (orderTabGroup) orderTabGroup->SetFocusTab(best->ID());
+#endif
+}

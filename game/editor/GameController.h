@@ -1,0 +1,129 @@
+#pragma once
+// GameController: the one owner of the bouquet in the game scene — the typed
+// message and the objects on the stage. A scene singleton
+// (Singleton<GameController>).
+//
+// Message: `listTextInput` holds one entry per unit — a key's one-character
+// string, " " (space), "\n" (line break) or "" (a wrapper, bow or pot placed
+// without a character); the text box shows their concatenation
+// (CombineTextInput, run by every operation that changes the list).
+//
+// Stage objects: `listSpawnedObject` in strip order; object i has id i and
+// strip tab i (kept in step with `orderTabGroup`). New objects get the next
+// drawing order (`currentOrderLayer`, 5 at creation, only grows) and are
+// selected in the gizmo (`objectController`).
+//
+// The spawn point (`spawnPos`) is where flowers, bows and pots are made:
+// under the starting wrapper after start, under the stage root at local
+// (0, 2.5, 0) while no wrapper exists, under the newest wrapper at local
+// (0, 2, 0) after a wrapper is picked. Flowers, bows and pots are its
+// children and move with it.
+//
+// Touch selection (every frame): on the frame the pointer goes down outside
+// the UI (no element on the "UI" layer under it, nothing blocking the
+// pointer), the hit boxes on the layer "InteractObj" under it are searched;
+// among those tagged "InteractObj" with a picture renderer the highest
+// sorting order wins (the first reported on ties); it is selected, starts
+// following the pointer and its strip tab is highlighted.
+//
+// Failures: missing pictures fall back to `defaultFlowerSprite`; deletes
+// with a bad index or an empty list do nothing; nothing is logged.
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "game/core/Singleton.h"
+#include "game/editor/ObjectBase.h"
+
+namespace vel::ui {
+class Canvas;
+class RectTransform;
+class Text;
+}  // namespace vel::ui
+class CameraSupport;
+class ObjectController;
+class OrderTabGroup;
+
+class GameController : public Singleton<GameController> {
+public:
+    using SpritePtr = std::shared_ptr<vel::Sprite>;
+
+    // Scene references (set when the scene is authored).
+    vel::Ref<::CameraSupport> cameraSupport;
+    vel::Ref<vel::Camera> cameraMain;
+    vel::Ref<vel::ui::Canvas> gameplayCanvas;
+    vel::Ref<::ObjectController> objectController;
+    vel::Ref<vel::Node> textBoxCanvas;
+    vel::Ref<::OrderTabGroup> orderTabGroup;  // the strip stores itself here when it starts
+    vel::Ref<vel::ui::Text> textBox;
+    vel::Ref<vel::Node> holderTrans;
+    vel::Ref<vel::Node> spawnPos;
+    const vel::Template* objectPrefab = nullptr;
+    const vel::Template* wrapperPrefab = nullptr;
+    vel::Ref<ObjectBase> currentWrapperObj;  // the scene's starting wrapper at first
+    vel::Ref<ObjectBase> currentBowObj;
+    vel::Ref<ObjectBase> currentPotObj;
+    vel::Ref<vel::Node> currentBackgroundObj;
+    SpritePtr defaultBGSprite;
+    SpritePtr iconDefaultWrapper;
+    SpritePtr defaultFlowerSprite;
+    vel::Ref<vel::ui::RectTransform> rectName;
+    vel::Ref<vel::ui::RectTransform> recMove;
+
+    // Own state.
+    std::vector<vel::Ref<ObjectBase>> listSpawnedObject;
+    std::vector<std::string> listTextInput;
+    int currentOrderLayer = 5;
+    std::string nameBG;
+
+    // Message and flowers.
+    void AddLetter(const std::string& letter, SpritePtr sprite);
+    void AddSpacing();
+    void BreakLine();
+    void DeleteLastLetter();
+    void DeleteLetterByIndex(int index);
+    void CombineTextInput();
+    void CreateFlowerObject(SpritePtr sprite, const std::string& letter);
+
+    // The one wrapper, bow, pot and background.
+    void CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon);
+    void CreateBowObject(SpritePtr sprite);
+    void CreatePotObject(SpritePtr sprite);
+    void CreateBackgroundObject(SpritePtr sprite);
+
+    // The object list.
+    void AddNewObject(ObjectBase* objectBase, SpritePtr sprite, const std::string& letter);
+    void DeleteObject(int index);
+    void UpdateSpawnedObjectIndex();
+    void SetFocusObject(int index);
+
+    void EnableBackgroundObject(bool isEnable);
+    void EnableObjectController(bool isEnable);
+    // "Done": the text box to `recMove`, the wrapper (and all on it) above it.
+    void moveObjectWin();
+    void setNameBg(const std::string& name) { nameBG = name; }
+    void SetOrderTabGroup(::OrderTabGroup* group);
+    // Whether the pointer is over a UI element (or something drawn over the game takes it).
+    bool IsPointerOverUIObject() const;
+
+    ::CameraSupport* CameraSupport() const;
+    vel::Camera* CameraMain() const { return cameraMain.Get(); }
+    vel::ui::Canvas* GameplayCanvas() const;
+    vel::Node* TextBoxCanvas() const { return textBoxCanvas.Get(); }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    enum class Slot { Wrapper, Bow, Pot };
+    void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon);
+    int IndexOf(const ObjectBase* object) const;
+    void TouchSelection();
+};
