@@ -269,6 +269,7 @@ void Engine::FlushDestroyed() {
         graveyardNodes_.clear();
         graveyardComponents_.clear();
     }
+    scenes_.FreeUnloadedScenes();
 }
 
 // --- application events ----------------------------------------------------
