@@ -250,6 +250,8 @@ void Engine::DestroyComponent(Component& c) {
         c.OnDisable();
     }
     if (c.created_) c.OnDestroy();
+    if (auto* driver = dynamic_cast<PositionDriver*>(&c); driver && n.transform_.driver_ == driver)
+        n.transform_.driver_ = nullptr;
     for (size_t i = 0; i < n.components_.size(); ++i) {
         if (n.components_[i].get() == &c) {
             graveyardComponents_.push_back(std::move(n.components_[i]));
@@ -267,6 +269,7 @@ void Engine::FlushDestroyed() {
         graveyardNodes_.clear();
         graveyardComponents_.clear();
     }
+    scenes_.FreeUnloadedScenes();
 }
 
 // --- application events ----------------------------------------------------

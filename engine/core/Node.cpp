@@ -205,6 +205,7 @@ Node* Node::FindInDescendants(std::string_view name) const {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    if (auto* driver = dynamic_cast<PositionDriver*>(c); driver && !transform_.driver_) transform_.driver_ = driver;
     components_.push_back(std::move(component));
     Engine::Get().ComponentAttached(*c);
 }
