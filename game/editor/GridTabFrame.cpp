@@ -1,12 +1,22 @@
 #include "game/editor/GridTabFrame.h"
 
+#include <algorithm>
+
 #include "game/editor/EditorCatalogue.h"
 
 void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme) {
     objectType = type;
     isShare = share;
     levelTheme = theme;
-    SetCellSize(type == ObjectType::Background ? tallCellSize : squareCellSize);
+    const bool tall = type == ObjectType::Background;
+    SetCellSize(tall ? tallCellSize : squareCellSize);
+    if (auto* grid = gridLayoutGroup.Get()) {
+        grid->SetConstraint(vel::ui::GridLayout::Constraint::FixedColumnCount, tall ? tallColumns : squareColumns);
+        const float columns = static_cast<float>(tall ? tallColumns : squareColumns);
+        const vel::Vec2 cell = tall ? tallCellSize : squareCellSize;
+        // Equal gaps between the cells and at both sides, for the reference width.
+        grid->SetSpacing({std::max(12.0f, (gridWidth - columns * cell.x) / (columns + 1)), grid->spacing().y});
+    }
     GetListObject();
     UpdateItemGroup();
     if (auto* scroll = scrollView.Get()) {

@@ -8,9 +8,10 @@
 //   type: that type's entries, of every theme with isShare, else of
 //   `theme`), hands the list to the grid (which rebuilds its cells, no
 //   border shown) and scrolls the grid back to its top.
-// - Cell size: backgrounds use the tall 9:16 cell (tallCellSize), every
-//   other type the square one (squareCellSize); SetCellSize sets the grid's
-//   cell size directly.
+// - Cells: backgrounds use the tall 9:16 cell (tallCellSize, tallColumns a
+//   row, so every background shows at once), every other type the square one
+//   (squareCellSize, squareColumns a row, scrolling); SetCellSize sets the
+//   grid's cell size directly.
 
 #include <memory>
 #include <vector>
@@ -37,7 +38,10 @@ public:
     std::vector<std::shared_ptr<ObjectData>> listObjectData;
     std::vector<std::shared_ptr<WrapperData>> listWrapperData;
     vel::Vec2 squareCellSize{216, 216};
-    vel::Vec2 tallCellSize{169, 300};
+    vel::Vec2 tallCellSize{150, 267};
+    int squareColumns = 4;
+    int tallColumns = 6;
+    float gridWidth = 1064;  // the width the gaps are shared out over
 
     void SetObjectFilter(ObjectType type, bool share, LevelTheme theme);
     void SetCellSize(vel::Vec2 size);
