@@ -13,6 +13,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "game/ads/AdsTemplates.h"
+#include "game/ads/NativeAdSlot.h"
+#include "game/ads/UINativeAdView.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "game/editor/TutorialFrame.h"
+#include "game/photo/CollectionFrame.h"
+#include "game/photo/CollectionGroup.h"
+#include "game/photo/CollectionView.h"
 #include "game/menus/RateFrame.h"
 #include "game/menus/RateStar.h"
 #include "game/menus/SettingFrame.h"
@@ -158,6 +168,205 @@ Node* BuildRateFrame(Node* parent) {
     return root;
 }
 
+// ---------------------------------------------------------------- introduction
+std::shared_ptr<vel::Sprite> Asset(const std::string& path) { return vel::Resources::Load<vel::Sprite>(path); }
+
+ui::Image* AddAsset(Node* node, const std::string& path, bool preserveAspect = true) {
+    auto* image = node->AddComponent<ui::Image>();
+    image->SetSprite(Asset(path));
+    image->SetPreserveAspect(preserveAspect);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// One page: a title, a picture area (filled by `picture`) and two lines.
+Node* BuildIntroPage(Node* root, const std::string& name, const std::string& title, const std::string& text,
+                     void (*picture)(Node*)) {
+    Node* page = FillNode(name, root);
+    Node* titleNode = UiNode("Title", page);
+    Place(titleNode, {0, 740}, {960, 120});
+    AddLabel(titleNode, title, 72, kRose, ui::TextAnchor::MiddleCenter, true);
+    Node* frame = UiNode("Picture", page);
+    Place(frame, {0, 340}, {900, 600});
+    AddPicture(frame, "Panel");
+    picture(frame);
+    Node* textNode = UiNode("Text", page);
+    Place(textNode, {0, -90}, {900, 170});
+    AddLabel(textNode, text, 44, kPlum);
+    return page;
+}
+
+// "HELLO" on five flower keys, as the keyboard shows them.
+void KeysPicture(Node* frame) {
+    const char* letters[] = {"H", "E", "L", "L", "O"};
+    for (int i = 0; i < 5; ++i) {
+        Node* key = UiNode(std::string("Key_") + letters[i], frame);
+        Place(key, {static_cast<float>(i - 2) * 150, 90}, {132, 150});
+        AddPicture(key, "Key");
+        Node* icon = UiNode("Flower", key);
+        Place(icon, {0, 12}, {96, 96});
+        AddAsset(icon, std::string("Sprites/Icons/Flowers/Theme1/Flower_1_") + letters[i]);
+        Node* letter = UiNode("Char", key);
+        Place(letter, {-22, 20}, {40, 40}, {1, 0});
+        AddLabel(letter, letters[i], 32, kPlum, ui::TextAnchor::MiddleCenter, true);
+    }
+    Node* message = UiNode("Message", frame);
+    Place(message, {0, -150}, {560, 130});
+    AddPicture(message, "TextBox");
+    Node* text = FillNode("Text", message);
+    AddLabel(text, "HELLO", 64, kPlum, ui::TextAnchor::MiddleCenter, true);
+}
+
+// A wrapped bouquet over a background, as the result screen shows it.
+void BouquetPicture(Node* frame) {
+    Node* back = UiNode("Background", frame);
+    Place(back, {0, 0}, {300, 533});
+    AddAsset(back, "Sprites/Backgrounds/Background_1", false);
+    Node* flap = UiNode("WrapperTop", back);
+    Place(flap, {0, -70}, {256, 320});
+    AddAsset(flap, "Sprites/Wrappers/Wrapper_1_Top");
+    const char* flowers[] = {"Flower_1_R", "Flower_1_O", "Flower_1_S", "Flower_1_E"};
+    const float xs[] = {-60, -20, 25, 65};
+    const float ys[] = {40, 70, 75, 35};
+    for (int i = 0; i < 4; ++i) {
+        Node* flower = UiNode(flowers[i], back);
+        Place(flower, {xs[i], ys[i]}, {128, 192});
+        AddAsset(flower, std::string("Sprites/Flowers/Theme1/") + flowers[i]);
+        flower->transform().SetLocalRotation(-xs[i] / 4);
+    }
+    Node* cone = UiNode("Wrapper", back);
+    Place(cone, {0, -70}, {256, 320});
+    AddAsset(cone, "Sprites/Wrappers/Wrapper_1");
+    Node* save = UiNode("SaveBadge", frame);
+    Place(save, {250, -200}, {140, 140});
+    AddPicture(save, "Button_Round_Mint");
+    Node* icon = UiNode("Icon", save);
+    Place(icon, {0, 4}, {80, 80});
+    AddIcon(icon, "Save");
+}
+
+Node* BuildTutorialFrame(Node* parent) {
+    Node* root = FrameRoot("TutorialFrame", parent);
+    auto* frame = root->AddComponent<TutorialFrame>();
+    AddPicture(root, "Pixel", kCream);  // a full page: nothing behind it shows or reacts
+
+    Node* page0 = BuildIntroPage(root, "tutorial_0", "Every key is a flower",
+                                 "Type a message: each letter you type puts its own flower into your bouquet.",
+                                 KeysPicture);
+    Node* page1 = BuildIntroPage(root, "tutorial_1", "Wrap it and keep it",
+                                 "Pick a wrapper, a bow, a pot and a background, then save the picture to your "
+                                 "collection.",
+                                 BouquetPicture);
+    frame->tutorial_0 = page0->GetComponent<ui::RectTransform>();
+    frame->tutorial_1 = page1->GetComponent<ui::RectTransform>();
+
+    UINativeAdView* ad = NativeAdSlot::Create(root, AdsTemplates::kNativeIndexFirstLaunch, {1000, 300});
+    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -360});
+    frame->adView = ad;
+    Node* move = UiNode("tfMove", root);
+    Place(move, {0, 60}, {1000, 300});
+    frame->tfMove = move;
+
+    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -640}, {600, 140}, "Next", "Next");
+    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -640}, {600, 140}, "Start", "Play");
+    frame->btn_Start->node().SetActive(false);
+    return root;
+}
+
+// ---------------------------------------------------------------- collection browser
+constexpr float kRowHeight = 893;     // a 853-high slot and a 40 gap
+constexpr Vec2 kSlotSize{480, 853};   // 9:16, two a row with 40 gaps
+constexpr float kPictureWidth = 456;  // inside the slot's white frame
+
+CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x, float anchorX) {
+    Node* slot = UiNode(name, row);
+    Place(slot, {x, 0}, kSlotSize, {anchorX, 0.5f});
+    auto* view = slot->AddComponent<CollectionView>();
+    Node* root = FillNode("root", slot);
+    AddPicture(root, "Panel")->SetRaycastTarget(false);
+    Node* picture = UiNode("image", root);
+    Place(picture, {0, 0}, {kPictureWidth, kPictureWidth * 16 / 9});
+    auto* image = picture->AddComponent<ui::Image>();
+    image->SetColor({0.95f, 0.93f, 0.9f, 1});
+    image->SetRaycastTarget(false);
+    view->root = root;
+    view->image = image;
+    view->imageRect = picture->GetComponent<ui::RectTransform>();
+    view->width = kPictureWidth;
+    view->height = kSlotSize.y - 24;
+    return view;
+}
+
+Node* BuildCollectionGroup(Node* parent) {
+    Node* row = UiNode("CollectionGroup", parent);
+    Place(row, {0, 0}, {1080, kRowHeight});
+    auto* group = row->AddComponent<CollectionGroup>();
+    group->lstLevelMenuView = {BuildCollectionSlot(row, "CollectionView_0", 40 + kSlotSize.x / 2, 0),
+                               BuildCollectionSlot(row, "CollectionView_1", -40 - kSlotSize.x / 2, 1)};
+    return row;
+}
+
+const vel::Template* CollectionGroupTemplate() {
+    constexpr const char* path = "Frames/CollectionGroup";
+    if (const vel::Template* t = vel::Templates::Find(path)) return t;
+    vel::Templates::Register(vel::Template::Make<CollectionGroup>(path, BuildCollectionGroup));
+    return vel::Templates::Find(path);
+}
+
+Node* BuildCollectionFrame(Node* parent) {
+    Node* root = FrameRoot("CollectionFrame", parent);
+    auto* frame = root->AddComponent<CollectionFrame>();
+    AddPicture(root, "Pixel", kCream);
+
+    Node* bar = UiNode("TopBar", root);
+    Place(bar, {0, -80}, {1080, 160}, {0.5f, 1});
+    AddPicture(bar, "Pixel", kRose);
+    Node* title = UiNode("Title", bar);
+    Place(title, {0, 0}, {700, 120});
+    AddLabel(title, "My Collection", 64, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+    frame->btn_Back = RoundButton(bar, "btn_Back", "Button_Round_White", {100, 0}, 120, "Back");
+    frame->btn_Back->node().GetComponent<ui::RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    if (Node* icon = frame->btn_Back->node().Find("Icon")) icon->GetComponent<ui::Image>()->SetColor(kRose);
+
+    // Between the top bar and the banner area.
+    Node* scroller = UiNode("myScroller", root);
+    auto* scrollRect = scroller->GetComponent<ui::RectTransform>();
+    scrollRect->Stretch();
+    scrollRect->SetOffsetMin({0, 170});
+    scrollRect->SetOffsetMax({0, -160});
+    scroller->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());  // lets a drag start anywhere
+    scroller->AddComponent<ui::ScrollView>();
+    auto* list = scroller->AddComponent<ui::RecyclingList>();
+    list->paddingStart = 40;
+    list->paddingEnd = 40;
+    frame->myScroller = list;
+    frame->viewPref = CollectionGroupTemplate();
+    frame->heightCell = kRowHeight;
+
+    Node* empty = UiNode("emptyState", root);
+    Place(empty, {0, 60}, {900, 700});
+    Node* flower = UiNode("Flower", empty);
+    Place(flower, {0, 140}, {260, 390});
+    AddAsset(flower, "Sprites/Flowers/Theme2/Flower_2_T");
+    Node* line = UiNode("Line", empty);
+    Place(line, {0, -130}, {900, 80});
+    AddLabel(line, "No pictures yet", 56, kPlum, ui::TextAnchor::MiddleCenter, true);
+    Node* more = UiNode("More", empty);
+    Place(more, {0, -230}, {860, 120});
+    AddLabel(more, "Save a bouquet from the result screen and it will bloom here.", 40, kPlum);
+    empty->SetActive(false);
+    frame->emptyState = empty;
+
+    Node* pool = UiNode("nativePool", root);
+    pool->SetActive(false);
+    frame->nativePool = pool;
+    for (int i = 0; i < 3; ++i) {
+        UINativeAdView* ad = NativeAdSlot::Create(pool, -1, {kSlotSize.x - 24, kSlotSize.y - 24});
+        frame->lstUINativeView.emplace_back(ad);
+    }
+    return root;
+}
+
 template <class Root>
 const vel::Template* Ensure(const char* path, Node* (*build)(Node*)) {
     if (const vel::Template* t = vel::Templates::Find(path)) return t;
@@ -173,14 +382,21 @@ void Register() {
     vel::Templates::Register(vel::Template::Make<SettingFrame>(kSettingFrame, BuildSettingFrame));
     vel::Templates::Register(vel::Template::Make<WarningFrame>(kWarningFrame, BuildWarningFrame));
     vel::Templates::Register(vel::Template::Make<RateFrame>(kRateFrame, BuildRateFrame));
+    vel::Templates::Register(vel::Template::Make<TutorialFrame>(kTutorialFrame, BuildTutorialFrame));
+    vel::Templates::Register(vel::Template::Make<CollectionFrame>(kCollectionFrame, BuildCollectionFrame));
 }
 
 const vel::Template* SettingFrameTemplate() { return Ensure<SettingFrame>(kSettingFrame, BuildSettingFrame); }
 const vel::Template* WarningFrameTemplate() { return Ensure<WarningFrame>(kWarningFrame, BuildWarningFrame); }
 const vel::Template* RateFrameTemplate() { return Ensure<RateFrame>(kRateFrame, BuildRateFrame); }
+const vel::Template* TutorialFrameTemplate() { return Ensure<TutorialFrame>(kTutorialFrame, BuildTutorialFrame); }
+const vel::Template* CollectionFrameTemplate() {
+    return Ensure<CollectionFrame>(kCollectionFrame, BuildCollectionFrame);
+}
 
 std::vector<const vel::Template*> FrameTemplates() {
-    return {SettingFrameTemplate(), WarningFrameTemplate(), RateFrameTemplate()};
+    return {SettingFrameTemplate(), WarningFrameTemplate(), RateFrameTemplate(), TutorialFrameTemplate(),
+            CollectionFrameTemplate()};
 }
 
 Node* BuildPanelHost(std::vector<const vel::Template*> frames, const vel::Template* first) {
@@ -205,6 +421,10 @@ Node* BuildPanelHost(std::vector<const vel::Template*> frames, const vel::Templa
 
 void RegisterTestScenes(vel::SceneManager& scenes) {
     scenes.Register("RateFrameTest", [](vel::Scene&) { BuildPanelHost(FrameTemplates(), RateFrameTemplate()); });
+    scenes.Register("CollectionFrameTest",
+                    [](vel::Scene&) { BuildPanelHost(FrameTemplates(), CollectionFrameTemplate()); });
+    scenes.Register("TutorialFrameTest",
+                    [](vel::Scene&) { BuildPanelHost(FrameTemplates(), TutorialFrameTemplate()); });
     scenes.Register("PanelsTest", [](vel::Scene&) { BuildPanelHost(FrameTemplates(), nullptr); });
 }
 

@@ -6,6 +6,8 @@
 //   "Frames/SettingFrame"     settings: music, sound, vibration toggles
 //   "Frames/WarningFrame"     "Leave this bouquet?" Cancel / Exit
 //   "Frames/RateFrame"        five stars and a close button
+//   "Frames/TutorialFrame"    the two introduction pages
+//   "Frames/CollectionFrame"  the collection browser (rows: "Frames/CollectionGroup")
 //
 // Each panel's root fills its parent (the registry's node, under a canvas of
 // the 1080x1920 reference) and is named after its class; nodes that a field
@@ -15,9 +17,10 @@
 // register on first use, so a scene can simply list them:
 //   manager->lstFrameCollectes = MenuPanels::FrameTemplates();
 //
-// Test scenes (RegisterTestScenes): "RateFrameTest" shows the rating panel
-// as its first panel over a plain background; "PanelsTest" has every panel
-// in its registry and opens none (scripts and tests push them).
+// Test scenes (RegisterTestScenes): "RateFrameTest", "CollectionFrameTest"
+// and "TutorialFrameTest" show that panel as their first over a plain
+// background; "PanelsTest" has every panel in its registry and opens none
+// (scripts and tests push them).
 
 #include <vector>
 
@@ -32,11 +35,15 @@ namespace MenuPanels {
 inline constexpr const char* kSettingFrame = "Frames/SettingFrame";
 inline constexpr const char* kWarningFrame = "Frames/WarningFrame";
 inline constexpr const char* kRateFrame = "Frames/RateFrame";
+inline constexpr const char* kTutorialFrame = "Frames/TutorialFrame";
+inline constexpr const char* kCollectionFrame = "Frames/CollectionFrame";
 
 void Register();
 const vel::Template* SettingFrameTemplate();
 const vel::Template* WarningFrameTemplate();
 const vel::Template* RateFrameTemplate();
+const vel::Template* TutorialFrameTemplate();
+const vel::Template* CollectionFrameTemplate();
 // Every panel template of this file.
 std::vector<const vel::Template*> FrameTemplates();
 
