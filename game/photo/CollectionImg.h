@@ -1,0 +1,34 @@
+#pragma once
+// CollectionImg: one cell of the collection popup — a saved picture over a
+// picture of the background its bouquet had.
+//
+// loadimg(id, save): the background name at position `id` of the store's
+// background list picks the cell's background: "Background_0" ..
+// "Background_3" show lsImg[0..3]; any other name, or no name at that
+// position, leaves the cell's own background.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace vel::ui {
+class Image;
+class RawImage;
+}  // namespace vel::ui
+class SaveImage;
+
+class CollectionImg : public vel::Component {
+public:
+    vel::Ref<vel::ui::Image> imgBg;                  // the background picture
+    vel::Ref<vel::ui::RawImage> raw;                 // the saved picture
+    std::vector<std::shared_ptr<vel::Sprite>> lsImg;  // "Background_0" .. "Background_3"
+
+    void loadimg(int id, const SaveImage* save);
+
+    // 0..3 for "Background_0".."Background_3", else -1.
+    static int BackgroundIndex(std::string_view name);
+};

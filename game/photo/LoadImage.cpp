@@ -1,0 +1,85 @@
+#include "game/photo/LoadImage.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/UINativeAdView.h"
+#include "game/core/Logs.h"
+#include "game/photo/CollectionImg.h"
+#include "game/photo/SaveImage.h"
+
+LoadImage* LoadImage::Setup() {
+    if (_instance) return _instance.Get();
+    const vel::Template* t = vel::Resources::LoadTemplate(kTemplatePath);
+    if (!t) {
+        Logs::LogError(std::string("LoadImage - Setup - no template ") + kTemplatePath);
+        return nullptr;
+    }
+    LoadImage* box = vel::Instantiate<LoadImage>(*t);
+    if (!box) {
+        Logs::LogError(std::string("LoadImage - Setup - ") + kTemplatePath + " builds no LoadImage");
+        return nullptr;
+    }
+    _instance = box;
+    box->Init();
+    return box;
+}
+
+void LoadImage::Init() {
+    if (close) {
+        const vel::Ref<LoadImage> self(this);
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+    saveImage = SaveImage::Instance();
+    for (auto& slot : native)
+        if (slot) slot->Show(true);
+    SaveImage* store = saveImage.Get();
+    const size_t paths = store ? store->stringList.size() : 0;
+    Logs::Log("cout: " + std::to_string(paths));
+    Logs::Log("cout: " + std::to_string(store ? store->stringBg.size() : 0));
+    for (size_t i = 0; i < paths; ++i) {
+        savedImagePath = store->stringList[i];
+        LoadImagegame(static_cast<int>(i));
+    }
+}
+
+void LoadImage::LoadImagegame(int id) {
+    if (savedImagePath.empty()) return;
+    vel::platform::Platform* platform = vel::platform::Platform::Find();
+    std::shared_ptr<vel::Texture> texture =
+        platform ? platform->gallery().LoadTextureAtPath(savedImagePath, kMaxPictureSize) : nullptr;
+    if (!texture) {
+        Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + savedImagePath);
+        return;
+    }
+    if (!rawImage || !tfSpawm) {
+        Logs::LogError("LoadImage - LoadImagegame - the cell template or its parent is not set");
+        return;
+    }
+    vel::Node* cell = vel::Instantiate(*rawImage, tfSpawm.Get());
+    if (!cell) return;
+    cell->transform().SetLocalPosition({0, 0, 0});
+    cell->transform().SetLocalRotation(0);
+    cell->SetAsLastSibling();
+    if (auto* img = cell->GetComponent<CollectionImg>()) img->loadimg(id, saveImage.Get());
+    if (auto* picture = cell->GetComponentInChildren<vel::ui::RawImage>(true)) {
+        picture->SetTexture(texture);
+        picture->SetNativeSize();
+        picture->rectTransform().SetAnchoredPosition({0, 0});
+    }
+    Logs::Log("Ảnh đã được tải và hiển thị thành công.");
+}
+
+void LoadImage::showNative() {
+    if (uinative) uinative->Show(true);
+}
+
+void LoadImage::OnDestroy() {
+    BaseBox::OnDestroy();
+    if (_instance.Get() == this) _instance.Reset();
+}

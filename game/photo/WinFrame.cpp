@@ -1,0 +1,186 @@
+#include "game/photo/WinFrame.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "game/ads/UINativeAdView.h"
+#include "game/core/GameManager.h"
+#include "game/core/Logs.h"
+#include "game/core/SceneLoaderManager.h"
+#include "game/core/SoundManager.h"
+#include "game/editor/GameController.h"
+#include "game/menus/SettingFrame.h"
+#include "game/menus/TextNotify.h"
+#include "game/photo/CameraDeviceController.h"
+#include "game/photo/CameraSupport.h"
+#include "game/photo/PictureSaveJob.h"
+#include "game/photo/SaveImage.h"
+#include "game/ui/FrameManager.h"
+
+using vel::platform::ImagePermission;
+using vel::platform::PermissionStatus;
+
+namespace {
+constexpr vel::Color kSavedColor{0, 1, 0, 1};
+constexpr vel::Color kFailedColor{1, 0, 0, 1};
+
+SaveImage* Store() { return SaveImage::Instance(); }
+}  // namespace
+
+WinFrame::WinFrame() = default;
+WinFrame::~WinFrame() = default;
+
+std::string WinFrame::FileNameFor(const std::tm& t) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Velumbra_%04d%02d%02d_%02d%02d%02d.png", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return name;
+}
+
+void WinFrame::OnCreate() {
+    const vel::Ref<WinFrame> self(this);
+    auto bind = [self](const vel::Ref<vel::ui::Button>& button, void (WinFrame::*handler)()) {
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (WinFrame* frame = self.Get()) (frame->*handler)();
+            });
+    };
+    bind(homeBtn, &WinFrame::OnHomeBtn);
+    bind(settingBtn, &WinFrame::OnSettingBtn);
+    bind(saveBtn, &WinFrame::OnSaveBtn);
+    bind(nextBtn, &WinFrame::OnNextBtn);
+}
+
+void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
+    FrameBase::OnShow(std::move(onCompleted), instant);
+    GameController* game = GameController::Instance();
+    ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
+    if (rawImage && capture) rawImage->SetTexture(capture->RenderTextTure());
+    if (auto* device = CameraDeviceController::Instance()) device->SetCameraWin();
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(winSound, 1);
+    if (adView) adView->Show(true);
+}
+
+// ---------------------------------------------------------------- saving
+
+void WinFrame::OnSaveBtn() { SaveTextureAsPNG(); }
+
+void WinFrame::SaveTextureAsPNG() {
+    if (std::optional<vel::Image> texture = CaptureScreenTexture())
+        SaveTextureToGallery(std::move(*texture));
+    else
+        Logs::LogError("Texture is null. Cannot save.");
+    GameController* game = GameController::Instance();
+    if (SaveImage* store = Store()) store->addTolist(game ? game->nameBG : std::string(), false);
+}
+
+std::optional<vel::Image> WinFrame::CaptureScreenTexture() {
+    GameController* game = GameController::Instance();
+    ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
+    vel::Camera* camera = capture ? capture->Camera() : nullptr;
+    std::shared_ptr<vel::RenderTexture> target = camera ? camera->targetTexture : nullptr;
+    if (GameManager::HasInstance()) GameManager::Instance()->render = target;
+    vel::RenderSystem* render = vel::Engine::Get().Service<vel::RenderSystem>();
+    if (!target || !render) return std::nullopt;
+    vel::Image picture = render->device().ReadPixels(target.get());
+    if (picture.empty()) return std::nullopt;
+    return picture;
+}
+
+void WinFrame::SaveTextureToGallery(vel::Image texture) {
+    const std::string fileName = FileNameFor(vel::Engine::Get().wallClock().LocalNow());
+    if (!vel::platform::Platform::Find()) {
+        Logs::LogError("WinFrame - SaveTextureToGallery - no gallery on this platform");
+        return;
+    }
+    if (!node().activeInHierarchy()) {
+        Logs::LogWarning("WinFrame - SaveTextureToGallery - the result screen is not shown; nothing saved");
+        return;
+    }
+    StartRoutine(AskThenWrite(std::move(texture), fileName));
+}
+
+vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
+    vel::platform::Platform& platform = vel::platform::Platform::Get();
+    if (platform.gallery().CheckPermission(ImagePermission::Write) != PermissionStatus::Granted) {
+        auto request = platform.permissions().Request(
+            vel::platform::GallerySaver::PermissionName(ImagePermission::Write));
+        co_await vel::WaitUntil{[request] { return request->answered; }};
+        if (!request->granted) {
+            Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
+            co_return;
+        }
+    }
+    waiting_.push_back({std::move(picture), std::move(fileName)});
+    StartNextJob();
+}
+
+void WinFrame::StartNextJob() {
+    if (job_ || waiting_.empty()) return;
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    job_ = std::make_unique<PictureSaveJob>(vel::platform::Platform::Get().gallery(), std::move(next.picture),
+                                            kAlbum, std::move(next.fileName));
+}
+
+void WinFrame::FinishJob() {
+    job_->Wait();
+    const bool ok = job_->ok();
+    const std::string path = job_->path();
+    job_.reset();
+    if (ok)
+        Logs::Log("WinFrame - saved " + path);
+    if (TextNotify* notice = TextNotify::Instance())
+        notice->Show(ok ? kSavedText : kFailedText, ok ? kSavedColor : kFailedColor);
+    if (SaveImage* store = Store()) store->addTolist(path, true);
+}
+
+void WinFrame::FinishAll() {
+    while (job_ || !waiting_.empty()) {
+        StartNextJob();
+        FinishJob();
+    }
+}
+
+int WinFrame::PendingSaves() const { return static_cast<int>(waiting_.size()) + (job_ ? 1 : 0); }
+
+void WinFrame::OnFrame() {
+    if (job_ && job_->done()) {
+        FinishJob();
+        StartNextJob();
+    }
+}
+
+void WinFrame::OnDestroy() { FinishAll(); }
+
+void WinFrame::OnAppQuit() { FinishAll(); }
+
+// ---------------------------------------------------------------- leaving
+
+void WinFrame::LoadScene(const std::string& name) {
+    if (SceneLoaderManager::HasInstance() || vel::Engine::Get().FindFirst<SceneLoaderManager>()) {
+        SceneLoaderManager::Instance()->LoadSceneAsyn(name);
+        return;
+    }
+    Logs::LogWarning("WinFrame - no SceneLoaderManager: loading " + name + " without the fade");
+    vel::Engine::Get().scenes().LoadAsync(name);
+}
+
+void WinFrame::OnHomeBtn() {
+    if (SaveImage* store = Store()) store->check = false;
+    LoadScene(SceneLoaderManager::SCENE_HOME);
+}
+
+void WinFrame::OnNextBtn() {
+    if (SaveImage* store = Store()) store->check = false;
+    LoadScene(SceneLoaderManager::SCENE_GAME);
+}
+
+void WinFrame::OnSettingBtn() {
+    if (FrameManager* frames = FrameManager::Instance()) frames->Push<SettingFrame>();
+}

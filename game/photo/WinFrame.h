@@ -1,0 +1,101 @@
+#pragma once
+// WinFrame: the result screen. It shows the stage's capture target live, plays
+// the win sound, turns its native ad slot on, and offers Save, Home, Next and
+// Settings.
+//
+// Opening (OnShow): the base show; `rawImage` shows the capture target itself
+// (what the capture camera draws while the screen is open is what it shows);
+// the feed canvas and the gameplay canvas go to the capture camera
+// (CameraDeviceController::SetCameraWin); `winSound` at volume 1; the ad slot on.
+//
+// Saving (Save button, SaveTextureAsPNG):
+// 1. the target is read back on the main thread into an RGB picture of its
+//    size (CaptureScreenTexture); none: "Texture is null. Cannot save.";
+// 2. the file is named "Velumbra_yyyyMMdd_HHmmss.png" from the local time;
+// 3. the image write permission is checked and, if needed, asked for (the
+//    save waits for the answer); refused: nothing is written or recorded;
+// 4. the PNG is encoded and written into the album "Velumbra" off the main
+//    thread (PictureSaveJob, one at a time, in press order);
+// 5. when the file is on disk: "Saved Successfully" in green, or "Failed to
+//    save texture" in red (a full disk, an unwritable album: no file is left
+//    behind), and the saved file's path goes into SaveImage;
+// the bouquet's background name (GameController::nameBG) is noted with
+// SaveImage at the press, so each recorded picture gets it.
+// A save still being written when the screen goes (scene change, quit) is
+// finished and recorded first.
+//
+// Home / Next clear SaveImage's `check` and load "Home" / a fresh "Game";
+// Settings pushes SettingFrame over this screen.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Image.h"
+#include "game/ui/FrameBase.h"
+
+namespace vel::ui {
+class Button;
+class RawImage;
+}  // namespace vel::ui
+class UINativeAdView;
+class PictureSaveJob;
+
+class WinFrame : public FrameBase {
+public:
+    static constexpr const char* kAlbum = "Velumbra";
+    static constexpr const char* kSavedText = "Saved Successfully";
+    static constexpr const char* kFailedText = "Failed to save texture";
+
+    vel::Ref<vel::ui::Button> homeBtn;
+    vel::Ref<vel::ui::Button> settingBtn;
+    vel::Ref<vel::ui::Button> saveBtn;
+    vel::Ref<vel::ui::Button> nextBtn;
+    vel::Ref<vel::ui::RawImage> rawImage;
+    std::shared_ptr<vel::AudioClip> winSound;
+    vel::Ref<UINativeAdView> adView;
+
+    WinFrame();
+    ~WinFrame() override;
+
+    void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
+    void SaveTextureAsPNG();
+    // The capture target read back as RGB24 of its size; none without a target or device.
+    std::optional<vel::Image> CaptureScreenTexture();
+    void SaveTextureToGallery(vel::Image texture);
+
+    void OnHomeBtn();
+    void OnSettingBtn();
+    void OnSaveBtn();
+    void OnNextBtn();
+
+    // "Velumbra_yyyyMMdd_HHmmss.png" for a local time.
+    static std::string FileNameFor(const std::tm& local);
+    // Saves handed over and not yet on disk (asking, queued or being written).
+    int PendingSaves() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnAppQuit() override;
+
+private:
+    struct Waiting {
+        vel::Image picture;
+        std::string fileName;
+    };
+    vel::Routine AskThenWrite(vel::Image picture, std::string fileName);
+    void StartNextJob();
+    void FinishJob();
+    void FinishAll();
+    static void LoadScene(const std::string& name);
+
+    std::deque<Waiting> waiting_;          // granted, not started yet
+    std::unique_ptr<PictureSaveJob> job_;  // the one being written
+    int asking_ = 0;                       // saves waiting for the permission answer
+};
