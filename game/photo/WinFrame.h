@@ -27,6 +27,7 @@
 // Home / Next clear SaveImage's `check` and load "Home" / a fresh "Game";
 // Settings pushes SettingFrame over this screen.
 
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
