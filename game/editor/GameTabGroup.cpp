@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/KeyboardTabFrame.h"
+#include "game/editor/LevelManager.h"
 #include "game/ui/FrameManager.h"
 
 void GameTabGroup::SetupActionTab() {
@@ -97,6 +98,9 @@ void GameTabGroup::EnableFrameFocus(FrameBase* frame) {
         listTabFrame.emplace_back(frame);
 }
 
-LevelTheme GameTabGroup::CurrentLevelTheme() { return LevelTheme::Theme1; }
+LevelTheme GameTabGroup::CurrentLevelTheme() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->LevelTheme() : LevelTheme::Theme1;
+}
 
 void GameTabGroup::CheckFirstTutorialStep() {}
