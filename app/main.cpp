@@ -6,6 +6,11 @@
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
 #include "app/DemoExtras.h"
+#include "engine/automation/SimulationHooks.h"
+#include "engine/core/Engine.h"
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+#include "game/scenes/GameScenes.h"
+#endif
 
 int main(int argc, char** argv) {
     const auto parsed = vel::CommandLine::Parse(argc, argv);
@@ -22,9 +27,16 @@ int main(int argc, char** argv) {
         case vel::CommandLineResult::Action::Run: break;
     }
     vel::Application app(parsed.options);
+    // Scripts switch what the platform simulates ("network on|off") through these hooks;
+    // the platform connects them when it is installed.
+    app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
+        engine.SetService(std::make_unique<vel::SimulationHooks>());
+    });
     app.AddSetup(InstallPlatformServices);
     AddDemoExtras();
-    // The game's scenes are added here once the game layer exists:
-    //   app.AddSetup(RegisterGameScenes); app.SetDefaultScene("Logo");
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+    app.AddSetup(RegisterGameScenes);
+    app.SetDefaultScene("Logo");
+#endif
     return app.Run();
 }

@@ -5,6 +5,7 @@
 #include "game/ads/ApplovinManager.h"
 #include "game/core/SceneLoaderManager.h"
 #include "game/menus/SettingFrame.h"
+#include "game/photo/LoadImage.h"
 #include "game/ui/FrameManager.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "game/ui/SpineUIBase.h"
@@ -48,7 +49,9 @@ void HomeFrame::StartGame() {
         loader->LoadSceneAsyn(SceneLoaderManager::SCENE_GAME);
 }
 
-void HomeFrame::OpenCollection() {}
+void HomeFrame::OpenCollection() {
+    if (LoadImage* popup = LoadImage::Setup()) popup->Show();
+}
 
 void HomeFrame::OpenSetting() {
     RequestMaxInterstitial();

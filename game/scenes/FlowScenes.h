@@ -1,0 +1,34 @@
+#pragma once
+// FlowScenes: the scenes "Logo", "Language" and "Home", authored for the
+// 1080x1920 reference, and the test scene "LevelMenu" (the level menu as its
+// first panel).
+//
+// "Logo" holds the persistent core: the root "GameManager" (GameManager with
+// the launch's managers, LaunchManagers::Templates(), and the walk-through's
+// template) and under it the loading screen (SceneLoaderManager); the scene's
+// own LogoSceneManager starts it all on its first frame.
+//
+// EnsurePersistentCore(): for a scene started directly (--scene Home, Game,
+// ...): when no GameManager exists, builds the same persistent core with
+// every manager at once, shows no loading bar (the spinner serves later
+// changes) and starts the launch (consent, ads). Nothing when one exists.
+
+namespace vel {
+class SceneManager;
+}
+class GameManager;
+
+namespace FlowScenes {
+
+inline constexpr const char* kTutorialManager = "Managers/TutorialManager";
+
+void Register(vel::SceneManager& scenes);
+GameManager* EnsurePersistentCore();
+
+// The scene builders (LogoScene.cpp, LanguageScene.cpp, HomeScene.cpp).
+void BuildLogoScene();
+void BuildLanguageScene();
+void BuildHomeScene();
+void BuildLevelMenuScene();
+
+}  // namespace FlowScenes

@@ -1,0 +1,27 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/automation/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "game/ads/AdsTemplates.h"
+#include "game/scenes/FlowPanels.h"
+#include "game/scenes/FlowScenes.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/LaunchManagers.h"
+#include "game/scenes/MenuPanels.h"
+
+void RegisterGameScenes(vel::Engine& engine, const vel::AppOptions&) {
+    vel::SceneManager& scenes = engine.scenes();
+
+    // Templates: the launch's managers, then the panels.
+    LaunchManagers::RegisterCoreTemplates();
+    AdsTemplates::Register();
+    FlowPanels::Register();
+    MenuPanels::Register();
+
+    // Long-lived managers of the other subsystems (one line each).
+
+    // Scenes (one line each).
+    FlowScenes::Register(scenes);
+    RegisterGameScene(scenes);
+    MenuPanels::RegisterTestScenes(scenes);
+}

@@ -1,0 +1,84 @@
+// The "Logo" scene: the loading screen's backdrop, the scene's starter with
+// the loading music, a panel registry for the connectivity panel (above the
+// loading screen), and the persistent core (GameManager, SceneLoaderManager).
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameManager.h"
+#include "game/core/LogoSceneManager.h"
+#include "game/core/SceneLoaderManager.h"
+#include "game/editor/Constant.h"
+#include "game/scenes/FlowPanels.h"
+#include "game/scenes/FlowSceneKit.h"
+#include "game/scenes/FlowScenes.h"
+#include "game/scenes/LaunchManagers.h"
+
+namespace FlowScenes {
+
+namespace {
+
+// Starts the launch (consent, the ad networks) one frame after a direct start.
+class DirectLaunch : public vel::Component {
+public:
+    void OnFirstFrame() override {
+        if (auto* game = node().GetComponent<GameManager>()) game->StartLaunchGame();
+        vel::Destroy(this);
+    }
+};
+
+GameManager* BuildCore(bool launchFromLogo) {
+    vel::Node* root = vel::Node::Create("GameManager");
+    auto* game = root->AddComponent<GameManager>();
+    game->multiTouchEnabled = false;
+    game->runInBackground = true;
+    if (launchFromLogo) game->managers = LaunchManagers::Templates();
+    game->tutorialManager = vel::Templates::Find(kTutorialManager);
+    Constant::RegisterSortingLayers();
+    FlowPanels::BuildSceneLoader(root);
+    return game;
+}
+
+}  // namespace
+
+void BuildLogoScene() {
+    vel::Node* canvas = FlowSceneKit::SceneCanvas();
+    (void)canvas;
+    // The connectivity panel must show over the loading screen.
+    vel::Node* panels = FlowSceneKit::SceneCanvas({}, 1001);
+    panels->SetName("PanelCanvas");
+    panels->Find("Backdrop")->SetActive(false);
+    FlowSceneKit::Registry(panels, {});
+
+    vel::Node* starter = vel::Node::Create("LogoSceneManager");
+    auto* manager = starter->AddComponent<LogoSceneManager>();
+    vel::AudioClip::RegisterResourceLoader();
+    auto* player = vel::Node::Create("loadingAudioSource", starter)->AddComponent<vel::AudioPlayer>();
+    player->SetLoop(true);
+    manager->loadingAudioSource = player;
+    manager->loadingMusic = vel::Resources::Load<vel::AudioClip>("Music/Loading");
+
+    if (!vel::Engine::Get().FindFirst<GameManager>()) BuildCore(true);
+}
+
+GameManager* EnsurePersistentCore() {
+    if (auto* existing = vel::Engine::Get().FindFirst<GameManager>()) return existing;
+    GameManager* game = nullptr;
+    {
+        vel::Engine::BuildScope scope;
+        game = BuildCore(false);
+    }
+    LaunchManagers::Build(&game->node());
+    if (SceneLoaderManager* loader = game->node().GetComponentInChildren<SceneLoaderManager>(true)) {
+        loader->SetBackgroundState(false);
+        if (vel::Node* bar = loader->loadingBar.Get()) bar->SetActive(false);
+        if (vel::Node* circle = loader->loadingCircle.Get()) circle->SetActive(true);
+    }
+    game->node().AddComponent<DirectLaunch>();
+    return game;
+}
+
+}  // namespace FlowScenes
