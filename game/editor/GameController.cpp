@@ -30,6 +30,16 @@
 #define VELUMBRA_HAS_CAMERA_MODE 1
 #endif
 
+#ifdef VELUMBRA_HAS_CAMERA_MODE
+namespace {
+// Camera mode, when the scene has it (looked up without the singleton's "not found" log).
+GameCameraModController* CameraMode() {
+    if (GameCameraModController::HasInstance()) return GameCameraModController::Instance();
+    return vel::Engine::Get().FindFirst<GameCameraModController>();
+}
+}  // namespace
+#endif
+
 namespace {
 
 bool IsBlank(const std::string& entry) { return entry == " " || entry == "\n"; }
@@ -229,7 +239,7 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
     if (currentBackgroundObj) vel::Destroy(currentBackgroundObj.Get());
     currentBackgroundObj = bg;
 #ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = GameCameraModController::Instance(); mode && mode->IsCameraMode()) mode->HandleCameraBtn();
+    if (auto* mode = CameraMode(); mode && mode->IsCameraMode()) mode->HandleCameraBtn();
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "game/editor/GameFrame.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,16 @@
 #define VELUMBRA_HAS_CAMERA_MODE 1
 #endif
 
+#ifdef VELUMBRA_HAS_CAMERA_MODE
+namespace {
+// Camera mode, when the scene has it (looked up without the singleton's "not found" log).
+GameCameraModController* CameraMode() {
+    if (GameCameraModController::HasInstance()) return GameCameraModController::Instance();
+    return vel::Engine::Get().FindFirst<GameCameraModController>();
+}
+}  // namespace
+#endif
+
 namespace {
 template <class Fn>
 void Bind(const vel::Ref<vel::ui::Button>& button, Fn fn) {
@@ -47,7 +58,7 @@ void GameFrame::OnCreate() {
     Bind(btnTutorial, [this] { OnclickBtnTutorial(); });
     Bind(doneBtn, [this] { OnDoneBtn(); });
 #ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = GameCameraModController::Instance()) {
+    if (auto* mode = CameraMode()) {
         vel::Ref<GameFrame> self = this;
         mode->SetOnCameraModChangeAction([self](bool on) {
             if (self) self->OnCameraModChange(on);
@@ -86,7 +97,7 @@ void GameFrame::OnSettingBtn() {
 
 void GameFrame::OnCameraBtn() {
 #ifdef VELUMBRA_HAS_CAMERA_MODE
-    auto* mode = GameCameraModController::Instance();
+    auto* mode = CameraMode();
     if (!mode) return;
     const bool on = mode->HandleCameraBtn();
     if (cameraImg) cameraImg->SetSprite(on ? cameraOff : cameraOn);
@@ -95,7 +106,7 @@ void GameFrame::OnCameraBtn() {
 
 void GameFrame::OnSwapCameraBtn() {
 #ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = GameCameraModController::Instance()) mode->HandleSwapBtn();
+    if (auto* mode = CameraMode()) mode->HandleSwapBtn();
 #endif
 }
 
