@@ -34,7 +34,9 @@ void RateFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 }
 
 vel::Routine RateFrame::PauseRoutine() {
-    co_await vel::WaitWhile{[] { return PanelFlow::IsLoading(); }};
+    // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
+    const vel::WaitWhile loading{[] { return PanelFlow::IsLoading(); }};
+    co_await loading;
     vel::Time::SetTimeScale(0);
 }
 

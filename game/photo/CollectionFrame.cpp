@@ -29,7 +29,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 vel::Routine PlatformLoad(std::shared_ptr<CollectionPictureLoad> load, std::string path, int maxSize) {
     static long long lastDecodeFrame = -1;
     co_await vel::NextFrame{};
-    co_await vel::WaitWhile{[] { return vel::Time::frameCount() == lastDecodeFrame; }};
+    const vel::WaitWhile busy{[] { return vel::Time::frameCount() == lastDecodeFrame; }};
+    co_await busy;
     lastDecodeFrame = vel::Time::frameCount();
     if (auto* platform = vel::platform::Platform::Find())
         load->texture = platform->gallery().LoadTextureAtPath(path, maxSize);
@@ -217,7 +218,9 @@ vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
         load->done = true;
         load->error = "no loader for " + path;
     }
-    co_await vel::WaitUntil{[load] { return load->done; }};
+    // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
+    const vel::WaitUntil loaded{[load] { return load->done; }};
+    co_await loaded;
     loading_.erase(index);
     // The list may have been rebuilt meanwhile: only a position still naming this file is filled.
     if (GetPathImgByIndex(index) != path) co_return;

@@ -19,7 +19,9 @@
 #include "game/ads/UINativeAdView.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UITweens.h"
 #include "game/editor/TutorialFrame.h"
+#include "game/editor/TutorialManager.h"
 #include "game/photo/CollectionFrame.h"
 #include "game/photo/CollectionGroup.h"
 #include "game/photo/CollectionView.h"
@@ -207,7 +209,7 @@ void KeysPicture(Node* frame) {
         Place(icon, {0, 12}, {96, 96});
         AddAsset(icon, std::string("Sprites/Icons/Flowers/Theme1/Flower_1_") + letters[i]);
         Node* letter = UiNode("Char", key);
-        Place(letter, {-22, 20}, {40, 40}, {1, 0});
+        Place(letter, {-28, 34}, {40, 40}, {1, 0});
         AddLabel(letter, letters[i], 32, kPlum, ui::TextAnchor::MiddleCenter, true);
     }
     Node* message = UiNode("Message", frame);
@@ -276,7 +278,7 @@ Node* BuildTutorialFrame(Node* parent) {
 // ---------------------------------------------------------------- collection browser
 constexpr float kRowHeight = 893;     // a 853-high slot and a 40 gap
 constexpr Vec2 kSlotSize{480, 853};   // 9:16, two a row with 40 gaps
-constexpr float kPictureWidth = 456;  // inside the slot's white frame
+constexpr float kPictureWidth = 420;  // inside the slot's white frame, polaroid-like
 
 CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x, float anchorX) {
     Node* slot = UiNode(name, row);
@@ -285,7 +287,7 @@ CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x,
     Node* root = FillNode("root", slot);
     AddPicture(root, "Panel")->SetRaycastTarget(false);
     Node* picture = UiNode("image", root);
-    Place(picture, {0, 0}, {kPictureWidth, kPictureWidth * 16 / 9});
+    Place(picture, {0, 14}, {kPictureWidth, kPictureWidth * 16 / 9});
     auto* image = picture->AddComponent<ui::Image>();
     image->SetColor({0.95f, 0.93f, 0.9f, 1});
     image->SetRaycastTarget(false);
@@ -293,7 +295,7 @@ CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x,
     view->image = image;
     view->imageRect = picture->GetComponent<ui::RectTransform>();
     view->width = kPictureWidth;
-    view->height = kSlotSize.y - 24;
+    view->height = kPictureWidth * 16 / 9;
     return view;
 }
 
@@ -367,6 +369,110 @@ Node* BuildCollectionFrame(Node* parent) {
     return root;
 }
 
+// ---------------------------------------------------------------- walk-through
+struct StepSpec {
+    const char* buttonName;
+    std::vector<std::string> path;  // the control pointed at
+    Vec2 fallbackPos;               // where the control sits in the reference layout
+    Vec2 fallbackSize;
+    const char* hint;
+};
+
+const StepSpec kSteps[TutorialManager::kStepCount] = {
+    {"btn_playTutorial", {"HomeFrame", "btn_Play"}, {0, -305}, {640, 170}, "Let's make your first bouquet! Tap Play."},
+    {"btn_gameTutorial1", {"KeyButton_Q"}, {-460, -530}, {100, 110}, "Every key is a flower. Tap Q to add one."},
+    {"btn_gameTutorial2", {"actionNumbers"}, {-450, -740}, {150, 110}, "Tap here to find the digits."},
+    {"btn_gameTutorial3", {"KeyButton_Number2"}, {-350, -530}, {100, 110}, "Now tap 2 for another flower."},
+    {"btn_gameTutorial4", {"GameFrame", "doneBtn"}, {380, 866}, {240, 120}, "Lovely! Tap Done to finish."},
+    {"btn_gameTutorial5", {"WinFrame", "saveBtn"}, {160, -695}, {420, 150}, "Save the picture of your bouquet."},
+    {"btn_gameTutorial6", {"WinFrame", "homeBtn"}, {-440, 860}, {120, 120}, "Saved! Let's go back home."},
+    {"btn_collectionTutorial", {"HomeFrame", "btn_Collection"}, {0, -500}, {560, 140},
+     "Your saved bouquets live here. Have a look!"},
+};
+
+// A dim strip along one edge of the spot, reaching far off screen.
+void DimEdge(Node* spot, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    Node* n = UiNode(name, spot);
+    auto* rt = n->GetComponent<ui::RectTransform>();
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetOffsetMin(offsetMin);
+    rt->SetOffsetMax(offsetMax);
+    AddPicture(n, "Pixel", kDim);  // takes the pointer: only the step's button and Skip react
+}
+
+Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Button>& button) {
+    const StepSpec& spec = kSteps[i];
+    Node* step = FillNode("Step_" + std::to_string(i), canvas);
+    Node* spot = UiNode("spot", step);  // first child: the one that pops in
+    Place(spot, spec.fallbackPos, spec.fallbackSize);
+    constexpr float far = 4000;
+    DimEdge(spot, "DimTop", {0, 1}, {1, 1}, {-far, 0}, {far, far});
+    DimEdge(spot, "DimBottom", {0, 0}, {1, 0}, {-far, -far}, {far, 0});
+    DimEdge(spot, "DimLeft", {0, 0}, {0, 1}, {-far, 0}, {0, 0});
+    DimEdge(spot, "DimRight", {1, 0}, {1, 1}, {0, 0}, {far, 0});
+
+    Node* ring = UiNode("Ring", spot);
+    auto* ringRect = ring->GetComponent<ui::RectTransform>();
+    ringRect->Stretch();
+    ringRect->SetOffsetMin({-14, -14});
+    ringRect->SetOffsetMax({14, 14});
+    AddPicture(ring, "Cell_Selected")->SetRaycastTarget(false);
+
+    Node* press = FillNode(spec.buttonName, spot);
+    press->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
+    auto* pressButton = press->AddComponent<ui::Button>();
+    pressButton->transition = ui::Button::Transition::None;
+    button = pressButton;
+
+    Node* hand = UiNode("Hand", spot);
+    Place(hand, {10, -30}, {128, 128}, {1, 0});
+    AddIcon(hand, "Hand");
+    vel::ui::TweenAnchoredPosition(*hand->GetComponent<ui::RectTransform>(), {30, -60}, 0.6f)
+        .SetEase(vel::Ease::InOutSine)
+        .SetLoops(-1, true)
+        .SetUnscaled(true)
+        .SetTarget(*hand);
+
+    Node* hint = UiNode("Hint", spot);
+    Place(hint, {0, 40}, {760, 150}, {0.5f, 1});
+    AddPicture(hint, "Panel_Cream");
+    Node* text = UiNode("Text", hint);
+    Place(text, {0, 0}, {700, 130});
+    AddLabel(text, spec.hint, 42, kPlum, ui::TextAnchor::MiddleCenter, true);
+
+    StepTarget target;
+    target.path = spec.path;
+    target.hole = spot->GetComponent<ui::RectTransform>();
+    target.pointer = hint->GetComponent<ui::RectTransform>();
+    manager.stepTargets.push_back(std::move(target));
+    return step;
+}
+
+Node* BuildTutorialManager(Node* parent) {
+    Node* root = Node::Create("TutorialManager", parent);
+    auto* manager = root->AddComponent<TutorialManager>();
+    Node* canvasNode = Node::Create("tutorialCanvas", root);
+    canvasNode->SetLayer(vel::Layers::IndexOf("UI"));
+    auto* canvas = canvasNode->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = 400;  // over every screen and popup of the scenes it walks through
+    canvasNode->AddComponent<ui::CanvasScaler>();
+    canvasNode->AddComponent<ui::RectTransform>();
+    manager->tutorialCanvas = canvasNode;
+
+    vel::Ref<ui::Button>* buttons[] = {&manager->btn_playTutorial,  &manager->btn_gameTutorial1,
+                                       &manager->btn_gameTutorial2, &manager->btn_gameTutorial3,
+                                       &manager->btn_gameTutorial4, &manager->btn_gameTutorial5,
+                                       &manager->btn_gameTutorial6, &manager->btn_collectionTutorial};
+    for (int i = 0; i < TutorialManager::kStepCount; ++i)
+        manager->listTutorial.emplace_back(BuildStep(*manager, canvasNode, i, *buttons[i]));
+
+    manager->skipBtn = PillButton(canvasNode, "skipBtn", "Button_White", {-150, -100}, {220, 100}, "Skip", {}, kPlum);
+    manager->skipBtn->node().GetComponent<ui::RectTransform>()->SetAnchors({1, 1}, {1, 1});
+    manager->flowerSprite_Q = Asset("Sprites/Flowers/Theme1/Flower_1_Q");
+    manager->flowerSprite_Number2 = Asset("Sprites/Flowers/Theme1/Flower_1_Number2");
+    return root;
+}
+
 template <class Root>
 const vel::Template* Ensure(const char* path, Node* (*build)(Node*)) {
     if (const vel::Template* t = vel::Templates::Find(path)) return t;
@@ -384,12 +490,16 @@ void Register() {
     vel::Templates::Register(vel::Template::Make<RateFrame>(kRateFrame, BuildRateFrame));
     vel::Templates::Register(vel::Template::Make<TutorialFrame>(kTutorialFrame, BuildTutorialFrame));
     vel::Templates::Register(vel::Template::Make<CollectionFrame>(kCollectionFrame, BuildCollectionFrame));
+    vel::Templates::Register(vel::Template::Make<TutorialManager>(kTutorialManager, BuildTutorialManager));
 }
 
 const vel::Template* SettingFrameTemplate() { return Ensure<SettingFrame>(kSettingFrame, BuildSettingFrame); }
 const vel::Template* WarningFrameTemplate() { return Ensure<WarningFrame>(kWarningFrame, BuildWarningFrame); }
 const vel::Template* RateFrameTemplate() { return Ensure<RateFrame>(kRateFrame, BuildRateFrame); }
 const vel::Template* TutorialFrameTemplate() { return Ensure<TutorialFrame>(kTutorialFrame, BuildTutorialFrame); }
+const vel::Template* TutorialManagerTemplate() {
+    return Ensure<TutorialManager>(kTutorialManager, BuildTutorialManager);
+}
 const vel::Template* CollectionFrameTemplate() {
     return Ensure<CollectionFrame>(kCollectionFrame, BuildCollectionFrame);
 }

@@ -8,6 +8,7 @@
 //   "Frames/RateFrame"        five stars and a close button
 //   "Frames/TutorialFrame"    the two introduction pages
 //   "Frames/CollectionFrame"  the collection browser (rows: "Frames/CollectionGroup")
+//   "Managers/TutorialManager"  the first-run walk-through on its own overlay
 //
 // Each panel's root fills its parent (the registry's node, under a canvas of
 // the 1080x1920 reference) and is named after its class; nodes that a field
@@ -37,6 +38,7 @@ inline constexpr const char* kWarningFrame = "Frames/WarningFrame";
 inline constexpr const char* kRateFrame = "Frames/RateFrame";
 inline constexpr const char* kTutorialFrame = "Frames/TutorialFrame";
 inline constexpr const char* kCollectionFrame = "Frames/CollectionFrame";
+inline constexpr const char* kTutorialManager = "Managers/TutorialManager";
 
 void Register();
 const vel::Template* SettingFrameTemplate();
@@ -44,6 +46,7 @@ const vel::Template* WarningFrameTemplate();
 const vel::Template* RateFrameTemplate();
 const vel::Template* TutorialFrameTemplate();
 const vel::Template* CollectionFrameTemplate();
+const vel::Template* TutorialManagerTemplate();
 // Every panel template of this file.
 std::vector<const vel::Template*> FrameTemplates();
 
