@@ -8,10 +8,10 @@
 // template) and under it the loading screen (SceneLoaderManager); the scene's
 // own LogoSceneManager starts it all on its first frame.
 //
-// EnsurePersistentCore(): for a scene started directly (--scene Home, Game,
-// ...): when no GameManager exists, builds the same persistent core with
-// every manager at once, shows no loading bar (the spinner serves later
-// changes) and starts the launch (consent, ads). Nothing when one exists.
+// EnsurePersistentCore(): for a scene started directly (--scene Home, ...):
+// the application manager and its managers (EnsureCoreManagers), and under
+// it the loading screen when there is none, set as after the first change
+// (no launch bar, the spinner for every change).
 
 namespace vel {
 class SceneManager;

@@ -12,6 +12,7 @@
 #include "game/core/LogoSceneManager.h"
 #include "game/core/SceneLoaderManager.h"
 #include "game/editor/Constant.h"
+#include "game/scenes/CoreManagers.h"
 #include "game/scenes/FlowPanels.h"
 #include "game/scenes/FlowSceneKit.h"
 #include "game/scenes/FlowScenes.h"
@@ -21,21 +22,12 @@ namespace FlowScenes {
 
 namespace {
 
-// Starts the launch (consent, the ad networks) one frame after a direct start.
-class DirectLaunch : public vel::Component {
-public:
-    void OnFirstFrame() override {
-        if (auto* game = node().GetComponent<GameManager>()) game->StartLaunchGame();
-        vel::Destroy(this);
-    }
-};
-
-GameManager* BuildCore(bool launchFromLogo) {
+GameManager* BuildCore() {
     vel::Node* root = vel::Node::Create("GameManager");
     auto* game = root->AddComponent<GameManager>();
     game->multiTouchEnabled = false;
     game->runInBackground = true;
-    if (launchFromLogo) game->managers = LaunchManagers::Templates();
+    game->managers = LaunchManagers::Templates();
     game->tutorialManager = vel::Templates::Find(kTutorialManager);
     Constant::RegisterSortingLayers();
     FlowPanels::BuildSceneLoader(root);
@@ -61,23 +53,22 @@ void BuildLogoScene() {
     manager->loadingAudioSource = player;
     manager->loadingMusic = vel::Resources::Load<vel::AudioClip>("Music/Loading");
 
-    if (!vel::Engine::Get().FindFirst<GameManager>()) BuildCore(true);
+    if (!vel::Engine::Get().FindFirst<GameManager>()) BuildCore();
 }
 
 GameManager* EnsurePersistentCore() {
-    if (auto* existing = vel::Engine::Get().FindFirst<GameManager>()) return existing;
-    GameManager* game = nullptr;
+    GameManager* game = EnsureCoreManagers();
+    if (!game || game->node().GetComponentInChildren<SceneLoaderManager>(true)) return game;
+    SceneLoaderManager* loader = nullptr;
     {
         vel::Engine::BuildScope scope;
-        game = BuildCore(false);
+        Constant::RegisterSortingLayers();
+        loader = FlowPanels::BuildSceneLoader(&game->node());
     }
-    LaunchManagers::Build(&game->node());
-    if (SceneLoaderManager* loader = game->node().GetComponentInChildren<SceneLoaderManager>(true)) {
-        loader->SetBackgroundState(false);
-        if (vel::Node* bar = loader->loadingBar.Get()) bar->SetActive(false);
-        if (vel::Node* circle = loader->loadingCircle.Get()) circle->SetActive(true);
-    }
-    game->node().AddComponent<DirectLaunch>();
+    // As after the first change: no launch bar, the spinner for every change.
+    loader->SetBackgroundState(false);
+    if (vel::Node* bar = loader->loadingBar.Get()) bar->SetActive(false);
+    if (vel::Node* circle = loader->loadingCircle.Get()) circle->SetActive(true);
     return game;
 }
 
