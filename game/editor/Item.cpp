@@ -1,16 +1,14 @@
 #include "game/editor/Item.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SoundManager.h"
+#include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
-std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
-    return path.empty() ? nullptr : vel::Resources::Load<vel::Sprite>(path);
-}
+std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) { return EditorPicture(path); }
 void ShowImage(const vel::Ref<vel::ui::Image>& image, bool on) {
     if (auto* img = image.Get()) img->node().SetActive(on);
 }

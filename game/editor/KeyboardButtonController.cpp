@@ -1,16 +1,14 @@
 #include "game/editor/KeyboardButtonController.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "game/core/Logs.h"
 #include "game/core/SoundManager.h"
+#include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
-std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
-    return path.empty() ? nullptr : vel::Resources::Load<vel::Sprite>(path);
-}
+std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) { return EditorPicture(path); }
 }  // namespace
 
 void KeyboardButtonController::OnCreate() {

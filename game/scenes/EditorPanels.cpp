@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/editor/BottomLayoutController.h"
 #include "game/editor/Constant.h"
+#include "game/editor/EditorPicture.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/GridTabFrame.h"
@@ -55,11 +56,9 @@ constexpr float kKeysH = 4 * kKeyH + 3 * kGap;   // 338
 constexpr float kWideKeyW = kKeyW * 1.5f + kGap / 2;  // shift and delete: 153
 constexpr float kPageKeyW = 2 * kKeyW + kGap;         // 206
 
-std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) {
-    return vel::Resources::Load<vel::Sprite>("Sprites/UI/" + name);
-}
+std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) { return EditorPicture("Sprites/UI/" + name); }
 std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) {
-    return vel::Resources::Load<vel::Sprite>("Sprites/UI/Icons/Icon_" + name);
+    return EditorPicture("Sprites/UI/Icons/Icon_" + name);
 }
 std::shared_ptr<vel::AudioClip> Sound(const std::string& name) {
     vel::AudioClip::RegisterResourceLoader();
