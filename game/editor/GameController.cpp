@@ -196,12 +196,17 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         if (auto* wrapper = dynamic_cast<Wrapper*>(object)) wrapper->SetTopSprite(topSprite);
 
     if (previous) {
-        // DeleteObject rescues the spawn point from a wrapper before it goes.
         const int at = IndexOf(previous);
-        if (at >= 0)
+        if (at >= 0) {
+            // The replacement is the last object now: its empty entry moves to the
+            // end with it, so the k-th non-blank entry still belongs to object k
+            // (the text does not change).
+            MoveEntryToEnd(at);
+            // DeleteObject rescues the spawn point from a wrapper before it goes.
             DeleteObject(at);
-        else
+        } else {
             vel::Destroy(&previous->node());
+        }
     } else {
         listTextInput.push_back("");
     }
@@ -283,6 +288,18 @@ void GameController::SetFocusObject(int index) {
 #ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     if (orderTabGroup) orderTabGroup->SetFocusTab(index);
 #endif
+}
+
+void GameController::MoveEntryToEnd(int objectIndex) {
+    int seen = 0;
+    for (size_t i = 0; i < listTextInput.size(); ++i) {
+        if (IsBlank(listTextInput[i])) continue;
+        if (seen++ != objectIndex) continue;
+        const std::string entry = listTextInput[i];
+        listTextInput.erase(listTextInput.begin() + static_cast<std::ptrdiff_t>(i));
+        listTextInput.push_back(entry);
+        return;
+    }
 }
 
 int GameController::IndexOf(const ObjectBase* object) const {

@@ -26,6 +26,12 @@
 // sorting order wins (the first reported on ties); it is selected, starts
 // following the pointer and its strip tab is highlighted.
 //
+// Replacing a wrapper, bow or pot puts the replacement at the end of the
+// object list and its (empty) message entry at the end of the message, so
+// the k-th entry that is not a space or line break always belongs to object
+// k: deleting a flower removes its own character, and the delete key removes
+// the last object together with the last entry.
+//
 // Failures: missing pictures fall back to `defaultFlowerSprite`; deletes
 // with a bad index or an empty list do nothing; nothing is logged.
 // Main thread only.
@@ -125,5 +131,7 @@ private:
     enum class Slot { Wrapper, Bow, Pot };
     void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon);
     int IndexOf(const ObjectBase* object) const;
+    // Moves the message entry of object `objectIndex` to the end of the message.
+    void MoveEntryToEnd(int objectIndex);
     void TouchSelection();
 };

@@ -19,7 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsTemplates.h"
-#include "game/ads/NativeAdSlot.h"
+#include "engine/physics/HitBox2D.h"
+#include "engine/ui/RawImage.h"
+#include "game/ads/Advertiser_DisplayField.h"
+#include "game/ads/Body_DisplayField.h"
+#include "game/ads/Button_DisplayFied.h"
+#include "game/ads/Icon_DisplayField.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/core/GameSceneManager.h"
 #include "game/editor/Constant.h"
@@ -57,7 +62,7 @@ constexpr const char* kGameFrameTemplate = "Frames/GameFrame";
 
 // Stage placement, world units (1 unit = 100 reference px, y up, screen centre at 0).
 constexpr float kCameraSize = 9.6f;
-constexpr Vec3 kWrapperAt{0, 0.8f, 0};  // the stem point of the starting wrapper (≈ y 880 px)
+constexpr Vec3 kWrapperAt{0, 1.2f, 0};  // the stem point of the starting wrapper (y 840 px)
 constexpr float kSpawnAbove = 2;        // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
@@ -96,8 +101,67 @@ Node* BuildWrapper(Node* parent) {
 
 // ---------------------------------------------------------------- game screen panel
 
+// A child placed from its parent's top-left corner (x right, y down).
+ui::RectTransform* TopLeft(Node* parent, const char* name, Vec2 at, Vec2 size) {
+    Node* n = UiNode(name, parent);
+    auto* rt = n->GetComponent<ui::RectTransform>();
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetAnchoredPosition({at.x, -at.y});
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+template <class Field>
+Field* AddAdField(Node* n) {
+    n->AddComponent<vel::HitBox2D>()->isTrigger = true;
+    return n->AddComponent<Field>();
+}
+
+// The game screen's native ad: a one-row card (badge, icon, advertiser and
+// body, call to action) that fits the strip of stage above the editor.
+UINativeAdView* BuildAdCard(Node* parent, Vec2 size) {
+    Node* slotNode = UiNode("adView", parent);
+    slotNode->GetComponent<ui::RectTransform>()->SetSizeDelta(size);
+    auto* slot = slotNode->AddComponent<UINativeAdView>();
+    slot->indexNative = AdsTemplates::kNativeIndexScreens;
+
+    Node* root = FillNode("root", slotNode);
+    AddPicture(root, "Panel_Cream");
+    root->SetActive(false);
+    slot->root = root;
+
+    const float h = size.y, pad = 16, iconSide = h - 2 * pad;
+    auto* icon = TopLeft(root, "Icon", {pad + 8, pad}, {iconSide, iconSide});
+    auto* iconImage = icon->node().AddComponent<ui::RawImage>();
+    auto* iconField = AddAdField<Icon_DisplayField>(&icon->node());
+    iconField->imgContent = iconImage;
+
+    auto* badge = TopLeft(root, "AdBadge", {pad + 8, pad}, {52, 32});
+    AddPicture(&badge->node(), "Pixel", {1.0f, 0.78f, 0.34f, 1});
+    AddLabel(FillNode("AdBadgeText", &badge->node()), "Ad", 24, kPlum, ui::TextAnchor::MiddleCenter, true);
+
+    const float actionW = 230, textX = pad + 8 + iconSide + 20, textW = size.x - textX - actionW - 2 * pad;
+    auto* advertiser = TopLeft(root, "Advertiser", {textX, pad}, {textW, 44});
+    auto* advertiserField = AddAdField<Advertiser_DisplayField>(&advertiser->node());
+    advertiserField->txtContent = AddLabel(&advertiser->node(), "", 34, kPlum, ui::TextAnchor::MiddleLeft, true);
+    auto* body = TopLeft(root, "Body", {textX, pad + 46}, {textW, h - 2 * pad - 46});
+    auto* bodyField = AddAdField<Body_DisplayField>(&body->node());
+    bodyField->txtContent = AddLabel(&body->node(), "", 26, kPlum, ui::TextAnchor::UpperLeft);
+
+    auto* action = TopLeft(root, "CallToAction", {size.x - pad - actionW, (h - 84) / 2}, {actionW, 84});
+    AddPicture(&action->node(), "Button_Pink");
+    action->node().AddComponent<ui::Button>();
+    auto* actionField = AddAdField<Button_DisplayFied>(&action->node());
+    actionField->txtContent =
+        AddLabel(FillNode("CallToActionText", &action->node()), "", 32, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+
+    slot->displayFields = {advertiserField, bodyField, actionField, iconField};
+    return slot;
+}
+
 ui::Button* TopButton(Node* bar, const std::string& name, const std::string& picture, float x, const char* icon) {
-    return RoundButton(bar, name, picture, {x - 540, -94}, 120, icon);
+    return RoundButton(bar, name, picture, {x - 540, 0}, 120, icon);
 }
 
 // Slides `target` from `from` to `to` (anchored positions).
@@ -126,9 +190,9 @@ Node* BuildGameFrame(Node* parent) {
     frame->btnTutorial = TopButton(bar, "btnTutorial", "Button_Round_Mint", 458, "Help");
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
-    frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, -94}, {240, 120}, "Done", "Done");
+    frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
     // Shown only in camera mode, just under the camera button.
-    frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {738 - 540, -250}, 120, "SwapCamera");
+    frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {738 - 540, -156}, 120, "SwapCamera");
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
         icon->GetComponent<ui::Image>()->SetColor(kPlum);
     frame->cameraImg = frame->cameraBtn->node().Find("Icon")->GetComponent<ui::Image>();
@@ -139,10 +203,8 @@ Node* BuildGameFrame(Node* parent) {
     frame->textBoxOff = IconSprite("TextBoxOff");
 
     // The native ad card over the bottom of the stage (nothing shows while there is no ad).
-    Node* adHolder = UiNode("adHolder", root);
-    Place(adHolder, {0, 960 - 1100}, {1000, 120});
-    frame->adView = NativeAdSlot::Create(adHolder, AdsTemplates::kNativeIndexScreens, {1000, 120});
-    if (frame->adView) frame->adView->node().SetName("adView");
+    frame->adView = BuildAdCard(root, {1000, 124});
+    Place(&frame->adView->node(), {0, 960 - 1094}, {1000, 124});
 
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
@@ -275,21 +337,7 @@ void BuildGameScene(vel::Scene&) {
 
     ObjectController* gizmo = BuildGizmo();
 
-    // Screen panels.
-    Node* canvasNode = Node::Create("Canvas");
-    canvasNode->SetLayer(uiLayer);
-    canvasNode->AddComponent<ui::RectTransform>();
-    canvasNode->AddComponent<ui::Canvas>()->sortingOrder = 10;
-    canvasNode->AddComponent<ui::CanvasScaler>();
-    Node* framesNode = FillNode("FrameManager", canvasNode);
-    auto* frames = framesNode->AddComponent<FrameManager>();
-    const vel::Template* gameFrame = vel::Templates::Find(kGameFrameTemplate);
-    frames->firstFrame = gameFrame;
-    frames->lstFrameCollectes.push_back(gameFrame);
-    for (const vel::Template* t : EditorPanels::PanelTemplates()) frames->lstFrameCollectes.push_back(t);
-    for (const vel::Template* t : MenuPanels::FrameTemplates()) frames->lstFrameCollectes.push_back(t);
-
-    // The bouquet's owner.
+    // The bouquet's owner, made before the panels so the object strip finds it when it starts.
     Node* controllerNode = Node::Create("GameController");
     auto* game = controllerNode->AddComponent<GameController>();
     game->cameraMain = camera;
@@ -307,6 +355,20 @@ void BuildGameScene(vel::Scene&) {
     game->defaultFlowerSprite = Picture("Sprites/Flowers/Theme1/Flower_1_Q");
     game->rectName = boxRect;
     game->recMove = moveRect;
+
+    // Screen panels.
+    Node* canvasNode = Node::Create("Canvas");
+    canvasNode->SetLayer(uiLayer);
+    canvasNode->AddComponent<ui::RectTransform>();
+    canvasNode->AddComponent<ui::Canvas>()->sortingOrder = 10;
+    canvasNode->AddComponent<ui::CanvasScaler>();
+    Node* framesNode = FillNode("FrameManager", canvasNode);
+    auto* frames = framesNode->AddComponent<FrameManager>();
+    const vel::Template* gameFrame = vel::Templates::Find(kGameFrameTemplate);
+    frames->firstFrame = gameFrame;
+    frames->lstFrameCollectes.push_back(gameFrame);
+    for (const vel::Template* t : EditorPanels::PanelTemplates()) frames->lstFrameCollectes.push_back(t);
+    for (const vel::Template* t : MenuPanels::FrameTemplates()) frames->lstFrameCollectes.push_back(t);
 
 #ifdef VELUMBRA_HAS_PHOTO_PANELS
     PhotoPanels::Stage photo = PhotoPanels::BuildStage(*camera);

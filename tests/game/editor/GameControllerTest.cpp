@@ -187,6 +187,30 @@ TEST_F(GameControllerTest, ANewWrapperTakesTheOldOnesPlaceAndKeepsTheFlowers) {
     ExpectStripInStep();
 }
 
+TEST_F(GameControllerTest, AfterAReplacementEachFlowerStillOwnsItsCharacter) {
+    Start();
+    game->AddLetter("H", Picture(50, 80));
+    game->AddLetter("i", Picture(50, 80));
+    game->AddSpacing();
+    game->CreateWrapperObject(Picture(300, 400), nullptr, nullptr);  // objects: H, i, wrapper
+    EXPECT_EQ(Message(), "Hi ");
+    vel::Ref<ObjectBase> h = Object(0);
+
+    game->DeleteLetterByIndex(1);  // the gizmo's delete on "i"
+    EXPECT_EQ(Message(), "H ");
+    ASSERT_EQ(Objects(), 2u);
+    EXPECT_EQ(Object(0), h.Get());
+
+    game->DeleteLastLetter();  // the wrapper's empty entry and the wrapper
+    EXPECT_FALSE(game->currentWrapperObj);
+    EXPECT_EQ(Message(), "H ");
+    game->DeleteLastLetter();  // the space
+    game->DeleteLastLetter();  // "H" and its flower
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Objects(), 0u);
+    ExpectStripInStep();
+}
+
 TEST_F(GameControllerTest, DeletingTheWrapperRescuesTheSpawnPointAndItsFlowers) {
     Start();
     game->AddLetter("a", Picture(50, 80));
