@@ -30,7 +30,12 @@ protected:
         watcher = keeper->AddComponent<CheckConnectInternet>();
         StepSeconds(0.2f);  // armed 0.1 s after its first frame
     }
-    ConnectFrame* Panel() { return frames->GetFrame<ConnectFrame>(); }
+    // The panel made so far in this scene (none when it never showed).
+    ConnectFrame* Panel() {
+        for (auto& f : frames->lstFrameReleases)
+            if (auto* panel = dynamic_cast<ConnectFrame*>(f.Get())) return panel;
+        return nullptr;
+    }
     bool Shown() { return Panel() && Panel()->node().activeSelf(); }
 
     vel::platform::TestPlatform fakes;
@@ -62,11 +67,14 @@ TEST_F(ConnectivityTest, ThePanelComesBackAfterAHideWhileTheNetworkIsStillMissin
     engine.Step();
     ASSERT_TRUE(Shown());
     Panel()->btn_OpenSettingWifi->Press();  // no plug-in on the desktop: the panel only hides
-    ASSERT_GT(TimeUntil([&] { return !Shown(); }, 2), 0);
     EXPECT_FLOAT_EQ(engine.clock().timeScale(), 1);
+    EXPECT_FALSE(Panel()->IsShown());
     const float hiddenAt = engine.clock().unscaledTime();
-    ASSERT_GT(TimeUntil([&] { return Shown(); }, 2), 0);
+    ASSERT_GT(TimeUntil([&] { return Panel()->IsShown(); }, 2), 0);
     EXPECT_NEAR(engine.clock().unscaledTime() - hiddenAt, 0.1f, 2 / 60.f);
+    EXPECT_FLOAT_EQ(engine.clock().timeScale(), 0);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(frames->lstFrameReleases.size(), 1u);
 }
 
 TEST_F(ConnectivityTest, OnlyThePlatformsAnswerCountsAndItsOverrideWins) {

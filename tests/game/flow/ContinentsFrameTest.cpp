@@ -37,7 +37,9 @@ protected:
     size_t Events(ScopedLogCapture& log) {
         size_t n = 0;
         for (const auto& l : log.ring().Lines())
-            if (l.text.rfind(kEventLine, 0) == 0 && l.text.find("opencontinents") != std::string::npos) ++n;
+            if (l.text.rfind(kEventLine, 0) == 0 && l.text.find("opencontinents") != std::string::npos &&
+                l.text.find("name: selection") != std::string::npos)
+                ++n;
         return n;
     }
 
@@ -60,7 +62,6 @@ TEST_F(ContinentsFrameTest, ATabChosenEarlyShowsSelectWhenTheHoldEndsAndKeepsThe
     ScopedLogCapture log;
     frame->btn_Select->Press();
     EXPECT_EQ(Events(log), 1u);
-    EXPECT_TRUE(log.Contains("name") && log.Contains("selection"));
     ASSERT_GT(TimeUntil([&] { return hides == 1; }, 2), 0);
     EXPECT_FALSE(frame->node().activeSelf());
 }
@@ -78,6 +79,8 @@ TEST_F(ContinentsFrameTest, WithNoChoiceThePanelClosesItselfAtTheEndOfTheCount) 
 }
 
 TEST_F(ContinentsFrameTest, AChoiceAfterTheHoldShowsSelectAtOnceAndOnlyOnce) {
+    frame->timeCount = 30;  // a longer self-close time leaves room to choose after the hold
+    frame->Show();
     engine.clock().SetTimeScale(0);  // the timers run on unscaled time
     StepSeconds(15.1f);
     EXPECT_FALSE(SelectShown());
