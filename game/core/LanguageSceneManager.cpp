@@ -4,12 +4,9 @@
 #include "game/ads/FirebaseManager.h"
 #include "game/core/Logs.h"
 #include "game/core/SceneLoaderManager.h"
+#include "game/editor/TutorialFrame.h"
 #include "game/menus/ContinentsFrame.h"
 #include "game/ui/FrameManager.h"
-#if __has_include("game/editor/TutorialFrame.h")
-#include "game/editor/TutorialFrame.h"
-#define VELUMBRA_HAS_TUTORIAL_FRAME 1
-#endif
 
 void LanguageSceneManager::OnFirstFrame() {
     if (FrameManager* frames = FrameManager::Instance()) {
@@ -32,9 +29,7 @@ void LanguageSceneManager::OnFirstFrame() {
 void LanguageSceneManager::OnContinentsHidden(FrameBase*) {
     FrameManager* frames = FrameManager::Instance();
     // The introduction leads on to "Home"; without it the scene goes there at once.
-#ifdef VELUMBRA_HAS_TUTORIAL_FRAME
     if (frames && frames->Push<TutorialFrame>()) return;
-#endif
     {
         Logs::LogWarning("LanguageSceneManager - no TutorialFrame; going Home");
         if (SceneLoaderManager* loader = SceneLoaderManager::Instance())

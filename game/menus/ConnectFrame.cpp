@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "game/menus/CheckConnectInternet.h"
+#include "game/photo/AndroidPluginSupport.h"
 
 void ConnectFrame::OnCreate() {
     vel::Ref<ConnectFrame> self(this);
@@ -25,7 +26,10 @@ void ConnectFrame::OnFrame() {
     if (shown && CheckConnectInternet::Reachable()) Hide();
 }
 
-void ConnectFrame::OpenWifiSetting() { Hide(); }
+void ConnectFrame::OpenWifiSetting() {
+    if (AndroidPluginSupport::HasInstance()) AndroidPluginSupport::Instance()->OpenSetting();
+    Hide();
+}
 
 void ConnectFrame::Hide(std::function<void()> onCompleted, bool instant) {
     FrameBase::Hide(std::move(onCompleted), instant);

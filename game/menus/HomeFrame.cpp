@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/ApplovinManager.h"
 #include "game/core/SceneLoaderManager.h"
+#include "game/editor/TutorialManager.h"
 #include "game/menus/SettingFrame.h"
 #include "game/photo/LoadImage.h"
 #include "game/ui/FrameManager.h"
@@ -41,6 +42,7 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
             if (ref) ref->SetAnim(0, idle, true);
         });
     }
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckHomeTutorial();
 }
 
 void HomeFrame::StartGame() {

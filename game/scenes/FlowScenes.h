@@ -5,7 +5,7 @@
 //
 // "Logo" holds the persistent core: the root "GameManager" (GameManager with
 // the launch's managers, LaunchManagers::Templates(), and the walk-through's
-// template) and under it the loading screen (SceneLoaderManager); the scene's
+// template, MenuPanels::TutorialManagerTemplate()) and under it the loading screen (SceneLoaderManager); the scene's
 // own LogoSceneManager starts it all on its first frame.
 //
 // EnsurePersistentCore(): for a scene started directly (--scene Home, ...):
@@ -19,8 +19,6 @@ class SceneManager;
 class GameManager;
 
 namespace FlowScenes {
-
-inline constexpr const char* kTutorialManager = "Managers/TutorialManager";
 
 void Register(vel::SceneManager& scenes);
 GameManager* EnsurePersistentCore();

@@ -17,6 +17,7 @@
 #include "game/scenes/FlowSceneKit.h"
 #include "game/scenes/FlowScenes.h"
 #include "game/scenes/LaunchManagers.h"
+#include "game/scenes/MenuPanels.h"
 
 namespace FlowScenes {
 
@@ -28,7 +29,7 @@ GameManager* BuildCore() {
     game->multiTouchEnabled = false;
     game->runInBackground = true;
     game->managers = LaunchManagers::Templates();
-    game->tutorialManager = vel::Templates::Find(kTutorialManager);
+    game->tutorialManager = MenuPanels::TutorialManagerTemplate();
     Constant::RegisterSortingLayers();
     FlowPanels::BuildSceneLoader(root);
     return game;
