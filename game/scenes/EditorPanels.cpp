@@ -44,6 +44,7 @@ constexpr const char* kStripTabTemplate = "UI/OrderTab";
 // The palette of the UI art.
 constexpr vel::Color kPlum{0x5A / 255.f, 0x3D / 255.f, 0x5C / 255.f, 1};
 constexpr vel::Color kRose{0xF2 / 255.f, 0x7B / 255.f, 0xA0 / 255.f, 1};
+constexpr vel::Color kPlumSoft{0x5A / 255.f, 0x3D / 255.f, 0x5C / 255.f, 0.7f};
 constexpr vel::Color kGold{0xFF / 255.f, 0xC8 / 255.f, 0x57 / 255.f, 1};
 constexpr vel::Color kCreamVeil{1.0f, 0.973f, 0.941f, 0.82f};
 constexpr vel::Color kClear{1, 1, 1, 0};
@@ -74,12 +75,13 @@ Node* UiNode(const std::string& name, Node* parent) {
 }
 ui::RectTransform* Rect(Node* n) { return n->GetComponent<ui::RectTransform>(); }
 
-// Places a node's rect `x` right and `y` down from its parent's top-left corner.
-ui::RectTransform* PlaceTopLeft(Node* n, float x, float y, float w, float h) {
+// Places a node's rect `x` right and `y` down from its parent's top-left corner,
+// pivoting on its centre (keys shrink and bounce about it).
+ui::RectTransform* PlaceTopLeftCentred(Node* n, float x, float y, float w, float h) {
     auto* rt = Rect(n);
     rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetAnchoredPosition({x, -y});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({x + w / 2, -(y + h / 2)});
     rt->SetSizeDelta({w, h});
     return rt;
 }
@@ -161,7 +163,7 @@ struct KeyboardBuild {
 KeyboardButtonController* MakeKeyCard(Node* parent, const std::string& name, float x, float y, float w,
                                       bool fixed, const KeyboardBuild& kb) {
     Node* n = UiNode(name, parent);
-    PlaceTopLeft(n, x, y, w, kKeyH);
+    PlaceTopLeftCentred(n, x, y, w, kKeyH);
     const char* normal = fixed ? "Key_Function" : "Key";
     const char* pressed = fixed ? "Key_Function_Pressed" : "Key_Pressed";
     auto* bg = AddImage(n, UiSprite(normal));
@@ -446,10 +448,10 @@ GameTab* BuildTab(Node* row, const char* name, const char* icon, const std::shar
     tab->btn = button;
     tab->tabClickSound = click;
     Node* iconNode = UiNode("icon", n);
-    PlaceCentre(iconNode, {0, 2}, {72, 72});
+    PlaceCentre(iconNode, {0, 0}, {76, 76});
     tab->iconImg = AddIcon(iconNode, icon, kPlum);
-    tab->iconFocusColor = vel::Color::White();
-    tab->iconUnfocusColor = kPlum;
+    tab->iconFocusColor = kRose;
+    tab->iconUnfocusColor = kPlumSoft;
     AddPressLook(n, button, nullptr, "", "", 0.94f);
     return tab;
 }
