@@ -510,6 +510,7 @@ std::vector<const vel::Template*> FrameTemplates() {
 }
 
 Node* BuildPanelHost(std::vector<const vel::Template*> frames, const vel::Template* first) {
+    vel::Engine::BuildScope scope;  // the registry's fields are set before it wakes
     const int uiLayer = vel::Layers::IndexOf("UI");
     Node* canvasNode = Node::Create("Canvas");
     canvasNode->SetLayer(uiLayer);
