@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/core/DataManager.h"
 
@@ -23,7 +24,14 @@ std::shared_ptr<ItemData> Extentions::GetDataByID(ItemID id) {
 }
 
 std::mt19937& Extentions::rng() {
-    static std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator([] {
+        // VELUMBRA_SEED=<number> makes a run repeatable (end-to-end scripts).
+        if (const char* seed = std::getenv("VELUMBRA_SEED"); seed && *seed) {
+            char* end = nullptr;
+            const unsigned long value = std::strtoul(seed, &end, 10);
+            if (end && *end == '\0') return static_cast<std::mt19937::result_type>(value);
+        }
+        return static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }());
     return generator;
 }

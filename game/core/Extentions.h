@@ -12,7 +12,9 @@
 //   hours are not wrapped (25:00:00, 100:00:00). A negative count (a timer
 //   already past its end) shows 00:00:00.
 // - Shuffle(list): Fisher–Yates in place with one generator shared by every
-//   caller, seeded from the clock when first used. Lists of 0 or 1 element
+//   caller, seeded from the clock when first used (from the environment
+//   variable VELUMBRA_SEED instead when it holds a number, so a scripted
+//   run repeats exactly). Lists of 0 or 1 element
 //   are left as they are. Main thread only.
 // - GetDataByID(id): the item description from DataManager, or null.
 
