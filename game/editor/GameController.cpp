@@ -354,7 +354,10 @@ void GameController::TouchSelection() {
     if (!cam) return;
     const vel::Vec2 world = cam->ScreenToWorldPoint({in.pointerPosition(), 0}).xy();
     const auto hits = vel::Physics2D::OverlapPointAll(world, static_cast<unsigned>(Constant::InteractObjLayerMask));
+    // A wrapper's box covers the whole bouquet: it is taken only when nothing
+    // else is under the touch. Otherwise the highest drawing order wins.
     ObjectBase* best = nullptr;
+    bool bestIsWrapper = true;
     int bestOrder = INT_MIN;
     for (vel::HitBox2D* hit : hits) {
         vel::Node& n = hit->node();
@@ -362,8 +365,11 @@ void GameController::TouchSelection() {
         const auto* renderer = n.GetComponent<vel::SpriteRenderer>();
         auto* object = n.GetComponent<ObjectBase>();
         if (!renderer || !object) continue;
-        if (renderer->sortingOrder > bestOrder) {
+        const bool isWrapper = dynamic_cast<Wrapper*>(object) != nullptr;
+        if (isWrapper && !bestIsWrapper) continue;
+        if ((bestIsWrapper && !isWrapper) || renderer->sortingOrder > bestOrder) {
             bestOrder = renderer->sortingOrder;
+            bestIsWrapper = isWrapper;
             best = object;
         }
     }

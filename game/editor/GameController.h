@@ -23,8 +23,10 @@
 // the UI (no element on the "UI" layer under it, nothing blocking the
 // pointer), the hit boxes on the layer "InteractObj" under it are searched;
 // among those tagged "InteractObj" with a picture renderer the highest
-// sorting order wins (the first reported on ties); it is selected, starts
-// following the pointer and its strip tab is highlighted.
+// sorting order wins (the first reported on ties) — except that a wrapper,
+// whose box spans the whole bouquet, is taken only when no flower, bow or
+// pot is under the touch; it is selected, starts following the pointer and
+// its strip tab is highlighted.
 //
 // Replacing a wrapper, bow or pot puts the replacement at the end of the
 // object list and its (empty) message entry at the end of the message, so

@@ -283,6 +283,24 @@ TEST_F(GameControllerTest, TouchSelectsTheTopMostFlowerAndItFollowsThePointer) {
     EXPECT_EQ(lower->node().transform().position().xy(), (Vec2{-1, -2}));
 }
 
+TEST_F(GameControllerTest, AWrapperIsTouchedOnlyWhereNothingElseIs) {
+    Start();
+    game->CreateWrapperObject(Picture(400, 600), nullptr, nullptr);  // order 5, over the whole middle
+    vel::Ref<ObjectBase> wrapper = game->currentWrapperObj;
+    game->CreateBowObject(Picture(100, 100));                         // order 6
+    vel::Ref<ObjectBase> bow = game->currentBowObj;
+    game->CreateWrapperObject(Picture(400, 600), nullptr, nullptr);  // order 7: replaces the first
+    wrapper = game->currentWrapperObj;
+    wrapper->node().transform().SetPosition({0, 0, 0});
+    bow->node().transform().SetPosition({0, 0, 0});
+
+    PointerDown(ScreenOf({0.1f, 0.1f, 0}));
+    EXPECT_EQ(gizmo->targetObj.Get(), &bow->node());  // the bow, though the wrapper's order is higher
+    PointerUp(ScreenOf({0.1f, 0.1f, 0}));
+    PointerDown(ScreenOf({1.5f, 2.5f, 0}));
+    EXPECT_EQ(gizmo->targetObj.Get(), &wrapper->node());
+}
+
 TEST_F(GameControllerTest, ATouchThatStartsOnTheUISelectsNothing) {
     Start();
     game->AddLetter("a", Picture(100, 100));
