@@ -4,6 +4,7 @@
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/KeyboardTabFrame.h"
 #include "game/editor/LevelManager.h"
+#include "game/editor/TutorialManager.h"
 #include "game/ui/FrameManager.h"
 
 void GameTabGroup::SetupActionTab() {
@@ -103,4 +104,6 @@ LevelTheme GameTabGroup::CurrentLevelTheme() {
     return level ? level->LevelTheme() : LevelTheme::Theme1;
 }
 
-void GameTabGroup::CheckFirstTutorialStep() {}
+void GameTabGroup::CheckFirstTutorialStep() {
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckGameTutorial1();
+}
