@@ -56,7 +56,9 @@ bool GameCameraModController::HandleCameraBtn() {
 
 vel::Routine GameCameraModController::AskCameraPermission() {
     auto request = vel::platform::Platform::Get().permissions().RequestCameraAuthorization();
-    co_await vel::WaitUntil{[request] { return request->answered; }};
+    // Named: a temporary awaiter holding a lambda does not survive the suspension with g++ 12.
+    const vel::WaitUntil answered{[request] { return request->answered; }};
+    co_await answered;
     if (request->granted && isCameraMode) TurnOn();
 }
 

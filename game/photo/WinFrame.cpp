@@ -102,7 +102,9 @@ void WinFrame::SaveTextureToGallery(vel::Image texture) {
         Logs::LogWarning("WinFrame - SaveTextureToGallery - the result screen is not shown; nothing saved");
         return;
     }
-    StartRoutine(AskThenWrite(std::move(texture), fileName));
+    std::erase_if(asking_, [](const vel::RoutineHandle& h) { return !h.IsRunning(); });
+    vel::RoutineHandle ask = StartRoutine(AskThenWrite(std::move(texture), fileName));
+    if (ask.IsRunning()) asking_.push_back(ask);
 }
 
 vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
@@ -110,7 +112,9 @@ vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
     if (platform.gallery().CheckPermission(ImagePermission::Write) != PermissionStatus::Granted) {
         auto request = platform.permissions().Request(
             vel::platform::GallerySaver::PermissionName(ImagePermission::Write));
-        co_await vel::WaitUntil{[request] { return request->answered; }};
+        // Named: a temporary awaiter holding a lambda does not survive the suspension with g++ 12.
+        const vel::WaitUntil answered{[request] { return request->answered; }};
+        co_await answered;
         if (!request->granted) {
             Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
             co_return;
@@ -147,7 +151,11 @@ void WinFrame::FinishAll() {
     }
 }
 
-int WinFrame::PendingSaves() const { return static_cast<int>(waiting_.size()) + (job_ ? 1 : 0); }
+int WinFrame::PendingSaves() const {
+    int asking = 0;
+    for (const auto& h : asking_) asking += h.IsRunning();
+    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0);
+}
 
 void WinFrame::OnFrame() {
     if (job_ && job_->done()) {

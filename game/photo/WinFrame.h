@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
@@ -98,5 +99,5 @@ private:
 
     std::deque<Waiting> waiting_;          // granted, not started yet
     std::unique_ptr<PictureSaveJob> job_;  // the one being written
-    int asking_ = 0;                       // saves waiting for the permission answer
+    std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
 };

@@ -1,0 +1,105 @@
+// The collection popup: one cell per recorded picture, in the order of
+// saving, over the background recorded at its position; unreadable or empty
+// entries give no cell.
+
+#include <gtest/gtest.h>
+
+#include "PhotoTestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/photo/CollectionImg.h"
+#include "game/photo/LoadImage.h"
+#include "game/photo/SaveImage.h"
+#include "game/scenes/PhotoPanels.h"
+#include "game/ui/BoxController.h"
+
+using namespace vel;
+
+namespace {
+
+std::vector<CollectionImg*> Cells(LoadImage* box) {
+    std::vector<CollectionImg*> out;
+    for (Node* child : box->tfSpawm->children())
+        if (auto* cell = child->GetComponent<CollectionImg>()) out.push_back(cell);
+    return out;
+}
+
+vel::Image Picture(int w, int h, uint8_t red) {
+    vel::Image img = vel::Image::Blank(w, h, 3);
+    for (size_t i = 0; i < img.pixels.size(); i += 3) img.pixels[i] = red;
+    return img;
+}
+
+}  // namespace
+
+TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) {
+    struct Case {
+        const char* name;
+        int index;
+    };
+    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_4", -1},
+                         Case{"Background_10", -1}, Case{"Wrapper_2", -1}, Case{"", -1}})
+        EXPECT_EQ(CollectionImg::BackgroundIndex(c.name), c.index) << c.name;
+}
+
+TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
+    phototest::World world(true);
+    if (!world.render) GTEST_SKIP() << "no headless SDL device";
+    auto& gallery = world.platform().gallery;
+    gallery.Put("/gallery/Velumbra/a.png", Picture(1080, 1920, 10));
+    gallery.Put("/gallery/Velumbra/c.png", Picture(200, 100, 30));
+    gallery.Put("/gallery/Velumbra/d.png", Picture(64, 64, 40));
+    world.engine->preferences().SetString(
+        "MyStringList", "/gallery/Velumbra/a.png,,/gallery/Velumbra/gone.png,/gallery/Velumbra/c.png,"
+                        "/gallery/Velumbra/d.png");
+    // One background name short of the paths: the last cell keeps its own.
+    world.engine->preferences().SetString("lsbg", "Background_1,Background_0,Background_2,Lace_Unknown");
+    Node::Create("BoxController")->AddComponent<BoxController>();
+    SaveImage* store = Node::Create("SaveImage")->AddComponent<SaveImage>();
+    world.Step();
+    ASSERT_EQ(store->stringList.size(), 5u);
+    PhotoPanels::Register();
+
+    ScopedLogCapture log;
+    LoadImage* box = LoadImage::Setup();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(LoadImage::Setup(), box) << "one popup per scene visit";
+    EXPECT_FALSE(box->node().activeSelf()) << "built hidden; the home screen shows it";
+    EXPECT_EQ(gametest::CountLines(log, "cout: 5"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, "cout: 4"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, "Không thể tải ảnh từ đường dẫn: /gallery/Velumbra/gone.png"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, "Ảnh đã được tải và hiển thị thành công."), 3u);
+
+    auto cells = Cells(box);
+    ASSERT_EQ(cells.size(), 3u);
+    // Pictures in the order of saving, each at its own (scaled) pixel size.
+    EXPECT_EQ(cells[0]->raw->texture()->width(), 288);
+    EXPECT_EQ(cells[0]->raw->texture()->height(), 512);
+    EXPECT_EQ(cells[0]->raw->rectTransform().sizeDelta(), (Vec2{288, 512}));
+    EXPECT_EQ(cells[1]->raw->rectTransform().sizeDelta(), (Vec2{200, 100}));
+    EXPECT_EQ(cells[2]->raw->rectTransform().sizeDelta(), (Vec2{64, 64}));
+    // Backgrounds by position: a.png is 0 ("Background_1"), c.png 3 ("Lace_Unknown"), d.png 4 (none).
+    EXPECT_EQ(cells[0]->imgBg->sprite(), cells[0]->lsImg[1]);
+    EXPECT_NE(cells[1]->imgBg->sprite(), cells[1]->lsImg[0]);
+    EXPECT_NE(cells[1]->imgBg->sprite(), cells[1]->lsImg[2]);
+    EXPECT_EQ(cells[1]->imgBg->sprite(), cells[2]->imgBg->sprite()) << "both keep the cell's own background";
+
+    box->Show();
+    world.Step(40);
+    EXPECT_TRUE(box->node().activeSelf());
+    box->close->Press();
+    world.Step();
+    EXPECT_FALSE(box->node().activeSelf());
+}
+
+TEST(LoadImagePopup, AFreshInstallShowsAnEmptyPopup) {
+    phototest::World world;
+    Node::Create("SaveImage")->AddComponent<SaveImage>();
+    world.Step();
+    PhotoPanels::Register();
+    LoadImage* box = LoadImage::Setup();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(Cells(box).empty());
+}

@@ -1,0 +1,315 @@
+// The capture target and the result screen: formats, the read-back, the
+// time-stamped file, saving off the main thread with its notice and record,
+// failures that leave no file, and the refused permission.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "PhotoTestSupport.h"
+#include "engine/platform/DesktopGallerySaver.h"
+#include "engine/platform/DesktopPermissions.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/editor/GameController.h"
+#include "game/menus/TextNotify.h"
+#include "game/photo/CameraDeviceController.h"
+#include "game/photo/CameraSupport.h"
+#include "game/photo/SaveImage.h"
+#include "game/photo/WinFrame.h"
+#include "game/scenes/PhotoPanels.h"
+
+using namespace vel;
+using vel::platform::PermissionStatus;
+
+// Formats -------------------------------------------------------------------------------------
+
+namespace {
+
+class FormatDevice : public RenderDevice {
+public:
+    std::vector<ColorFormat> colours;
+    std::vector<DepthFormat> depths;
+    int screenWidth() const override { return 8; }
+    int screenHeight() const override { return 8; }
+    std::shared_ptr<Texture> CreateTexture(const vel::Image&, const std::string&) override { return nullptr; }
+    void UpdateTexture(Texture&, const vel::Image&) override {}
+    std::shared_ptr<RenderTexture> CreateRenderTexture(int, int, ColorFormat, DepthFormat) override { return nullptr; }
+    bool SupportsColorFormat(ColorFormat f) const override {
+        return std::find(colours.begin(), colours.end(), f) != colours.end();
+    }
+    bool SupportsDepthFormat(DepthFormat f) const override {
+        return std::find(depths.begin(), depths.end(), f) != depths.end();
+    }
+    void BeginTarget(RenderTexture*, std::optional<Color>) override {}
+    void SetClip(std::optional<RectI>) override {}
+    void DrawTriangles(const Texture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {}
+    vel::Image ReadPixels(RenderTexture*) override { return {}; }
+    void Present() override {}
+};
+
+}  // namespace
+
+TEST(CaptureFormats, TheFirstSupportedOfEachListIsTaken) {
+    struct Case {
+        std::vector<ColorFormat> colours;
+        std::vector<DepthFormat> depths;
+        ColorFormat colour;
+        DepthFormat depth;
+    };
+    const Case cases[] = {
+        {{ColorFormat::RGBA32, ColorFormat::BGRA32, ColorFormat::RGBA4444},
+         {DepthFormat::Depth24Stencil8, DepthFormat::Depth32Stencil8},
+         ColorFormat::BGRA32,
+         DepthFormat::Depth32Stencil8},
+        {{ColorFormat::RGBA4444, ColorFormat::ASTC4x4}, {DepthFormat::Depth24Stencil8}, ColorFormat::RGBA4444,
+         DepthFormat::Depth24Stencil8},
+        {{ColorFormat::ASTC4x4}, {}, ColorFormat::ASTC4x4, DepthFormat::Depth16Stencil8},
+        // None of the three: the 128-bit float format, asked for without a test.
+        {{ColorFormat::RGBA32}, {DepthFormat::None}, ColorFormat::RGBAFloat, DepthFormat::Depth16Stencil8},
+    };
+    for (const Case& c : cases) {
+        FormatDevice device;
+        device.colours = c.colours;
+        device.depths = c.depths;
+        EXPECT_EQ(CameraSupport::ChooseColorFormat(device), c.colour);
+        EXPECT_EQ(CameraSupport::ChooseDepthFormat(device), c.depth);
+    }
+}
+
+TEST(WinFrameFileName, IsTheLocalTimeStampedName) {
+    struct Case {
+        std::tm t;
+        const char* name;
+    };
+    std::tm a{};
+    a.tm_year = 2024 - 1900, a.tm_mon = 0, a.tm_mday = 31, a.tm_hour = 23, a.tm_min = 59, a.tm_sec = 59;
+    std::tm b{};
+    b.tm_year = 2026 - 1900, b.tm_mon = 11, b.tm_mday = 3, b.tm_hour = 7, b.tm_min = 5, b.tm_sec = 9;
+    for (const Case& c : {Case{a, "Velumbra_20240131_235959.png"}, Case{b, "Velumbra_20261203_070509.png"}})
+        EXPECT_EQ(WinFrame::FileNameFor(c.t), c.name);
+}
+
+// The result screen on a small stage --------------------------------------------------------
+
+namespace {
+
+constexpr Color kStageRed{0.9f, 0.1f, 0.1f, 1};
+constexpr Color kBackgroundBlue{0.1f, 0.2f, 0.9f, 1};
+
+// A stage the size of the 108 x 192 screen: a blue background, a red square
+// in the middle, a capture camera (through the photo rig) and a result screen.
+struct Stage {
+    phototest::World world;
+    GameController* game = nullptr;
+    WinFrame* frame = nullptr;
+    TextNotify* notice = nullptr;
+    SaveImage* store = nullptr;
+    PhotoPanels::Stage photo;
+
+    explicit Stage(bool withDevice = true) : world(withDevice) {
+        world.engine->SetWallClock(std::make_unique<FixedWallClock>(
+            std::chrono::system_clock::from_time_t(1700000000)));
+        Node::Create("GameManager")->AddComponent<GameManager>();
+        PhotoPanels::Register();
+        store = Node::Create("SaveImage")->AddComponent<SaveImage>();
+        Node* noticeNode = Instantiate(*Templates::Find(PhotoPanels::kTextNotify));
+        notice = noticeNode->GetComponent<TextNotify>();
+
+        Node* camNode = Node::Create("Main Camera");
+        camNode->SetTag("MainCamera");
+        camNode->transform().SetLocalPosition({0, 0, -10});
+        auto* cam = camNode->AddComponent<Camera>();
+        cam->orthographicSize = 0.96f;
+        photo = PhotoPanels::BuildStage(*cam);
+
+        game = Node::Create("GameController")->AddComponent<GameController>();
+        game->cameraMain = cam;
+        game->cameraSupport = photo.cameraSupport;
+        if (world.render) {
+            game->defaultBGSprite = phototest::SolidSprite(world.render->device(), 4, 4, kBackgroundBlue);
+            Node* square = Node::Create("Square");
+            auto* r = square->AddComponent<SpriteRenderer>();
+            r->sprite = phototest::SolidSprite(world.render->device(), 40, 40, kStageRed);
+        }
+        Node* ui = Node::Create("Canvas");
+        ui->AddComponent<ui::Canvas>();
+        frame = Instantiate<WinFrame>(*PhotoPanels::WinFrameTemplate(), ui);
+        world.Step(2);
+        game->nameBG = "Background_2";
+    }
+
+    void Open() {
+        frame->OnShow(nullptr, true);
+        world.Step();
+    }
+    // Presses Save and steps until the picture is on disk and handled.
+    bool SaveAndWait() {
+        frame->OnSaveBtn();
+        return world.StepUntil([&] { return frame->PendingSaves() == 0; }, 600);
+    }
+};
+
+}  // namespace
+
+TEST(WinFrameShow, ShowsTheLiveCaptureTargetAndHandsTheCanvasesToTheCaptureCamera) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    ASSERT_TRUE(s.photo.cameraSupport->RenderTextTure());
+    EXPECT_EQ(s.photo.cameraSupport->RenderTextTure()->width(), 108);
+    EXPECT_EQ(s.photo.cameraSupport->RenderTextTure()->height(), 192);
+    EXPECT_EQ(s.photo.captureCamera->targetTexture, s.photo.cameraSupport->RenderTextTure());
+    s.Open();
+    EXPECT_EQ(s.frame->rawImage->texture(), s.photo.cameraSupport->RenderTextTure()) << "the target itself, not a copy";
+    EXPECT_EQ(s.photo.feedCanvas->camera(), s.photo.captureCamera);
+}
+
+TEST(WinFrameSave, ThePictureOfTheStageGoesToTheAlbumWithItsNoticeAndRecord) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    s.Open();
+    ASSERT_TRUE(s.SaveAndWait());
+
+    auto& gallery = s.world.platform().gallery;
+    ASSERT_EQ(gallery.saves.size(), 1u);
+    std::time_t when = 1700000000;
+    const std::string name = WinFrame::FileNameFor(*std::localtime(&when));
+    EXPECT_EQ(gallery.saves[0].album, "Velumbra");
+    EXPECT_EQ(gallery.saves[0].fileName, name);
+    const std::string path = "/gallery/Velumbra/" + name;
+    const vel::Image& picture = gallery.stored.at(path);
+    EXPECT_EQ(picture.channels, 3) << "RGB, no alpha";
+    EXPECT_EQ(picture.width, 108);
+    EXPECT_EQ(picture.height, 192);
+    // The stage: the red square in the middle over the blue background.
+    const uint8_t* centre = picture.At(54, 96);
+    EXPECT_GT(centre[0], 180);
+    EXPECT_LT(centre[2], 80);
+    const uint8_t* corner = picture.At(4, 4);
+    EXPECT_LT(corner[0], 80);
+    EXPECT_GT(corner[2], 180);
+
+    EXPECT_TRUE(s.notice->IsShowing());
+    EXPECT_EQ(s.notice->txt_Notify->text(), "Saved Successfully");
+    EXPECT_EQ(s.notice->txt_Notify->color().g, 1.0f);
+    EXPECT_EQ(s.notice->txt_Notify->color().r, 0.0f);
+    EXPECT_EQ(s.store->stringList, (std::vector<std::string>{path}));
+    EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2"}));
+}
+
+TEST(WinFrameSave, TheFrameLoopGoesOnWhileThePictureIsWritten) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    s.Open();
+    s.world.platform().permissions.Set(platform::kWriteExternalStorage, PermissionStatus::Granted);
+    s.frame->OnSaveBtn();
+    // The press returns with the file handed over, not written and recorded yet.
+    EXPECT_EQ(s.frame->PendingSaves(), 1);
+    EXPECT_TRUE(s.store->stringList.empty());
+    EXPECT_FALSE(s.notice->IsShowing());
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }, 600));
+    EXPECT_EQ(s.store->stringList.size(), 1u);
+}
+
+TEST(WinFrameSave, TwoSavesInOneSecondKeepOneEntryAndAFailedSaveRecordsNothing) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    s.Open();
+    s.frame->OnSaveBtn();
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.world.platform().gallery.saves.size(), 2u);
+    EXPECT_EQ(s.store->stringList.size(), 1u);
+    EXPECT_EQ(s.store->stringBg.size(), 1u);
+
+    s.world.platform().gallery.failSaves = true;  // a full disk
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.notice->txt_Notify->text(), "Failed to save texture");
+    EXPECT_EQ(s.notice->txt_Notify->color().r, 1.0f);
+    EXPECT_EQ(s.notice->txt_Notify->color().g, 0.0f);
+    EXPECT_EQ(s.store->stringList.size(), 1u);
+    EXPECT_EQ(s.store->stringBg.size(), 1u);
+}
+
+TEST(WinFrameSave, ARefusedPermissionStoresNothingShowsNothingAndRecordsNothing) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    auto& permissions = s.world.platform().permissions;
+    permissions.holdRequests = true;
+    s.Open();
+    s.frame->OnSaveBtn();
+    s.world.Step(5);
+    EXPECT_EQ(permissions.OpenRequests(), 1u) << "the save waits for the answer";
+    permissions.Answer(false);
+    s.world.Step(5);
+    EXPECT_TRUE(s.world.platform().gallery.saves.empty());
+    EXPECT_FALSE(s.notice->IsShowing());
+    EXPECT_TRUE(s.store->stringList.empty());
+    EXPECT_TRUE(s.store->stringBg.empty());
+
+    // Asked again on the next press; this time the user says yes.
+    s.frame->OnSaveBtn();
+    permissions.Answer(true);
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.store->stringList.size() == 1; }, 600));
+    EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2"}));
+}
+
+TEST(WinFrameSave, ASaveStillBeingWrittenWhenTheScreenGoesIsRecorded) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    s.world.platform().permissions.Set(platform::kWriteExternalStorage, PermissionStatus::Granted);
+    s.Open();
+    s.frame->OnSaveBtn();
+    vel::Destroy(&s.frame->node());
+    EXPECT_EQ(s.store->stringList.size(), 1u);
+    EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2"}));
+}
+
+TEST(WinFrameSave, NoCaptureIsLoggedAndNothingIsHandedToTheGallery) {
+    Stage s(false);
+    ScopedLogCapture log;
+    s.Open();
+    s.frame->OnSaveBtn();
+    s.world.Step(3);
+    EXPECT_EQ(gametest::CountLines(log, "Texture is null. Cannot save."), 1u);
+    EXPECT_TRUE(s.world.platform().gallery.saves.empty());
+    EXPECT_TRUE(s.store->stringList.empty());
+}
+
+TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    // The real desktop gallery, whose album folder cannot be made: a file stands in its place.
+    const auto pictures = s.world.data / "real-pictures";
+    gametest::WriteText(pictures / "Velumbra", "not a folder");
+    platform::Platform::Services services;
+    services.app = std::make_unique<platform::AppInfo>(s.world.data / "data", pictures);
+    services.permissions = std::make_unique<platform::DesktopPermissions>(platform::PermissionMode::Grant);
+    services.gallery = std::make_unique<platform::DesktopGallerySaver>(*services.permissions, pictures);
+    services.cameras = std::make_unique<platform::TestCameras>();
+    services.network = std::make_unique<platform::TestNetwork>();
+    services.bridge = std::make_unique<platform::TestAndroidBridge>();
+    platform::Platform::Install(*s.world.engine, std::move(services));
+    s.world.fakes.reset();
+
+    s.Open();
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.notice->txt_Notify->text(), "Failed to save texture");
+    EXPECT_TRUE(s.store->stringList.empty());
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "only the file that was there before";
+
+    // Once the album can be made the same press saves a real PNG there.
+    std::filesystem::remove(pictures / "Velumbra");
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.notice->txt_Notify->text(), "Saved Successfully");
+    ASSERT_EQ(s.store->stringList.size(), 1u);
+    auto png = ImageFile::Load(s.store->stringList[0]);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 108);
+    EXPECT_EQ(png->height, 192);
+}
