@@ -8,6 +8,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LaunchManagers.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/scenes/PhotoPanels.h"
 
 void RegisterGameScenes(vel::Engine& engine, const vel::AppOptions&) {
     vel::SceneManager& scenes = engine.scenes();
@@ -19,9 +20,11 @@ void RegisterGameScenes(vel::Engine& engine, const vel::AppOptions&) {
     MenuPanels::Register();
 
     // Long-lived managers of the other subsystems (one line each).
+    PhotoPanels::Register();
 
     // Scenes (one line each).
     FlowScenes::Register(scenes);
     RegisterGameScene(scenes);
     MenuPanels::RegisterTestScenes(scenes);
+    PhotoPanels::RegisterTestScenes(scenes);
 }
