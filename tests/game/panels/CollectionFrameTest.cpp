@@ -1,0 +1,261 @@
+// The collection browser: the slot sequence, the folder listing, rows and ad
+// slots for N pictures through the real template, lazy loading at the slot's
+// size with one decode per position, loads that end late or fail, the
+// storage permissions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PanelsTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/platform/TestPlatform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "game/ads/UINativeAdView.h"
+#include "game/photo/CollectionFrame.h"
+#include "game/photo/CollectionGroup.h"
+#include "game/photo/CollectionView.h"
+
+using namespace panelstest;
+
+namespace {
+
+struct SlotCase {
+    int pictures;
+    std::vector<int> slots;
+    int rows;
+};
+
+class CollectionSlots : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(CollectionSlots, AnAdFollowsEveryThirdPictureTwoSlotsARow) {
+    const SlotCase& c = GetParam();
+    EXPECT_EQ(CollectionFrame::SlotSequence(c.pictures), c.slots);
+    EXPECT_EQ((static_cast<int>(c.slots.size()) + 1) / 2, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CollectionSlots,
+                         ::testing::Values(SlotCase{0, {}, 0}, SlotCase{3, {0, 1, 2, -1}, 2},
+                                           SlotCase{6, {0, 1, 2, -1, 3, 4, 5, -1}, 4},
+                                           SlotCase{7, {0, 1, 2, -1, 3, 4, 5, -1, 6}, 5}),
+                         [](const auto& info) { return std::to_string(info.param.pictures) + "Pictures"; });
+
+// Pictures fetched by the browser: answered at once, or held until Finish.
+struct FakeLoads {
+    struct Ask {
+        std::string path;
+        int maxSize;
+        std::shared_ptr<CollectionPictureLoad> load;
+    };
+    std::vector<Ask> asked;
+    bool hold = false;
+    std::set<std::string> broken;
+
+    CollectionFrame::PictureLoader Loader() {
+        return [this](const std::string& path, int maxSize) {
+            auto load = std::make_shared<CollectionPictureLoad>();
+            asked.push_back({path, maxSize, load});
+            if (!hold) Finish(asked.back());
+            return load;
+        };
+    }
+    void Finish(Ask& ask) {
+        if (broken.count(ask.path))
+            ask.load->error = "bad picture " + ask.path;
+        else
+            ask.load->texture = std::make_shared<SizedTexture>(ask.maxSize * 9 / 16, ask.maxSize);
+        ask.load->done = true;
+    }
+    size_t AskedFor(const std::string& path) const {
+        return std::count_if(asked.begin(), asked.end(), [&](const Ask& a) { return a.path == path; });
+    }
+};
+
+class CollectionBrowser : public ::testing::Test {
+protected:
+    void SetUp() override { w.Host(); }
+
+    void AddFiles(const std::vector<std::string>& names) {
+        for (const auto& name : names) gametest::WriteText(w.Album() / name, "picture");
+    }
+    // n pictures named p0.png … in the album.
+    void AddPictures(int n) {
+        for (int i = 0; i < n; ++i) AddFiles({"p" + std::to_string(i) + ".png"});
+    }
+    CollectionFrame* Open() {
+        frame = w.frames->GetFrame<CollectionFrame>();
+        frame->loadPicture = loads.Loader();
+        frame->Show();
+        w.Step(2);
+        return frame;
+    }
+    std::vector<CollectionView*> VisibleSlots() {
+        std::vector<CollectionView*> out;
+        for (auto* cell : frame->myScroller->ActiveCells())
+            for (auto& v : static_cast<CollectionGroup*>(cell)->lstLevelMenuView) out.push_back(v.Get());
+        return out;
+    }
+    CollectionView* Slot(int row, int k) {
+        auto* cell = frame->myScroller->ActiveCell(row);
+        return cell ? static_cast<CollectionGroup*>(cell)->lstLevelMenuView[k].Get() : nullptr;
+    }
+    void ScrollTo(float position) {
+        frame->myScroller->SetScrollPosition(position);
+        w.Step(2);
+    }
+    std::string Path(int i) const { return frame->lstPathImage.at(i); }
+
+    World w;
+    FakeLoads loads;
+    CollectionFrame* frame = nullptr;
+    vel::ScopedLogCapture log;
+};
+
+TEST_F(CollectionBrowser, ListsOnlyTheAlbumsPngAndJpgFiles) {
+    AddFiles({"a.png", "b.jpg", "C.PNG", "notes.txt", "d.jpeg"});
+    std::filesystem::create_directories(w.Album() / "folder.png");
+    Open();
+    std::vector<std::string> names;
+    for (const auto& p : frame->lstPathImage) names.push_back(std::filesystem::path(p).filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.png", "b.jpg"}));
+    EXPECT_EQ(frame->directoryPath, w.Album().string());
+    EXPECT_EQ(gametest::CountLines(log, "Number of files found: 5"), 1u);
+    EXPECT_FALSE(frame->emptyState->activeSelf());
+}
+
+TEST_F(CollectionBrowser, AMissingAlbumGivesAnEmptyListAndTheFriendlyLine) {
+    Open();
+    EXPECT_EQ(gametest::CountLines(log, "Directory does not exist: " + w.Album().string()), 1u);
+    EXPECT_EQ(frame->amoutPage, 0);
+    EXPECT_TRUE(frame->myScroller->ActiveCells().empty());
+    EXPECT_TRUE(frame->emptyState->activeSelf());
+}
+
+TEST_F(CollectionBrowser, SevenPicturesGiveFiveRowsWithAdSlotsAndAnEmptyEnd) {
+    AddPictures(7);
+    Open();
+    ASSERT_EQ(frame->amoutPage, 5);
+    // Row 1: picture 2 and an ad; the ad slot hides its picture part and holds a lent native view.
+    CollectionView* ad = Slot(1, 1);
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(Slot(1, 0)->Index(), 2);
+    EXPECT_EQ(ad->Index(), CollectionView::kAdSlot);
+    EXPECT_FALSE(ad->root->activeSelf());
+    ASSERT_TRUE(ad->lentNative);
+    EXPECT_EQ(ad->lentNative->node().parent(), &ad->node());
+    EXPECT_TRUE(ad->lentNative->ShowNative());
+    EXPECT_TRUE(Slot(0, 0)->root->activeSelf());
+
+    ScrollTo(frame->myScroller->maxScrollPosition());
+    CollectionView* last = Slot(4, 0);
+    CollectionView* empty = Slot(4, 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Index(), 6);
+    EXPECT_TRUE(last->root->activeSelf());
+    EXPECT_EQ(empty->Index(), CollectionView::kEmptySlot);
+    EXPECT_FALSE(empty->root->activeSelf());
+    EXPECT_EQ(Slot(3, 1)->Index(), CollectionView::kAdSlot);
+}
+
+TEST_F(CollectionBrowser, PicturesLoadWhenTheirSlotShowsAtTheSlotsSizeAndOncePerPosition) {
+    AddPictures(12);
+    Open();
+    std::set<int> shown;
+    for (auto* v : VisibleSlots())
+        if (v->Index() >= 0) shown.insert(v->Index());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), 12u);
+    EXPECT_EQ(loads.asked.size(), shown.size());  // nothing out of view was read
+
+    // Decoded at the slot's display size, not the picture's own.
+    CollectionView* first = Slot(0, 0);
+    const float scale = vel::ui::Canvas::RootCanvasOf(frame->node())->scaleFactor();
+    EXPECT_EQ(loads.asked[0].maxSize, static_cast<int>(std::ceil(std::max(first->width, first->height) * scale)));
+    EXPECT_FLOAT_EQ(first->imageRect->sizeDelta().x, first->width);
+    EXPECT_EQ(first->image->sprite(), frame->dicImage.at(first->Index()));
+
+    ScrollTo(frame->myScroller->maxScrollPosition());
+    ScrollTo(0);
+    for (int i = 0; i < 12; ++i) EXPECT_LE(loads.AskedFor(Path(i)), 1u) << i;
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));  // back at once from the cache
+    EXPECT_EQ(frame->decodesStarted(), static_cast<int>(loads.asked.size()));
+}
+
+TEST_F(CollectionBrowser, ALoadEndingAfterItsSlotMovedOnOnlyFillsTheCache) {
+    AddPictures(12);
+    loads.hold = true;
+    Open();
+    CollectionView* first = Slot(0, 0);
+    ASSERT_EQ(first->Index(), 0);
+    ScrollTo(frame->myScroller->maxScrollPosition());  // row 0's cell is reused further down
+    ASSERT_EQ(frame->myScroller->ActiveCell(0), nullptr);
+    loads.Finish(loads.asked[0]);
+    w.Step(2);
+    ASSERT_TRUE(frame->dicImage.count(0));
+    for (auto* v : VisibleSlots()) EXPECT_NE(v->image->sprite(), frame->dicImage.at(0)) << v->Index();
+    ScrollTo(0);
+    EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
+}
+
+TEST_F(CollectionBrowser, AnUnreadablePictureIsLoggedAndNotReadAgainThisShow) {
+    AddPictures(2);
+    loads.broken.insert((w.Album() / "p0.png").string());
+    loads.broken.insert((w.Album() / "p1.png").string());
+    Open();
+    EXPECT_EQ(gametest::CountLines(log, "Failed to load image: bad picture " + Path(0)), 1u);
+    frame->myScroller->Reload();  // the slots are shown again
+    w.Step(2);
+    EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
+    EXPECT_TRUE(Slot(0, 0)->root->activeSelf());
+    EXPECT_TRUE(frame->dicImage.empty());
+}
+
+TEST_F(CollectionBrowser, BackHidesThePanel) {
+    Open();
+    frame->btn_Back->Press();
+    w.Seconds(0.5f);
+    EXPECT_FALSE(frame->node().activeSelf());
+}
+
+TEST(CollectionOnAndroid, ListsTheCameraAlbumOnceBothStoragePermissionsAreGranted) {
+    World w(false);
+    auto fakes = vel::platform::InstallTestPlatform(*w.engine, w.folder / "data", w.folder / "pictures");
+    const std::string dcim = (w.folder / "DCIM").string();
+    fakes.bridge.DefineStaticField("android.os.Environment", "DIRECTORY_DCIM", std::string("DCIM"));
+    fakes.bridge.DefineClass("java.io.File", {{"getAbsolutePath", [dcim](const auto&) { return vel::platform::JavaValue(dcim); }}});
+    auto& bridge = fakes.bridge;
+    fakes.bridge.DefineStatic("android.os.Environment", "getExternalStoragePublicDirectory",
+                              [&bridge](const auto&) { return vel::platform::JavaValue(bridge.NewObject("java.io.File")); });
+    gametest::WriteText(w.folder / "DCIM" / "Velumbra" / "Velumbra_20260101_101010.png", "picture");
+    fakes.permissions.holdRequests = true;
+    vel::ScopedLogCapture log;
+    w.Host();
+    auto* frame = w.frames->GetFrame<CollectionFrame>();
+    FakeLoads loads;
+    frame->loadPicture = loads.Loader();
+    frame->Show();
+    const std::string storage = "Storage: " + (w.folder / "DCIM" / "Velumbra").string();
+
+    w.Step(10);
+    EXPECT_EQ(gametest::CountLines(log, "Requesting ExternalStorageRead permission"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, storage), 0u);
+    fakes.permissions.Set(vel::platform::kReadExternalStorage, vel::platform::PermissionStatus::Granted);
+    w.Step(2);
+    EXPECT_EQ(gametest::CountLines(log, "ExternalStorageRead ExternalStorageRead granted"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, "Requesting ExternalStorageWrite permission"), 1u);
+    EXPECT_EQ(gametest::CountLines(log, storage), 0u);
+    fakes.permissions.Set(vel::platform::kWriteExternalStorage, vel::platform::PermissionStatus::Granted);
+    w.Step(2);
+    EXPECT_EQ(gametest::CountLines(log, storage), 1u);
+    EXPECT_EQ(frame->lstPathImage.size(), 1u);
+    EXPECT_EQ(frame->amoutPage, 1);
+}
+
+}  // namespace
