@@ -8,6 +8,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks;
+    uint64_t written = 0;
 };
 LogState& State() {
     static LogState state;
@@ -43,11 +44,26 @@ void FileLogSink::Write(const LogLine& line) {
 void RingLogSink::Write(const LogLine& line) {
     std::lock_guard lock(mutex_);
     lines_.push_back(line);
+    // A line handed to the ring directly (not through Log) still sorts after the others.
+    if (lines_.back().sequence <= lastSequence_) lines_.back().sequence = lastSequence_ + 1;
+    lastSequence_ = lines_.back().sequence;
     while (lines_.size() > capacity_) lines_.pop_front();
 }
 std::vector<LogLine> RingLogSink::Lines() const {
     std::lock_guard lock(mutex_);
     return {lines_.begin(), lines_.end()};
+}
+std::vector<LogLine> RingLogSink::LinesSince(uint64_t after, size_t max) const {
+    std::lock_guard lock(mutex_);
+    // Sequence numbers only grow, so the kept lines are sorted by them.
+    auto first = std::upper_bound(lines_.begin(), lines_.end(), after,
+                                  [](uint64_t seq, const LogLine& l) { return seq < l.sequence; });
+    const size_t n = std::min(max, static_cast<size_t>(lines_.end() - first));
+    return {first, first + static_cast<std::ptrdiff_t>(n)};
+}
+uint64_t RingLogSink::lastSequence() const {
+    std::lock_guard lock(mutex_);
+    return lines_.empty() ? 0 : lines_.back().sequence;
 }
 bool RingLogSink::Contains(std::string_view text) const {
     std::lock_guard lock(mutex_);
@@ -66,7 +82,7 @@ void RingLogSink::Clear() {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    LogLine line{level, std::string(text)};
+    LogLine line{level, std::string(text), std::chrono::system_clock::now(), ++s.written};
     if (s.sinks.empty()) {
         if (level >= LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
         return;

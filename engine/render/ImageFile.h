@@ -3,7 +3,7 @@
 //
 // - Decode: PNG or JPEG (told apart by their first bytes, not the file
 //   name) into RGBA, rows top to bottom. With maxSize > 0 a larger picture
-//   is scaled down (area average, aspect kept) so that neither side exceeds
+//   is scaled down (aspect kept; a JPEG is decoded reduced) so that neither side exceeds
 //   maxSize. A file that is not a picture, is truncated or damaged, or has a
 //   side over kMaxSide pixels is refused: nullopt, the reason logged (and
 //   put in *error when given). Never crashes on any bytes.
@@ -51,7 +51,8 @@ public:
     // JPEG bytes (quality 1..100, alpha dropped); empty (logged) on failure.
     static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality = 90);
     static bool SavePng(const Image& image, const std::filesystem::path& file, PngOptions options = {});
-    // A copy scaled down to fit maxSize x maxSize (area average); the
+    // A copy scaled down to fit maxSize x maxSize (block average by the
+    // largest whole factor, then one bilinear step); the
     // same picture when it already fits or maxSize <= 0.
     static Image ScaledToFit(const Image& image, int maxSize);
 };

@@ -57,10 +57,12 @@ void DataManager::LoadData() {
     Logs::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() + "\n <error>: " + error);
     // Keep what the player had: a later save must not replace the damaged
     // file with a fresh record.
-    if (auto kept = vel::KeepDamagedFile(path))
+    if (auto kept = vel::KeepDamagedFile(path)) {
         Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
-    else
+    } else {
         Logs::LogError("[DATA] The unreadable save file could not be moved aside: " + path.string());
+        damagedFileInPlace_ = true;
+    }
     if (!playerData) playerData = ::PlayerData{};
 }
 
@@ -70,6 +72,16 @@ void DataManager::SaveData() {
         // Nothing was loaded, so the file already holds the latest record.
         Logs::LogWarning("[DATA] Write file skipped: no record loaded.\n <path>: " + path.string());
         return;
+    }
+    if (damagedFileInPlace_) {
+        if (auto kept = vel::KeepDamagedFile(path)) {
+            Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
+            damagedFileInPlace_ = false;
+        } else {
+            Logs::LogError("[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " +
+                           path.string());
+            return;
+        }
     }
     const std::string text = playerData->ToJson();
     if (!vel::WriteFileAtomic(path, text)) {

@@ -14,7 +14,10 @@
 //   A file that exists but cannot be read or parsed is logged, moved aside as
 //   "GameData.dat.damaged" (then ".damaged.1", ...) so no later save can
 //   replace it, and the store goes on with the record it had or, when it had
-//   none, a new one.
+//   none, a new one. When it cannot be moved aside, each save tries again and
+//   is skipped (logged as an error) while the damaged file is still in place.
+// - A save before any record was loaded (a pause or quit before the first
+//   frame) writes nothing: the file already holds the latest record.
 // - Items: every ItemData asset under the resources folder "Items", in name
 //   order, loaded once at the first frame.
 // - The catalogue (ObjectDataSO) is set by the scene; when it is not, the
@@ -69,4 +72,8 @@ public:
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+
+private:
+    // An unreadable save file that could not be moved aside is still at pathFlie().
+    bool damagedFileInPlace_ = false;
 };

@@ -197,6 +197,8 @@ struct MovedCase {
     Vec2 anchorMin, anchorMax, pivot;
 };
 
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
 class TransformMoves : public RectLayout, public ::testing::WithParamInterface<MovedCase> {};
 
 TEST_P(TransformMoves, SetPositionSurvivesAnUnrelatedRelayout) {
