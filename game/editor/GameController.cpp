@@ -177,6 +177,7 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetPosition(spawnPos->transform().position());
         made->transform().SetRotation(spawnPos->transform().rotation());
     }
+    made->SetName(isWrapper ? "Wrapper" : slot == Slot::Bow ? "Bow" : "Pot");
     if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = layer;
     made->SetParent(parent, true);
 

@@ -48,8 +48,10 @@ void ObjectBase::Describe(vel::NodeDescription& out) const {
     double angle = std::fmod(static_cast<double>(t.rotation()), 360.0);
     if (angle > 180) angle -= 360;
     if (angle <= -180) angle += 360;
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "order=%d angle=%.2f pos=%.3f,%.3f",
-                  spriteRenderer ? spriteRenderer->sortingOrder : 0, angle, static_cast<double>(p.x), static_cast<double>(p.y));
+    const vel::SpriteRenderer* r = spriteRenderer.Get();
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "order=%d angle=%.2f scale=%.3f flip=%d pos=%.3f,%.3f", r ? r->sortingOrder : 0,
+                  angle, static_cast<double>(t.localScale().x), r && r->flipX ? 1 : 0, static_cast<double>(p.x),
+                  static_cast<double>(p.y));
     out.text = buf;
 }

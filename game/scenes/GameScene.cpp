@@ -332,7 +332,7 @@ void BuildGameScene(vel::Scene&) {
     fit->box = boxRect;
     fit->label = text;
     Node* move = UiNode("recMove", playNode);
-    auto* moveRect = Place(move, {0, -1330}, {900, 150}, {0.5f, 1});
+    auto* moveRect = Place(move, {0, -1090}, {900, 150}, {0.5f, 1});
     moveRect->SetPivot({0.5f, 1});
 
     ObjectController* gizmo = BuildGizmo();
