@@ -114,6 +114,13 @@ void TutorialManager::ShowStep(int i) {
     if (vel::Node* canvas = tutorialCanvas.Get()) canvas->SetActive(true);
     step->SetActive(true);
     currentStep = i;
+    if (i < static_cast<int>(stepTargets.size()))
+        if (auto* hint = stepTargets[i].pointer.Get())
+            if (auto* skip = skipBtn.Get()) {
+                skip->node().SetParent(&hint->node(), false);
+                vel::ui::RectTransform::MarkLayoutDirty();
+                if (auto* spot = stepTargets[i].hole.Get()) PlaceHint(stepTargets[i], spot->anchoredPosition(), {1080, 1920});
+            }
     FollowTarget();
     if (step->childCount() == 0) return;
     vel::Node* first = step->child(0);
@@ -149,13 +156,31 @@ void TutorialManager::FollowTarget() {
     hole->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     hole->SetAnchoredPosition({(low->x + high->x) / 2 - parentPivotOffset.x, (low->y + high->y) / 2 - parentPivotOffset.y});
     hole->SetSizeDelta({std::abs(high->x - low->x), std::abs(high->y - low->y)});
-    // The hint goes where there is room: above a control in the lower half, else below.
-    if (vel::ui::RectTransform* pointer = target.pointer.Get()) {
-        const bool lowerHalf = (low->y + high->y) / 2 < parentPivotOffset.y;
-        pointer->SetAnchors({0.5f, lowerHalf ? 1.f : 0.f}, {0.5f, lowerHalf ? 1.f : 0.f});
-        pointer->SetPivot({0.5f, lowerHalf ? 0.f : 1.f});
-        pointer->SetAnchoredPosition({0, lowerHalf ? 40.f : -40.f});
-    }
+    PlaceHint(target, {(low->x + high->x) / 2 - parentPivotOffset.x, (low->y + high->y) / 2 - parentPivotOffset.y},
+              parentRect->rect().size());
+}
+
+void TutorialManager::PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, vel::Vec2 area) {
+    vel::ui::RectTransform* pointer = target.pointer.Get();
+    if (!pointer) return;
+    // Above a control in the lower half, else below; always whole on the screen.
+    const bool above = spotCentre.y < 0;
+    const float halfWidth = pointer->sizeDelta().x / 2;
+    const float margin = 24;
+    const float minX = -area.x / 2 + margin + halfWidth - spotCentre.x;
+    const float maxX = area.x / 2 - margin - halfWidth - spotCentre.x;
+    const float x = minX > maxX ? 0 : std::clamp(0.f, minX, maxX);
+    pointer->SetAnchors({0.5f, above ? 1.f : 0.f}, {0.5f, above ? 1.f : 0.f});
+    pointer->SetPivot({0.5f, above ? 0.f : 1.f});
+    pointer->SetAnchoredPosition({x, above ? 40.f : -40.f});
+    // Skip hangs on the hint's far side, so it never covers the control.
+    if (auto* skip = skipBtn.Get())
+        if (auto* skipRect = skip->node().GetComponent<vel::ui::RectTransform>();
+            skipRect && skip->node().parent() == &pointer->node()) {
+            skipRect->SetAnchors({1, above ? 1.f : 0.f}, {1, above ? 1.f : 0.f});
+            skipRect->SetPivot({1, above ? 0.f : 1.f});
+            skipRect->SetAnchoredPosition({0, above ? 12.f : -12.f});
+        }
 }
 
 void TutorialManager::OnLateFrame() {

@@ -21,7 +21,8 @@
 // flag is written into the record in memory; the data store saves it.
 // Showing step i: the overlay and step object i are shown and its first child
 // pops from scale 2 to 1 (in-out-bounce, 1 s for steps 0 and 1, else 0.5 s).
-// Hiding step i: the overlay and step object i are hidden.
+// Hiding step i: the overlay and step object i are hidden. Skip rides on the
+// shown step's hint, on its far side from the control.
 //
 // Pointing: each step names the control it points at (a node path, see
 // StepTarget). While a step shows, its object follows that control's screen
@@ -98,6 +99,8 @@ public:
 
 private:
     void ShowStep(int i);
+    // The hint (and Skip on it) beside a spot centred at `spotCentre` of an `area`.
+    void PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, vel::Vec2 area);
     void HideStep(int i);
     static bool IsTutorialDone();
     static void SetTutorialDone();

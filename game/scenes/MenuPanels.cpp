@@ -416,7 +416,9 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     ringRect->Stretch();
     ringRect->SetOffsetMin({-14, -14});
     ringRect->SetOffsetMax({14, 14});
-    AddPicture(ring, "Cell_Selected")->SetRaycastTarget(false);
+    auto* ringImage = AddPicture(ring, "Gizmo_Frame");
+    ringImage->SetRaycastTarget(false);
+    ringImage->SetFillCenter(false);
 
     Node* press = FillNode(spec.buttonName, spot);
     press->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
@@ -466,8 +468,8 @@ Node* BuildTutorialManager(Node* parent) {
     for (int i = 0; i < TutorialManager::kStepCount; ++i)
         manager->listTutorial.emplace_back(BuildStep(*manager, canvasNode, i, *buttons[i]));
 
-    manager->skipBtn = PillButton(canvasNode, "skipBtn", "Button_White", {-150, -100}, {220, 100}, "Skip", {}, kPlum);
-    manager->skipBtn->node().GetComponent<ui::RectTransform>()->SetAnchors({1, 1}, {1, 1});
+    // Skip rides on the shown step's hint (the manager moves it there).
+    manager->skipBtn = PillButton(canvasNode, "skipBtn", "Button_White", {0, 0}, {200, 90}, "Skip", {}, kPlum);
     manager->flowerSprite_Q = Asset("Sprites/Flowers/Theme1/Flower_1_Q");
     manager->flowerSprite_Number2 = Asset("Sprites/Flowers/Theme1/Flower_1_Number2");
     return root;
