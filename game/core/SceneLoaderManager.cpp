@@ -110,13 +110,13 @@ void SceneLoaderManager::LoadSceneAsyn(const std::string& sceneName, std::functi
         return;
     }
     cover->node().SetActive(true);
-    fadeTween = vel::ui::TweenColor(*cover, {0, 0, 0, 1}, kFadeSeconds).OnComplete(std::move(covered));
+    fadeTween = vel::ui::TweenColor(*cover, {0, 0, 0, 1}, kFadeSeconds).SetUnscaled().OnComplete(std::move(covered));
 }
 
 vel::Routine SceneLoaderManager::LoadScene(std::string sceneName, std::function<void()> onFadeOut) {
     auto operation = vel::Engine::Get().scenes().LoadAsync(sceneName);
     while (!operation->isDone) co_await vel::NextFrame{};
-    if (timeDelay > 0) co_await vel::WaitSeconds{timeDelay};
+    if (timeDelay > 0) co_await vel::WaitUnscaledSeconds{timeDelay};
     TurnOffFade();
     SetBackgroundState(false);
     if (onFadeOut) onFadeOut();

@@ -17,6 +17,9 @@
 //   (replacing all loaded scenes); timeDelay s later the cover and background
 //   go at once, onFadeOut runs and IsLoading clears. A second call while one
 //   runs is not refused: callers that care read IsLoading first.
+// A scene change runs on unscaled time (the fade and the delay): a panel that
+//   stops the game's time (no connection, rating) cannot leave the screen
+//   black; the launch's bar phases run on game time.
 // Drawing: `background` draws over `fade`, so a later change shows the
 //   spinner over the black cover.
 

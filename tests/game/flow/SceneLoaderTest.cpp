@@ -152,6 +152,15 @@ TEST_F(SceneLoaderTest, WithNoDelayTheSceneIsUncoveredInTheFrameItsLoadIsDone) {
     EXPECT_TRUE(uncovered);
 }
 
+TEST_F(SceneLoaderTest, AChangeGoesOnWhileGameTimeStandsStill) {
+    LoadLogo(3);
+    engine.clock().SetTimeScale(0);  // a panel that stops the game's time is up
+    bool uncovered = false;
+    loader->LoadSceneAsyn("Home", nullptr, [&] { uncovered = true; });
+    EXPECT_TRUE(engine.StepUntil([&] { return uncovered; }, flowtest::Frames(1.2f)));
+    EXPECT_EQ(Active(), "Home");
+}
+
 TEST_F(SceneLoaderTest, SlicedFilledBarGrowsFromItsDirectionSide) {
     LoadLogo(3);
     SlicedFilledImage* bar = loader->runningBar.Get();
