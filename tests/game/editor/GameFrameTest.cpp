@@ -1,0 +1,177 @@
+// The game screen's buttons, the level theme keeper, DisplayObjects and the
+// game scene's music draw.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ads/UINativeAdView.h"
+#include "game/core/GameSceneManager.h"
+#include "game/editor/DisplayObjects.h"
+#include "game/editor/GameFrame.h"
+#include "game/editor/LevelManager.h"
+#include "game/editor/EditorStageFixture.h"
+#include "game/photo/GameCameraModController.h"
+
+using namespace editortest;
+
+namespace {
+
+class GameFrameTest : public EditorStage {
+protected:
+    void SetUp() override {
+        EditorStage::SetUp();
+        vel::Engine::BuildScope scope;
+        modeNode = vel::Node::Create("GameCameraModController");
+        mode = modeNode->AddComponent<GameCameraModController>();
+        vel::Node* root = vel::Node::Create("GameFrame");
+        auto button = [&](const char* name) {
+            vel::Node* n = vel::Node::Create(name, root);
+            n->AddComponent<vel::ui::Image>();
+            return n->AddComponent<vel::ui::Button>();
+        };
+        frame = root->AddComponent<GameFrame>();
+        frame->hideTextBoxBtn = button("hideTextBoxBtn");
+        frame->swapCameraBtn = button("swapCameraBtn");
+        frame->cameraBtn = button("cameraBtn");
+        frame->doneBtn = button("doneBtn");
+        frame->cameraImg = frame->cameraBtn->node().GetComponent<vel::ui::Image>();
+        frame->hideTextBoxImg = frame->hideTextBoxBtn->node().GetComponent<vel::ui::Image>();
+        frame->textBoxOn = Picture(10, 10, {0.5f, 0.5f}, "on");
+        frame->textBoxOff = Picture(10, 10, {0.5f, 0.5f}, "off");
+        frame->cameraOn = Picture(10, 10, {0.5f, 0.5f}, "camOn");
+        frame->cameraImg->SetSprite(frame->cameraOn);
+        vel::Node* ad = vel::Node::Create("adView", root);
+        frame->adView = ad->AddComponent<UINativeAdView>();
+        boxCanvas = vel::Node::Create("textBoxCanvas");
+        game->textBoxCanvas = boxCanvas;
+    }
+    vel::Node* modeNode = nullptr;
+    GameCameraModController* mode = nullptr;
+    GameFrame* frame = nullptr;
+    vel::Node* boxCanvas = nullptr;
+};
+
+TEST_F(GameFrameTest, ShowingHidesTheSwapButtonAndAsksForTheAd) {
+    Start();
+    frame->swapCameraBtn->node().SetActive(true);
+    frame->OnShow(nullptr, true);
+    EXPECT_FALSE(frame->swapCameraBtn->node().activeSelf());
+    EXPECT_TRUE(frame->adView->ShowNative());
+}
+
+TEST_F(GameFrameTest, TheTextBoxButtonTogglesTheMessageBoxAndItsPicture) {
+    Start();
+    frame->hideTextBoxBtn->Press();
+    EXPECT_FALSE(boxCanvas->activeSelf());
+    EXPECT_EQ(frame->hideTextBoxImg->sprite(), frame->textBoxOff);
+    frame->hideTextBoxBtn->Press();
+    EXPECT_TRUE(boxCanvas->activeSelf());
+    EXPECT_EQ(frame->hideTextBoxImg->sprite(), frame->textBoxOn);
+}
+
+TEST_F(GameFrameTest, PickingABackgroundEndsCameraModeButTheCameraButtonKeepsItsPicture) {
+    Start();
+    frame->swapCameraBtn->node().SetActive(true);
+    mode->isCameraMode = true;
+    game->CreateBackgroundObject(Picture(100, 100));
+    EXPECT_FALSE(mode->IsCameraMode());
+    EXPECT_FALSE(frame->swapCameraBtn->node().activeSelf());  // told through the change listener
+    EXPECT_EQ(frame->cameraImg->sprite(), frame->cameraOn);
+    ASSERT_TRUE(game->currentBackgroundObj);
+    EXPECT_TRUE(game->currentBackgroundObj->activeSelf());
+}
+
+TEST_F(GameFrameTest, DoneHidesTheScreenAndTheGizmoAndLaysTheBouquetOut) {
+    Start();
+    vel::Node* canvas = vel::Node::Create("BoxCanvas");
+    canvas->AddComponent<vel::ui::RectTransform>();
+    auto* c = canvas->AddComponent<vel::ui::Canvas>();
+    c->SetRenderMode(vel::ui::CanvasRenderMode::ScreenCamera);
+    c->SetCamera(camera);
+    auto rect = [&](const char* name, vel::Vec2 pos) {
+        auto* rt = vel::Node::Create(name, canvas)->AddComponent<vel::ui::RectTransform>();
+        rt->SetAnchoredPosition(pos);
+        return rt;
+    };
+    game->rectName = rect("rectName", {0, 600});
+    game->recMove = rect("recMove", {0, -300});
+    engine.Step();
+    ASSERT_TRUE(gizmo->IsShown());
+
+    frame->doneBtn->Press();
+    engine.Step();
+    EXPECT_FALSE(frame->node().activeSelf());  // no hide animation: hidden at once
+    EXPECT_FALSE(gizmo->IsShown());
+    EXPECT_NEAR(startWrapper->node().transform().position().y, game->rectName->GetWorldCorners()[0].y + 1.5f, 1e-4f);
+}
+
+TEST(LevelManagerTest, TheFirstKeeperStaysAndALaterOneRemovesItself) {
+    vel::Engine engine;
+    vel::Node* first = vel::Node::Create("LevelManager");
+    auto* keeper = first->AddComponent<LevelManager>();
+    EXPECT_EQ(LevelManager::Instance(), keeper);
+    EXPECT_EQ(keeper->LevelTheme(), LevelTheme::Theme1);
+    vel::Ref<vel::Node> second = vel::Node::Create("LevelManager2");
+    second->AddComponent<LevelManager>();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(LevelManager::Instance(), keeper);
+    keeper->SetLevelTheme(LevelTheme::Theme2);
+    engine.scenes().Register("Other", [](vel::Scene&) {});
+    engine.scenes().Load("Other");
+    ASSERT_NE(LevelManager::Instance(), nullptr);  // kept across scene loads
+    EXPECT_EQ(LevelManager::Instance()->LevelTheme(), LevelTheme::Theme2);
+}
+
+TEST(DisplayObjectsTest, ActiveShowsExactlyTheChosenObjects) {
+    vel::Engine engine;
+    auto* d = vel::Node::Create("DisplayObjects")->AddComponent<DisplayObjects>();
+    for (int i = 0; i < 4; ++i) d->lstObj.emplace_back(vel::Node::Create("o" + std::to_string(i)));
+    struct Case {
+        std::vector<int> indices;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {{2}, {false, false, true, false}},
+        {{-1}, {true, true, true, true}},
+        {{-2}, {false, false, false, false}},
+        {{-1, 0}, {true, false, false, false}},
+        {{1, 3, 9}, {false, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        d->Active(c.indices);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(d->CheckActiveByIndex(int(i)), c.shown[i]) << i;
+    }
+    d->ActiveAll(true);
+    EXPECT_TRUE(d->CheckActiveByIndex(3));
+    vel::Node* parent = vel::Node::Create("parent");
+    d->lstObj[0]->SetParent(parent);
+    parent->SetActive(false);
+    EXPECT_FALSE(d->CheckActiveByIndex(0));  // its parent counts
+    EXPECT_FALSE(d->CheckActiveByIndex(4));
+    EXPECT_FALSE(d->CheckActiveByIndex(-1));
+}
+
+TEST(GameSceneManagerTest, TheMusicNeverRepeatsTheLastClipUnlessItIsTheOnlyOne) {
+    vel::Engine engine;
+    auto* m = vel::Node::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    m->PlayRandomMusic();
+    EXPECT_EQ(m->previousClip, nullptr);  // an empty list plays nothing
+
+    const std::string sounds = std::string(VELUMBRA_TEST_ASSETS) + "/Sounds/";
+    auto a = vel::AudioClip::LoadFile(sounds + "Click_Key.wav"), b = vel::AudioClip::LoadFile(sounds + "Click_Tab.wav");
+    ASSERT_TRUE(a && b);
+    m->listGameMusic = {a};
+    m->PlayRandomMusic();
+    m->PlayRandomMusic();  // the same clip again: the draw must not wait forever
+    EXPECT_EQ(m->previousClip, a);
+
+    m->listGameMusic = {a, b};
+    for (int i = 0; i < 40; ++i) {
+        const auto before = m->previousClip;
+        m->PlayRandomMusic();
+        EXPECT_NE(m->previousClip, before);
+    }
+}
+
+}  // namespace
