@@ -62,7 +62,7 @@ constexpr const char* kGameFrameTemplate = "Frames/GameFrame";
 
 // Stage placement, world units (1 unit = 100 reference px, y up, screen centre at 0).
 constexpr float kCameraSize = 9.6f;
-constexpr Vec3 kWrapperAt{0, 1.2f, 0};  // the stem point of the starting wrapper (y 840 px)
+constexpr Vec3 kWrapperAt{0, 1.55f, 0};  // the stem point of the starting wrapper (y 805 px)
 constexpr float kSpawnAbove = 2;        // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
