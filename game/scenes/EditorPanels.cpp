@@ -457,9 +457,10 @@ GameTab* BuildTab(Node* row, const char* name, const char* icon, const std::shar
 }
 
 void RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Registered once per registry (tests may clear it between runs).
+    if (vel::Templates::Find(kKeyboardTemplate) && vel::Templates::Find(kGridTemplate) &&
+        vel::Templates::Find(kCellTemplate) && vel::Templates::Find(kStripTabTemplate))
+        return;
     vel::Templates::Register(vel::Template::Make<Item>(kCellTemplate, BuildGridCell));
     vel::Templates::Register(vel::Template::Make<OrderTab>(kStripTabTemplate, BuildStripTab));
     vel::Templates::Register(vel::Template::Make<KeyboardTabFrame>(kKeyboardTemplate, BuildKeyboard));
