@@ -40,6 +40,7 @@ void TextNotify::Show(const std::string& text, vel::Color color) {
         Logs::LogWarning("TextNotify - Show - the notice has no text: " + text);
         return;
     }
+    Logs::Log("TextNotify - Show: " + text);
     moving->SetAnchoredPosition({0, 0});
     moving->node().SetActive(true);
     txt_Notify->SetText(text);

@@ -9,6 +9,7 @@
 // and floats its local height up to `hightMore` in `timeDisapear` seconds
 // (default easing), fading out over the last part; then it hides. A second
 // notice replaces the first and restarts from the start.
+// Each notice is also logged ("TextNotify - Show: " + the text).
 // The notice starts hidden. It never takes the pointer.
 
 #include <string>
