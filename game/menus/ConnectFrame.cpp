@@ -4,18 +4,34 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/CheckConnectInternet.h"
 #include "game/photo/AndroidPluginSupport.h"
 
 void ConnectFrame::OnCreate() {
+    MoveOntoOwnCanvas();
     vel::Ref<ConnectFrame> self(this);
     if (auto* b = btn_OpenSettingWifi.Get()) b->onClick.AddListener([self] {
             if (self) self->OpenWifiSetting();
         });
 }
 
+void ConnectFrame::MoveOntoOwnCanvas() {
+    vel::Node* host = vel::Node::Create("ConnectCanvas");
+    host->SetLayer(node().layer());
+    auto* canvas = host->AddComponent<vel::ui::Canvas>();
+    canvas->sortingLayerName = "Popup";
+    canvas->sortingOrder = kSortingOrder;
+    host->AddComponent<vel::ui::CanvasScaler>();
+    host->AddComponent<vel::ui::RectTransform>();
+    node().SetParent(host, false);
+    vel::ui::RectTransform::MarkLayoutDirty();
+    canvas_ = host;
+}
+
 void ConnectFrame::OnShow(std::function<void()> onCompleted, bool instant) {
-    node().SetAsLastSibling();  // over every panel of the scene
     FrameBase::OnShow(std::move(onCompleted), instant);
     shown = true;
     if (CheckConnectInternet::HasInstance()) CheckConnectInternet::Instance()->SetCanCheck(false);
@@ -44,4 +60,7 @@ void ConnectFrame::Release() {
     vel::Time::SetTimeScale(1);
 }
 
-void ConnectFrame::OnDestroy() { Release(); }
+void ConnectFrame::OnDestroy() {
+    Release();
+    if (vel::Node* host = canvas_.Get()) vel::Destroy(host);
+}

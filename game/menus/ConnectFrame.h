@@ -1,5 +1,8 @@
 #pragma once
-// ConnectFrame: the blocking "no connection" panel, above every other panel.
+// ConnectFrame: the blocking "no connection" panel, above every other panel:
+// at creation it moves onto its own overlay canvas ("ConnectCanvas", drawing
+// layer "Popup", order kSortingOrder) in its scene, over popups, the
+// walk-through's overlay and the loading screen; it stays in its registry.
 // Shown: the watcher is disarmed and the game's time stands still (time
 // scale 0). Every frame while shown, a network that is back hides it.
 // btn_OpenSettingWifi asks the Android plug-in for the Wi-Fi settings screen,
@@ -20,6 +23,7 @@ class Button;
 class ConnectFrame : public FrameBase {
 public:
     static constexpr const char* kTemplate = "Frames/ConnectFrame";
+    static constexpr int kSortingOrder = 5000;
 
     vel::Ref<vel::ui::Button> btn_OpenSettingWifi;
 
@@ -34,5 +38,7 @@ public:
 
 private:
     void Release();
+    void MoveOntoOwnCanvas();
     bool shown = false;
+    vel::Ref<vel::Node> canvas_;
 };

@@ -1,6 +1,6 @@
 // The "Logo" scene: the loading screen's backdrop, the scene's starter with
-// the loading music, a panel registry for the connectivity panel (above the
-// loading screen), and the persistent core (GameManager, SceneLoaderManager).
+// the loading music, a panel registry for the connectivity panel, and the
+// persistent core (GameManager, SceneLoaderManager).
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Engine.h"
@@ -38,13 +38,8 @@ GameManager* BuildCore() {
 }  // namespace
 
 void BuildLogoScene() {
-    vel::Node* canvas = FlowSceneKit::SceneCanvas();
-    (void)canvas;
-    // The connectivity panel must show over the loading screen.
-    vel::Node* panels = FlowSceneKit::SceneCanvas({}, 1001);
-    panels->SetName("PanelCanvas");
-    panels->Find("Backdrop")->SetActive(false);
-    FlowSceneKit::Registry(panels, {});
+    // The registry only ever shows the connectivity panel (on its own canvas, over the loading screen).
+    FlowSceneKit::Registry(FlowSceneKit::SceneCanvas(), {});
 
     vel::Node* starter = vel::Node::Create("LogoSceneManager");
     auto* manager = starter->AddComponent<LogoSceneManager>();

@@ -8,6 +8,7 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/menus/CheckConnectInternet.h"
 #include "game/menus/ConnectFrame.h"
 
@@ -51,6 +52,11 @@ TEST_F(ConnectivityTest, ALostNetworkShowsThePanelOnceAndStopsTime) {
     ASSERT_TRUE(Shown());
     EXPECT_FLOAT_EQ(engine.clock().timeScale(), 0);
     EXPECT_FALSE(watcher->canCheck);
+    // Over popups, overlays and the loading screen: its own canvas on the top drawing layer.
+    const vel::ui::Canvas* canvas = vel::ui::Canvas::RootCanvasOf(Panel()->node());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->sortingLayerName, "Popup");
+    EXPECT_EQ(canvas->sortingOrder, ConnectFrame::kSortingOrder);
     StepSeconds(1);
     EXPECT_EQ(frames->lstFrameReleases.size(), 1u);  // one panel, pushed once
     EXPECT_TRUE(Shown());
