@@ -154,8 +154,7 @@ void AddPressLook(Node* n, ui::Button* button, ui::Image* backdrop, const std::s
 // Keyboard
 
 struct KeyboardBuild {
-    KeyboardController* pages = nullptr;
-    std::shared_ptr<vel::AudioClip> click;
+    std::shared_ptr<vel::AudioClip> click;  // every key's press sound
 };
 
 // A key card at (x, y) of the key block: the Key picture, a button that the
@@ -248,14 +247,13 @@ auto Pages(void (KeyboardController::*show)()) {
 Node* BuildKeyboard(Node* parent) {
     Node* root = UiNode("KeyboardTabFrame", parent);
     Fill(root);
-    auto* frame = root->AddComponent<KeyboardTabFrame>();
-    (void)frame;
+    root->AddComponent<KeyboardTabFrame>();
     auto* pages = root->AddComponent<KeyboardController>();
     Node* tray = UiNode("Tray", root);
     Fill(tray);
     AddImage(tray, UiSprite("Keyboard_Background"));
 
-    KeyboardBuild kb{pages, Sound("Click_Key")};
+    KeyboardBuild kb{Sound("Click_Key")};
     Node* keys = UiNode("Keys", root);
     PlaceCentre(keys, {0, 0}, {kKeysW, kKeysH});
     const float row2 = kPitchY, row3 = 2 * kPitchY, row4 = 3 * kPitchY;
@@ -407,7 +405,7 @@ Node* BuildGrid(Node* parent) {
 Node* BuildStripTab(Node* parent) {
     Node* n = UiNode("OrderTab", parent);
     Rect(n)->SetSizeDelta({96, 96});
-    auto* bg = AddImage(n, UiSprite("StripTab_Unfocused"));
+    AddImage(n, UiSprite("StripTab_Unfocused"));
     auto* button = n->AddComponent<ui::Button>();
     auto* tab = n->AddComponent<OrderTab>();
     Node* borderNode = UiNode("borderImg", n);
@@ -431,7 +429,6 @@ Node* BuildStripTab(Node* parent) {
     tab->borderImg = border;
     tab->btn = button;
     tab->tabClickSound = Sound("Click_Tab");
-    (void)bg;
     AddPressLook(n, button, nullptr, "", "", 0.92f);
     return n;
 }
