@@ -321,7 +321,7 @@ void BuildGameScene(vel::Scene&) {
     Node* box = UiNode("rectName", boxHolder);
     auto* boxRect = Place(box, {0, -200}, {900, 150}, {0.5f, 1});
     boxRect->SetPivot({0.5f, 1});
-    AddPicture(box, "TextBox")->SetRaycastTarget(false);
+    AddPicture(box, "TextBox");  // in front of the stage: touches on it select nothing
     Node* label = UiNode("textBox", box);
     auto* labelRect = label->GetComponent<ui::RectTransform>();
     labelRect->Stretch();
