@@ -83,7 +83,8 @@ ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::s
 Node* BuildSettingFrame(Node* parent) {
     Node* root = FrameRoot("SettingFrame", parent);
     auto* frame = root->AddComponent<SettingFrame>();
-    Node* card = PanelCard(*frame, "Settings", {900, 860});
+    // Above the MAX MREC, which shows at the bottom centre while the panel is open.
+    Node* card = PanelCard(*frame, "Settings", {900, 860}, {0, 170});
 
     const ToggleRow music =
         BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 152);
@@ -116,7 +117,7 @@ Node* BuildSettingFrame(Node* parent) {
 Node* BuildWarningFrame(Node* parent) {
     Node* root = FrameRoot("WarningFrame", parent);
     auto* frame = root->AddComponent<WarningFrame>();
-    Node* card = PanelCard(*frame, "Home", {900, 620});
+    Node* card = PanelCard(*frame, "Home", {900, 620}, {0, 250});  // above the MREC, like the settings
 
     Node* question = UiNode("Question", card);
     Place(question, {0, 120}, {780, 90});
