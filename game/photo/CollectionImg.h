@@ -18,6 +18,7 @@
 namespace vel::ui {
 class Image;
 class RawImage;
+class RectTransform;
 }  // namespace vel::ui
 class SaveImage;
 
@@ -26,6 +27,8 @@ public:
     vel::Ref<vel::ui::Image> imgBg;                  // the background picture
     vel::Ref<vel::ui::RawImage> raw;                 // the saved picture
     std::vector<std::shared_ptr<vel::Sprite>> lsImg;  // "Background_0" .. "Background_3"
+    vel::Ref<vel::ui::RectTransform> frame;          // a print border kept `frameMargin` around the picture
+    float frameMargin = 14;
 
     void loadimg(int id, const SaveImage* save);
 

@@ -66,11 +66,16 @@ void LoadImage::LoadImagegame(int id) {
     cell->transform().SetLocalPosition({0, 0, 0});
     cell->transform().SetLocalRotation(0);
     cell->SetAsLastSibling();
-    if (auto* img = cell->GetComponent<CollectionImg>()) img->loadimg(id, saveImage.Get());
+    auto* img = cell->GetComponent<CollectionImg>();
+    if (img) img->loadimg(id, saveImage.Get());
     if (auto* picture = cell->GetComponentInChildren<vel::ui::RawImage>(true)) {
         picture->SetTexture(texture);
         picture->SetNativeSize();
         picture->rectTransform().SetAnchoredPosition({0, 0});
+        if (img && img->frame) {
+            const vel::Vec2 size = picture->rectTransform().sizeDelta();
+            img->frame->SetSizeDelta({size.x + 2 * img->frameMargin, size.y + 2 * img->frameMargin});
+        }
     }
     Logs::Log("Ảnh đã được tải và hiển thị thành công.");
 }

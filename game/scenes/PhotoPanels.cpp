@@ -25,7 +25,6 @@
 #include "game/ads/Body_DisplayField.h"
 #include "game/ads/Button_DisplayFied.h"
 #include "game/ads/Icon_DisplayField.h"
-#include "game/ads/NativeAdSlot.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/core/ItemStack.h"
 #include "game/menus/CollectionController.h"
@@ -187,6 +186,10 @@ Node* BuildCollectionImg(Node* parent) {
     cell->imgBg = AddPicture(bg, "Cell");
     for (int i = 0; i < 4; ++i)
         cell->lsImg.push_back(vel::Resources::Load<vel::Sprite>("Sprites/Backgrounds/Background_" + std::to_string(i)));
+    // A white print border under the picture, which takes its own size.
+    Node* print = UiNode("print", root);
+    cell->frame = Place(print, {0, 0}, {288 + 2 * cell->frameMargin, 512 + 2 * cell->frameMargin});
+    AddPicture(print, "Panel")->SetRaycastTarget(false);
     Node* picture = UiNode("raw", root);
     Place(picture, {0, 0}, {288, 512});
     auto* raw = picture->AddComponent<ui::RawImage>();
@@ -234,8 +237,8 @@ Node* BuildCollectionFrame(Node* parent) {
     scroll->SetContent(contentRect);
     box->tfSpawm = content;
 
-    UINativeAdView* ad = NativeAdSlot::Create(panel, AdsTemplates::kNativeIndexScreens, {900, 150});
-    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -655});
+    UINativeAdView* ad = CompactAdCard(panel, {900, 140});
+    Place(&ad->node(), {0, -660}, {900, 140});
     box->native = {vel::Ref<UINativeAdView>(ad)};
     box->uinative = ad;
     return root;
