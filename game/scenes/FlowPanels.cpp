@@ -240,7 +240,7 @@ TabMember* ContinentCard(Node* content, int index) {
 Node* BuildContinentsFrame(Node* parent) {
     Node* root = FrameRoot("ContinentsFrame", parent);
     auto* frame = root->AddComponent<ContinentsFrame>();
-    AddPicture(FillNode("Backdrop", root), "Pixel", kCream);
+    // No backdrop of its own: the scene's sky shows between the cards.
     Header(root, "Choose your continent", 116, 800);
 
     Node* list = UiNode("rectScrollView", root);

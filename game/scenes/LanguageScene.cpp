@@ -1,5 +1,5 @@
 // The "Language" scene (first launch only): the continent chooser, then the
-// two-page introduction, over a cream backdrop.
+// two-page introduction, over a sky backdrop.
 #include "engine/core/Node.h"
 #include "game/core/LanguageSceneManager.h"
 #include "game/scenes/FlowPanels.h"
@@ -11,7 +11,7 @@ namespace FlowScenes {
 
 void BuildLanguageScene() {
     EnsurePersistentCore();
-    vel::Node* canvas = FlowSceneKit::SceneCanvas();
+    vel::Node* canvas = FlowSceneKit::SceneCanvas("Sprites/Backgrounds/Background_2");
     FlowSceneKit::Registry(canvas, {FlowPanels::ContinentsFrameTemplate(), MenuPanels::TutorialFrameTemplate()});
     vel::Node::Create("LanguageSceneManager")->AddComponent<LanguageSceneManager>();
 }
