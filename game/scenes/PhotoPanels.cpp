@@ -372,6 +372,10 @@ void BuildRewardFlightTest(vel::Scene&) {
     Node* canvasNode = OverlayCanvas("Canvas", nullptr, "Default", 10);
     AddPicture(FillNode("Background", canvasNode), "Pixel", kCream)->SetRaycastTarget(false);
 
+    // The backdrop of GetItem, under the counter the icons fly into.
+    Node* dim = FillNode("backGround", canvasNode);
+    AddPicture(dim, "Pixel", kDim)->SetRaycastTarget(false);
+
     Node* counter = UiNode("packItem", canvasNode);
     Place(counter, {-120, -100}, {320, 120}, {1, 1});
     AddPicture(counter, "Panel");
@@ -386,9 +390,6 @@ void BuildRewardFlightTest(vel::Scene&) {
     Place(amount, {40, 0}, {180, 100});
     view->txt_Amount = AddLabel(amount, "0", 48, kPlum);
     view->Show(ItemStack(ItemID::COIN, 0));
-
-    Node* dim = FillNode("backGround", canvasNode);
-    AddPicture(dim, "Pixel", kDim)->SetRaycastTarget(false);
 
     Node* controllerNode = FillNode("CollectionController", canvasNode);
     auto* controller = controllerNode->AddComponent<CollectionController>();
