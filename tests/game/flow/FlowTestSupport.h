@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "../GameTestSupport.h"
+#include "game/GameTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
