@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/FolderListing.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"  // Button.h needs it complete
 #include "engine/ui/Button.h"
@@ -24,9 +25,22 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Decodes through the gallery saver on a later frame, one picture per frame,
-// so opening the browser on a full album never stalls a frame with many decodes.
+// Fetches a picture in the background through the engine's texture loader
+// (decoded on a worker thread at `maxSize`, uploaded on a later frame). The
+// request lives as long as this routine: a hidden panel drops it. Without a
+// loader (no drawing device) the gallery saver decodes it here, one picture a
+// frame, so a full album never stalls one frame with many decodes.
 vel::Routine PlatformLoad(std::shared_ptr<CollectionPictureLoad> load, std::string path, int maxSize) {
+    if (auto* loader = vel::Engine::Get().Service<vel::TextureLoader>()) {
+        const std::shared_ptr<vel::TextureLoad> request = loader->Load(path, maxSize);
+        // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
+        const vel::WaitUntil decoded{[request] { return request->done(); }};
+        co_await decoded;
+        load->texture = request->texture();
+        load->error = request->error();
+        load->done = true;
+        co_return;
+    }
     static long long lastDecodeFrame = -1;
     co_await vel::NextFrame{};
     const vel::WaitWhile busy{[] { return vel::Time::frameCount() == lastDecodeFrame; }};

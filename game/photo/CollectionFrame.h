@@ -75,7 +75,7 @@ public:
     std::map<int, std::shared_ptr<vel::Sprite>> dicImage;
     int indexNative = 0;
     int currentIndex = 0;
-    // How pictures are fetched; default: in the background through the platform.
+    // How pictures are fetched; default: the engine's background texture loader.
     PictureLoader loadPicture;
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
