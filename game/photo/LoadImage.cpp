@@ -1,7 +1,9 @@
 #include "game/photo/LoadImage.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -50,6 +52,29 @@ void LoadImage::Init() {
 
 void LoadImage::LoadImagegame(int id) {
     if (savedImagePath.empty()) return;
+    if (!rawImage || !tfSpawm) {
+        Logs::LogError("LoadImage - LoadImagegame - the cell template or its parent is not set");
+        return;
+    }
+    if (auto* loader = vel::Engine::Get().Service<vel::TextureLoader>()) {
+        vel::Node* cell = MakeCell(id);
+        if (!cell) return;
+        cell->SetActive(false);
+        const vel::Ref<LoadImage> self(this);
+        const vel::Ref<vel::Node> placeholder(cell);
+        const std::string path = savedImagePath;
+        loads_.push_back(loader->Load(path, kMaxPictureSize, [self, placeholder, path](const vel::TextureLoad& load) {
+            if (!self || !placeholder) return;
+            if (!load.ok()) {
+                Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + path);
+                vel::Destroy(placeholder.Get());
+                return;
+            }
+            self->ShowPicture(placeholder.Get(), load.texture());
+            placeholder->SetActive(true);
+        }));
+        return;
+    }
     vel::platform::Platform* platform = vel::platform::Platform::Find();
     std::shared_ptr<vel::Texture> texture =
         platform ? platform->gallery().LoadTextureAtPath(savedImagePath, kMaxPictureSize) : nullptr;
@@ -57,17 +82,21 @@ void LoadImage::LoadImagegame(int id) {
         Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + savedImagePath);
         return;
     }
-    if (!rawImage || !tfSpawm) {
-        Logs::LogError("LoadImage - LoadImagegame - the cell template or its parent is not set");
-        return;
-    }
+    if (vel::Node* cell = MakeCell(id)) ShowPicture(cell, texture);
+}
+
+vel::Node* LoadImage::MakeCell(int id) {
     vel::Node* cell = vel::Instantiate(*rawImage, tfSpawm.Get());
-    if (!cell) return;
+    if (!cell) return nullptr;
     cell->transform().SetLocalPosition({0, 0, 0});
     cell->transform().SetLocalRotation(0);
     cell->SetAsLastSibling();
+    if (auto* img = cell->GetComponent<CollectionImg>()) img->loadimg(id, saveImage.Get());
+    return cell;
+}
+
+void LoadImage::ShowPicture(vel::Node* cell, const std::shared_ptr<vel::Texture>& texture) {
     auto* img = cell->GetComponent<CollectionImg>();
-    if (img) img->loadimg(id, saveImage.Get());
     if (auto* picture = cell->GetComponentInChildren<vel::ui::RawImage>(true)) {
         picture->SetTexture(texture);
         picture->SetNativeSize();
@@ -78,6 +107,12 @@ void LoadImage::LoadImagegame(int id) {
         }
     }
     Logs::Log("Ảnh đã được tải và hiển thị thành công.");
+}
+
+int LoadImage::PendingLoads() const {
+    int pending = 0;
+    for (const auto& load : loads_) pending += load && !load->done();
+    return pending;
 }
 
 void LoadImage::showNative() {

@@ -15,9 +15,16 @@
 //   otherwise a cell from `rawImage` is added last under `tfSpawm`, takes its
 //   background (CollectionImg::loadimg), and its picture widget shows the
 //   picture at its own pixel size; "Ảnh đã được tải và hiển thị thành công.".
+//   With the engine's TextureLoader the picture is decoded in the background:
+//   the cell is made at once, hidden, in list order, and shows when its
+//   picture has arrived (or goes, with the warning, when it cannot be read),
+//   so opening a large collection never stalls a frame. Without it the
+//   gallery's own loader reads the picture at once.
+// - PendingLoads(): pictures still on their way.
 // The box is drawn on its own overlay canvas on the "Popup" drawing layer,
 // above the home screen.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +32,10 @@
 #include "engine/core/Template.h"
 #include "game/ui/BaseBox.h"
 
+namespace vel {
+class Texture;
+class TextureLoad;
+}  // namespace vel
 namespace vel::ui {
 class Button;
 }
@@ -51,9 +62,13 @@ public:
 
     // The live popup, if any (no building).
     static LoadImage* Current() { return _instance.Get(); }
+    int PendingLoads() const;
 
     void OnDestroy() override;
 
 private:
+    vel::Node* MakeCell(int id);
+    void ShowPicture(vel::Node* cell, const std::shared_ptr<vel::Texture>& texture);
+    std::vector<std::shared_ptr<vel::TextureLoad>> loads_;
     inline static vel::Ref<LoadImage> _instance;
 };

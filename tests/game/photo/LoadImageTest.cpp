@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PhotoTestSupport.h"
+#include "engine/render/ImageFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -47,13 +48,14 @@ TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) 
 TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
     phototest::World world(true);
     if (!world.render) GTEST_SKIP() << "no headless SDL device";
-    auto& gallery = world.platform().gallery;
-    gallery.Put("/gallery/Velumbra/a.png", Picture(1080, 1920, 10));
-    gallery.Put("/gallery/Velumbra/c.png", Picture(200, 100, 30));
-    gallery.Put("/gallery/Velumbra/d.png", Picture(64, 64, 40));
+    const auto album = world.data / "pictures" / "Velumbra";
+    std::filesystem::create_directories(album);
+    ASSERT_TRUE(ImageFile::SavePng(Picture(1080, 1920, 10), album / "a.png"));
+    ASSERT_TRUE(ImageFile::SavePng(Picture(200, 100, 30), album / "c.png"));
+    ASSERT_TRUE(ImageFile::SavePng(Picture(64, 64, 40), album / "d.png"));
+    const std::string dir = album.string() + "/";
     world.engine->preferences().SetString(
-        "MyStringList", "/gallery/Velumbra/a.png,,/gallery/Velumbra/gone.png,/gallery/Velumbra/c.png,"
-                        "/gallery/Velumbra/d.png");
+        "MyStringList", dir + "a.png,," + dir + "gone.png," + dir + "c.png," + dir + "d.png");
     // One background name short of the paths: the last cell keeps its own.
     world.engine->preferences().SetString("lsbg", "Background_1,Background_0,Background_2,Lace_Unknown");
     Node::Create("BoxController")->AddComponent<BoxController>();
@@ -69,7 +71,11 @@ TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
     EXPECT_FALSE(box->node().activeSelf()) << "built hidden; the home screen shows it";
     EXPECT_EQ(gametest::CountLines(log, "cout: 5"), 1u);
     EXPECT_EQ(gametest::CountLines(log, "cout: 4"), 1u);
-    EXPECT_EQ(gametest::CountLines(log, "Không thể tải ảnh từ đường dẫn: /gallery/Velumbra/gone.png"), 1u);
+    // The pictures arrive on later frames, decoded off the main thread.
+    EXPECT_EQ(box->PendingLoads(), 4);
+    ASSERT_TRUE(world.StepUntil([&] { return box->PendingLoads() == 0; }));
+    world.Step();
+    EXPECT_EQ(gametest::CountLines(log, "Không thể tải ảnh từ đường dẫn: " + dir + "gone.png"), 1u);
     EXPECT_EQ(gametest::CountLines(log, "Ảnh đã được tải và hiển thị thành công."), 3u);
 
     auto cells = Cells(box);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <optional>
 
 #include "engine/backend/SdlRenderDevice.h"
@@ -46,9 +49,16 @@ struct World {
 
     vel::platform::TestPlatform& platform() { return *fakes; }
     void Step(int frames = 1) { engine->Run(frames); }
-    // Steps until the condition holds (at most `frames`).
-    bool StepUntil(const std::function<bool()>& condition, int frames = 600) {
-        return engine->StepUntil(condition, frames);
+    // Steps until the condition holds (at most `frames`). Work handed to
+    // other threads (picture writes and decodes) needs wall time as well as
+    // frames: each frame is followed by a short pause.
+    bool StepUntil(const std::function<bool()>& condition, int frames = 5000) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            engine->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
     }
 };
 

@@ -150,7 +150,7 @@ struct Stage {
     // Presses Save and steps until the picture is on disk and handled.
     bool SaveAndWait() {
         frame->OnSaveBtn();
-        return world.StepUntil([&] { return frame->PendingSaves() == 0; }, 600);
+        return world.StepUntil([&] { return frame->PendingSaves() == 0; });
     }
 };
 
@@ -211,7 +211,7 @@ TEST(WinFrameSave, TheFrameLoopGoesOnWhileThePictureIsWritten) {
     EXPECT_EQ(s.frame->PendingSaves(), 1);
     EXPECT_TRUE(s.store->stringList.empty());
     EXPECT_FALSE(s.notice->IsShowing());
-    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }, 600));
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
     EXPECT_EQ(s.store->stringList.size(), 1u);
 }
 
@@ -253,7 +253,7 @@ TEST(WinFrameSave, ARefusedPermissionStoresNothingShowsNothingAndRecordsNothing)
     // Asked again on the next press; this time the user says yes.
     s.frame->OnSaveBtn();
     permissions.Answer(true);
-    ASSERT_TRUE(s.world.StepUntil([&] { return s.store->stringList.size() == 1; }, 600));
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.store->stringList.size() == 1; }));
     EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2"}));
 }
 
