@@ -29,6 +29,7 @@
 #include "game/menus/RateStar.h"
 #include "game/menus/SettingFrame.h"
 #include "game/menus/WarningFrame.h"
+#include "game/scenes/CoreManagers.h"
 #include "game/scenes/MenuPanelsKit.h"
 #include "game/ui/FrameManager.h"
 
@@ -534,12 +535,17 @@ Node* BuildPanelHost(std::vector<const vel::Template*> frames, const vel::Templa
 }
 
 void RegisterTestScenes(vel::SceneManager& scenes) {
-    scenes.Register("RateFrameTest", [](vel::Scene&) { BuildPanelHost(FrameTemplates(), RateFrameTemplate()); });
-    scenes.Register("CollectionFrameTest",
-                    [](vel::Scene&) { BuildPanelHost(FrameTemplates(), CollectionFrameTemplate()); });
-    scenes.Register("TutorialFrameTest",
-                    [](vel::Scene&) { BuildPanelHost(FrameTemplates(), TutorialFrameTemplate()); });
-    scenes.Register("PanelsTest", [](vel::Scene&) { BuildPanelHost(FrameTemplates(), nullptr); });
+    // Each starts with the long-lived managers, as a direct start of a game scene does.
+    auto panelScene = [&scenes](const char* name, const vel::Template* (*first)()) {
+        scenes.Register(name, [first](vel::Scene&) {
+            EnsureCoreManagers();
+            BuildPanelHost(FrameTemplates(), first ? first() : nullptr);
+        });
+    };
+    panelScene("RateFrameTest", RateFrameTemplate);
+    panelScene("CollectionFrameTest", CollectionFrameTemplate);
+    panelScene("TutorialFrameTest", TutorialFrameTemplate);
+    panelScene("PanelsTest", nullptr);
 }
 
 }  // namespace MenuPanels
