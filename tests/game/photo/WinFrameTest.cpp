@@ -11,6 +11,7 @@
 #include "engine/platform/DesktopPermissions.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -312,4 +313,26 @@ TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 108);
     EXPECT_EQ(png->height, 192);
+}
+
+TEST(WinFrameLeave, HomeAndNextClearTheNotedBackgroundAndLoadTheirScene) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (const Case c : {Case{"homeBtn", "Home"}, Case{"nextBtn", "Game"}}) {
+        Stage s(false);
+        s.world.engine->scenes().Register("Home", [](Scene&) {});
+        s.world.engine->scenes().Register("Game", [](Scene&) {});
+        s.Open();
+        s.store->addTolist("Background_2", false);
+        ASSERT_TRUE(s.store->check);
+        Node* button = s.frame->node().FindInDescendants(c.button);
+        ASSERT_TRUE(button) << c.button;
+        button->GetComponent<ui::Button>()->Press();
+        EXPECT_FALSE(s.store->check) << c.button;
+        s.world.Step(2);
+        ASSERT_TRUE(s.world.engine->scenes().activeScene());
+        EXPECT_EQ(s.world.engine->scenes().activeScene()->name(), c.scene) << c.button;
+    }
 }
