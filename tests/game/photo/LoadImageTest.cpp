@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PhotoTestSupport.h"
+#include "engine/core/Resources.h"
 #include "engine/render/ImageFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,7 @@ TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) 
 TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
     phototest::World world(true);
     if (!world.render) GTEST_SKIP() << "no headless SDL device";
+    if (!Resources::Exists("Sprites/Backgrounds/Background_0", ".png")) GTEST_SKIP() << "no generated assets";
     const auto album = world.data / "pictures" / "Velumbra";
     std::filesystem::create_directories(album);
     ASSERT_TRUE(ImageFile::SavePng(Picture(1080, 1920, 10), album / "a.png"));
