@@ -173,7 +173,7 @@ Node* BuildRateFrame(Node* parent) {
 }
 
 // ---------------------------------------------------------------- introduction
-std::shared_ptr<vel::Sprite> Asset(const std::string& path) { return vel::Resources::Load<vel::Sprite>(path); }
+std::shared_ptr<vel::Sprite> Asset(const std::string& path) { return AssetSprite(path); }
 
 ui::Image* AddAsset(Node* node, const std::string& path, bool preserveAspect = true) {
     auto* image = node->AddComponent<ui::Image>();

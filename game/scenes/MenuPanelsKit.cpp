@@ -2,7 +2,9 @@
 
 #include "engine/core/Easing.h"
 #include "engine/core/Node.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,13 +19,19 @@ using vel::Node;
 using vel::Vec2;
 namespace ui = vel::ui;
 
-std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) {
-    return vel::Resources::Load<vel::Sprite>("Sprites/UI/" + name);
+namespace {
+// Pictures need a drawing device; without one (tests) the images keep their colour, quietly.
+std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
+    if (!vel::Engine::Exists() || !vel::Engine::Get().Service<vel::RenderSystem>()) return nullptr;
+    return vel::Resources::Load<vel::Sprite>(path);
 }
+}  // namespace
 
-std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) {
-    return vel::Resources::Load<vel::Sprite>("Sprites/UI/Icons/Icon_" + name);
-}
+std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) { return LoadPicture("Sprites/UI/" + name); }
+
+std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) { return LoadPicture("Sprites/UI/Icons/Icon_" + name); }
+
+std::shared_ptr<vel::Sprite> AssetSprite(const std::string& path) { return LoadPicture(path); }
 
 Node* UiNode(const std::string& name, Node* parent) {
     Node* n = Node::Create(name, parent);

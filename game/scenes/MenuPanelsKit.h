@@ -39,6 +39,8 @@ inline constexpr vel::Color kDim{0, 0, 0, 0.45f};
 
 std::shared_ptr<vel::Sprite> UiSprite(const std::string& name);
 std::shared_ptr<vel::Sprite> IconSprite(const std::string& name);
+// Any picture asset by its path ("Sprites/Flowers/Theme1/Flower_1_Q").
+std::shared_ptr<vel::Sprite> AssetSprite(const std::string& path);
 
 // A UI node under `parent` with a RectTransform (centre-anchored, 100x100).
 vel::Node* UiNode(const std::string& name, vel::Node* parent);
