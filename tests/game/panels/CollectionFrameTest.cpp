@@ -163,6 +163,38 @@ TEST_F(CollectionBrowser, SevenPicturesGiveFiveRowsWithAdSlotsAndAnEmptyEnd) {
     EXPECT_EQ(Slot(3, 1)->Index(), CollectionView::kAdSlot);
 }
 
+TEST_F(CollectionBrowser, AdViewsAreLentInTurnAndComeBackWhenTheirSlotShowsAPicture) {
+    AddPictures(24);  // ad slots at entries 3, 7, 11, ... : rows 1, 3, 5, ...
+    Open();
+    ASSERT_EQ(frame->lstUINativeView.size(), 3u);
+    CollectionView* firstAd = Slot(1, 1);
+    ASSERT_TRUE(firstAd && firstAd->lentNative);
+    UINativeAdView* lent = firstAd->lentNative.Get();
+    EXPECT_EQ(lent, frame->lstUINativeView[0].Get());
+
+    // Scrolling down lends the views to later ad slots, in turn; the view of a
+    // cell reused for pictures goes back to the pool, hidden.
+    std::set<UINativeAdView*> seen;
+    for (float at = 0; at <= frame->myScroller->maxScrollPosition(); at += frame->heightCell) {
+        ScrollTo(at);
+        for (auto* v : VisibleSlots()) {
+            if (v->Index() == CollectionView::kAdSlot) {
+                ASSERT_TRUE(v->lentNative);
+                EXPECT_EQ(v->lentNative->node().parent(), &v->node());
+                seen.insert(v->lentNative.Get());
+            } else {
+                EXPECT_FALSE(v->lentNative) << v->Index();
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    for (auto& ref : frame->lstUINativeView) {
+        UINativeAdView* view = ref.Get();
+        const bool inAnAdSlot = view->node().parent() != frame->nativePool.Get();
+        EXPECT_EQ(view->ShowNative(), inAnAdSlot);
+    }
+}
+
 TEST_F(CollectionBrowser, PicturesLoadWhenTheirSlotShowsAtTheSlotsSizeAndOncePerPosition) {
     AddPictures(12);
     Open();
