@@ -422,7 +422,7 @@ Node* BuildStripTab(Node* parent) {
     auto* trt = Rect(textNode);
     trt->SetAnchors({1, 0}, {1, 0});
     trt->SetPivot({1, 0});
-    trt->SetAnchoredPosition({-6, 2});
+    trt->SetAnchoredPosition({-9, 8});
     trt->SetSizeDelta({40, 36});
     tab->text = AddLabel(textNode, "", 30, kPlum, ui::TextAnchor::LowerRight);
     tab->icon = icon;
