@@ -22,7 +22,10 @@
 #include "game/photo/CameraSupport.h"
 #include "game/photo/SaveImage.h"
 #include "game/photo/WinFrame.h"
+#include "game/menus/SettingFrame.h"
+#include "game/scenes/MenuPanels.h"
 #include "game/scenes/PhotoPanels.h"
+#include "game/ui/FrameManager.h"
 
 using namespace vel;
 using vel::platform::PermissionStatus;
@@ -335,4 +338,27 @@ TEST(WinFrameLeave, HomeAndNextClearTheNotedBackgroundAndLoadTheirScene) {
         ASSERT_TRUE(s.world.engine->scenes().activeScene());
         EXPECT_EQ(s.world.engine->scenes().activeScene()->name(), c.scene) << c.button;
     }
+}
+
+TEST(WinFrameLeave, SettingsOpenOverTheResultScreenAndCloseBackToItUnchanged) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    Node* host = Node::Create("FrameManager");
+    auto* frames = host->AddComponent<FrameManager>();
+    frames->lstFrameCollectes = {MenuPanels::SettingFrameTemplate()};
+    s.Open();
+    const auto shown = s.frame->rawImage->texture();
+    s.frame->settingBtn->Press();
+    s.world.Step(30);
+    auto* settings = frames->GetFrame<SettingFrame>();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->node().activeInHierarchy());
+    EXPECT_TRUE(s.frame->node().activeInHierarchy()) << "the result screen stays underneath";
+    settings->btnBack->Press();
+    s.world.Step(30);
+    EXPECT_FALSE(settings->node().activeInHierarchy());
+    EXPECT_TRUE(s.frame->node().activeInHierarchy());
+    EXPECT_EQ(s.frame->rawImage->texture(), shown);
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.store->stringList.size(), 1u) << "and it still saves";
 }
