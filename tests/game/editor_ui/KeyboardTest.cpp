@@ -2,9 +2,12 @@
 // key code and theme, the pages, and typing through the real controller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EditorUiTestSupport.h"
 #include "engine/core/Resources.h"
 #include "game/editor/Constant.h"
+#include "game/editor/KeyPressEffect.h"
 
 using namespace vel;
 using editorui::EditorScene;
@@ -220,4 +223,39 @@ TEST(Keyboard, KeysDoNothingWithoutAController) {
     s.TapShown("KeyDelete");
     s.TapShown("KeySpace");
     EXPECT_FALSE(GameController::HasInstance());
+}
+
+TEST(KeyLook, AHeldKeyShowsItsPressedCardShrinksAndBouncesBackOnRelease) {
+    EditorScene s({.withDevice = true});
+    if (!s.render) GTEST_SKIP() << "no headless drawing device";
+    Node* key = s.FindShown("KeyButton_G");
+    auto* look = key->GetComponent<KeyPressEffect>();
+    auto* bg = key->GetComponent<KeyboardButtonController>()->bgImg.Get();
+    ASSERT_TRUE(look->pressedSprite && look->normalSprite);
+    s.Down(key);
+    s.Step(5);
+    EXPECT_EQ(bg->sprite(), look->pressedSprite);
+    EXPECT_NEAR(key->transform().localScale().x, look->pressedScale, 1e-3);
+    s.Up(key);
+    EXPECT_EQ(bg->sprite(), look->normalSprite);
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        s.Step();
+        largest = std::max(largest, key->transform().localScale().x);
+    }
+    EXPECT_GT(largest, 1.0f) << "the bounce overshoots a little";
+    EXPECT_FLOAT_EQ(key->transform().localScale().x, 1);
+}
+
+TEST(KeyLook, AKeyHiddenWhileHeldComesBackAtRest) {
+    EditorScene s;
+    Node* shift = s.FindShown("KeyShift");
+    s.Down(shift);
+    s.Step(5);
+    ASSERT_LT(shift->transform().localScale().x, 1);
+    s.Up(shift);  // the press turns to the capitals: the small page hides
+    EXPECT_FALSE(shift->activeInHierarchy());
+    KeyboardController::Instance()->ShowSmallLetters();
+    s.Step();
+    EXPECT_FLOAT_EQ(shift->transform().localScale().x, 1);
 }
