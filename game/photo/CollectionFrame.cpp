@@ -209,9 +209,11 @@ bool CollectionFrame::GetImageByView(CollectionView* view) {
     const int i = view->Index();
     if (auto it = dicImage.find(i); it != dicImage.end()) {
         view->SetImage(it->second);
-    } else if (i >= 0 && i < static_cast<int>(lstPathImage.size()) && !lstPathImage[i].empty() &&
-               !loading_.count(i) && !failed_.count(i)) {
-        StartRoutine(IELoadImage(i, MaxSizeFor(view)));
+    } else if (failed_.count(i)) {
+        view->ShowUnreadable();
+    } else if (i >= 0 && i < static_cast<int>(lstPathImage.size()) && !lstPathImage[i].empty()) {
+        view->ShowLoading();
+        if (!loading_.count(i)) StartRoutine(IELoadImage(i, MaxSizeFor(view)));
     }
     return i >= 0 && i < static_cast<int>(lstPathImage.size());
 }
@@ -241,6 +243,7 @@ vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
     if (!load->texture) {
         Logs::LogError("Failed to load image: " + (load->error.empty() ? path : load->error));
         failed_.insert(index);
+        Deliver(index, nullptr);
         co_return;
     }
     auto sprite = vel::Sprite::Create(load->texture, {0.5f, 0.5f});
@@ -257,7 +260,12 @@ void CollectionFrame::Deliver(int index, const std::shared_ptr<vel::Sprite>& spr
         auto* row = dynamic_cast<CollectionGroup*>(cell);
         if (!row) continue;
         for (auto& ref : row->lstLevelMenuView)
-            if (CollectionView* view = ref.Get(); view && view->Index() == index) view->SetImage(sprite);
+            if (CollectionView* view = ref.Get(); view && view->Index() == index) {
+                if (sprite)
+                    view->SetImage(sprite);
+                else
+                    view->ShowUnreadable();
+            }
     }
 }
 

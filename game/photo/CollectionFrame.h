@@ -19,7 +19,8 @@
 // and are kept in the cache (dicImage) for the panel's life: one decode per
 // position. A load that ends after its slot moved on only fills the cache
 // (and any slot that shows that position now). A file that cannot be read
-// logs "Failed to load image: ..." and is not tried again until the next show.
+// logs "Failed to load image: ..." and is not tried again until the next show;
+// its slot shows an empty frame.
 // Native ad views (lstUINativeView) are lent to ad slots in turn; a slot
 // reused for a picture or left empty gives its lent view back (hidden).
 

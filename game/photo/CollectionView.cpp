@@ -33,6 +33,18 @@ void CollectionView::SetImage(const std::shared_ptr<vel::Sprite>& imaga) {
     const float h = imaga->rect().height;
     if (auto* rect = imageRect.Get(); rect && w > 0) rect->SetSizeDelta({width, width / w * h});
     if (auto* i = image.Get()) i->SetSprite(imaga);
+    if (auto* mark = loading.Get()) mark->SetActive(false);
+}
+
+void CollectionView::ShowUnreadable() {
+    if (auto* i = image.Get()) i->SetSprite(nullptr);
+    if (auto* rect = imageRect.Get()) rect->SetSizeDelta({width, height});
+    if (auto* mark = loading.Get()) mark->SetActive(false);
+}
+
+void CollectionView::ShowLoading() {
+    ShowUnreadable();
+    if (auto* mark = loading.Get()) mark->SetActive(true);
 }
 
 vel::ui::RectTransform* CollectionView::SlotRect() { return node().GetComponent<vel::ui::RectTransform>(); }

@@ -9,7 +9,9 @@
 //   position is in the list, with the cached picture or one that starts to
 //   load. Picture and empty slots give back a view they had borrowed.
 // - SetImage(sprite): the picture at the fixed `width`, its height following
-//   the picture's proportions.
+//   the picture's proportions. A recycled slot never shows the picture of the
+//   position it showed before: until its own arrives it shows an empty frame
+//   with the loading mark.
 
 #include <memory>
 
@@ -37,11 +39,16 @@ public:
     int index = kEmptySlot;
     vel::Ref<CollectionFrame> collectionFrame;
     vel::Ref<UINativeAdView> lentNative;         // the ad view this slot holds, if any
+    vel::Ref<vel::Node> loading;                 // shown while the picture is on its way
 
     int Index() const { return index; }
     void Show(int Index, CollectionFrame* frame);
     void Show();
     void SetImage(const std::shared_ptr<vel::Sprite>& imaga);
+    // While a picture is fetched: no picture of another position, the loading mark.
+    void ShowLoading();
+    // The fetch ended without a picture: the empty frame, no loading mark.
+    void ShowUnreadable();
     // The slot's own rectangle, where a lent ad view goes.
     vel::ui::RectTransform* SlotRect();
 };

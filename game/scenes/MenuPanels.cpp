@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/core/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -293,6 +294,12 @@ CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x,
     auto* image = picture->AddComponent<ui::Image>();
     image->SetColor({0.95f, 0.93f, 0.9f, 1});
     image->SetRaycastTarget(false);
+    Node* spinner = UiNode("loading", root);
+    Place(spinner, {0, 14}, {96, 96});
+    AddPicture(spinner, "Spinner", kRose)->SetRaycastTarget(false);
+    vel::TweenRotation(*spinner, -360, 1.2f).SetEase(vel::Ease::Linear).SetLoops(-1).SetUnscaled(true).SetTarget(*spinner);
+    spinner->SetActive(false);
+    view->loading = spinner;
     view->root = root;
     view->image = image;
     view->imageRect = picture->GetComponent<ui::RectTransform>();

@@ -230,7 +230,13 @@ TEST_F(CollectionBrowser, ALoadEndingAfterItsSlotMovedOnOnlyFillsTheCache) {
     loads.Finish(loads.asked[0]);
     w.Step(2);
     ASSERT_TRUE(frame->dicImage.count(0));
-    for (auto* v : VisibleSlots()) EXPECT_NE(v->image->sprite(), frame->dicImage.at(0)) << v->Index();
+    for (auto* v : VisibleSlots()) {
+        EXPECT_NE(v->image->sprite(), frame->dicImage.at(0)) << v->Index();
+        if (v->Index() >= 0) {  // still on its way: an empty frame with the loading mark
+            EXPECT_EQ(v->image->sprite(), nullptr) << v->Index();
+            EXPECT_TRUE(v->loading->activeSelf()) << v->Index();
+        }
+    }
     ScrollTo(0);
     EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
     EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
@@ -246,6 +252,7 @@ TEST_F(CollectionBrowser, AnUnreadablePictureIsLoggedAndNotReadAgainThisShow) {
     w.Step(2);
     EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
     EXPECT_TRUE(Slot(0, 0)->root->activeSelf());
+    EXPECT_FALSE(Slot(0, 0)->loading->activeSelf());
     EXPECT_TRUE(frame->dicImage.empty());
 }
 
