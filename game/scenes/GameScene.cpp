@@ -191,8 +191,8 @@ Node* BuildGameFrame(Node* parent) {
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
-    // Shown only in camera mode, just under the camera button.
-    frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {738 - 540, -156}, 120, "SwapCamera");
+    // Shown only in camera mode: at the stage's right edge, under the message box.
+    frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
         icon->GetComponent<ui::Image>()->SetColor(kPlum);
     frame->cameraImg = frame->cameraBtn->node().Find("Icon")->GetComponent<ui::Image>();
