@@ -49,6 +49,8 @@ constexpr vel::Color kGold{0xFF / 255.f, 0xC8 / 255.f, 0x57 / 255.f, 1};
 constexpr vel::Color kCreamVeil{1.0f, 0.973f, 0.941f, 0.82f};
 constexpr vel::Color kClear{1, 1, 1, 0};
 
+constexpr float kReferenceHeight = 1920;
+
 // Keyboard geometry (reference pixels): ten key columns, four rows.
 constexpr float kKeyW = 100, kKeyH = 80, kGap = 6;
 constexpr float kPitchX = kKeyW + kGap, kPitchY = kKeyH + kGap;
@@ -85,12 +87,15 @@ ui::RectTransform* PlaceTopLeftCentred(Node* n, float x, float y, float w, float
     rt->SetSizeDelta({w, h});
     return rt;
 }
-// A band across the whole width of the parent, `top` down from its top.
+// A band across the whole width of the parent, `top` down from the top of the
+// reference screen.
+// It keeps its distance from the bottom edge, so on a taller screen the
+// stage grows and the editor stays above the banner at the thumb.
 ui::RectTransform* PlaceBand(Node* n, float top, float height) {
     auto* rt = Rect(n);
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetAnchoredPosition({0, -top});
+    rt->SetAnchors({0, 0}, {1, 0});
+    rt->SetPivot({0.5f, 0});
+    rt->SetAnchoredPosition({0, kReferenceHeight - top - height});
     rt->SetSizeDelta({0, height});
     return rt;
 }

@@ -44,7 +44,9 @@ class BottomLayoutController;
 
 namespace EditorPanels {
 
-// Where the three bands sit, in reference pixels from the top of the screen.
+// Where the three bands sit, in reference pixels from the top of the 1920-high
+// reference screen. The bands keep their distance from the bottom edge: on a
+// taller screen the space above them (the stage) grows.
 struct Layout {
     float stripTop = 1160, stripHeight = 110;
     float tabsTop = 1270, tabsHeight = 120;
