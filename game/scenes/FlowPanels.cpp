@@ -62,6 +62,57 @@ public:
     }
 };
 
+// The line in the select button's place until the button comes: what to do,
+// then, once a continent is chosen, that it counts.
+class ContinentsHint : public vel::Component {
+public:
+    vel::Ref<ContinentsFrame> frame;
+    vel::Ref<ui::Text> label;
+    void OnLateFrame() override {
+        ContinentsFrame* f = frame.Get();
+        ui::Text* t = label.Get();
+        if (!f || !t || !f->btn_Select) return;
+        const bool show = !f->btn_Select->node().activeSelf();
+        if (t->node().activeSelf() != show) t->node().SetActive(show);
+        const std::string chosen = ContinentName(f->selectIndex);
+        const std::string text =
+            chosen.empty() ? "Tap the continent you call home" : chosen + " it is! One moment...";
+        if (t->text() != text) t->SetText(text);
+    }
+};
+
+// A row of dots under the level menu, one a page, the current one in rose.
+class PageDots : public vel::Component {
+public:
+    vel::Ref<LevelMenuFrame> frame;
+    void OnLateFrame() override {
+        LevelMenuFrame* menu = frame.Get();
+        if (!menu) return;
+        const int pages = std::max(0, menu->amoutPage);
+        if (static_cast<int>(dots.size()) != pages) Rebuild(pages);
+        for (int i = 0; i < pages; ++i)
+            if (ui::Image* dot = dots[size_t(i)].Get())
+                dot->SetColor(i == menu->currentIndex ? kRose : vel::Color{kLilac.r, kLilac.g, kLilac.b, 0.6f});
+    }
+
+private:
+    void Rebuild(int pages) {
+        for (auto& d : dots)
+            if (d) vel::Destroy(&d->node());
+        dots.clear();
+        constexpr float kSide = 28, kGap = 22;
+        const float width = float(pages) * kSide + float(std::max(0, pages - 1)) * kGap;
+        for (int i = 0; i < pages; ++i) {
+            Node* dot = UiNode("Dot_" + std::to_string(i), &node());
+            Place(dot, {-width / 2 + kSide / 2 + float(i) * (kSide + kGap), 0}, {kSide, kSide});
+            ui::Image* image = AddPicture(dot, "Button_Round_White");
+            image->SetRaycastTarget(false);
+            dots.emplace_back(image);
+        }
+    }
+    std::vector<vel::Ref<ui::Image>> dots;
+};
+
 // Reference pixels (from the top-left, y down) to a centre-anchored position (y up).
 Vec2 FromTopLeft(float x, float y) { return {x - 540, 960 - y}; }
 
@@ -268,6 +319,13 @@ Node* BuildContinentsFrame(Node* parent) {
     ui::Button* select = PillButton(root, "btn_Select", "Button_Pink", {0, 702}, {600, 140}, "Select", "Done");
     Place(&select->node(), {0, 702}, {600, 140}, {0.5f, 0});
     select->node().SetActive(false);
+    Node* hint = UiNode("Hint", root);
+    Place(hint, {0, 702}, {960, 70}, {0.5f, 0});
+    auto* hintText = AddLabel(hint, "Tap the continent you call home", 44, kPlum);
+    hintText->SetAlpha(0.8f);
+    auto* hinter = root->AddComponent<ContinentsHint>();
+    hinter->frame = frame;
+    hinter->label = hintText;
 
     // The standard card, shown at 68 % between the select button and the banner area.
     constexpr float kAdScale = 0.68f;
@@ -363,8 +421,11 @@ Node* BuildLevelMenuFrame(Node* parent) {
     detect->scroller = recycling;
     detect->levelFrame = frame;
 
+    Node* dotsRow = UiNode("PageDots", root);
+    Place(dotsRow, {0, 330}, {900, 40}, {0.5f, 0});
+    dotsRow->AddComponent<PageDots>()->frame = frame;
     Node* hint = UiNode("Hint", root);
-    Place(hint, {0, 260}, {900, 60}, {0.5f, 0});
+    Place(hint, {0, 250}, {900, 60}, {0.5f, 0});
     AddLabel(hint, "Swipe for more levels", 40, kPlum)->SetAlpha(0.7f);
 
     frame->myScroller = recycling;
