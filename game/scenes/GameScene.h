@@ -3,9 +3,12 @@
 //
 // Stage (world, "Main Camera" tagged MainCamera, 1 unit = 100 px):
 //   "Stage" / "holderTrans" / the starting wrapper "Wrapper" (Wrapper_0) with
-//   its back flap "topSpriteRenderer"; the spawn point "spawnPos" 2 units
-//   above the wrapper's stem point; the background "BackgroundObj" is made
-//   by the GameController at start.
+//   its back flap "topSpriteRenderer" (drawn behind the flowers, the cone in
+//   front of them); the spawn point "spawnPos" 2 units above the wrapper's
+//   stem point, as after any wrapper pick. The flower template ("Flower",
+//   also used for bows "Bow" and pots "Pot") puts a new flower's stem foot
+//   1.3 units below the spawn point, down in the cone. The background
+//   "BackgroundObj" is made by the GameController at start.
 // "gameplayCanvas" (drawn by the main camera): "textBoxCanvas" with the
 //   message box "rectName" and its label "textBox"; "recMove", where the box
 //   goes at "Done".
