@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/RectTransform.h"
+
 #include "game/editor/EditorCatalogue.h"
 
 void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme) {
@@ -14,8 +16,9 @@ void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme
         grid->SetConstraint(vel::ui::GridLayout::Constraint::FixedColumnCount, tall ? tallColumns : squareColumns);
         const float columns = static_cast<float>(tall ? tallColumns : squareColumns);
         const vel::Vec2 cell = tall ? tallCellSize : squareCellSize;
-        // Equal gaps between the cells and at both sides, for the reference width.
-        grid->SetSpacing({std::max(12.0f, (gridWidth - columns * cell.x) / (columns + 1)), grid->spacing().y});
+        // Equal gaps between the cells and at both sides, over the grid's width.
+        const float width = GridWidth();
+        grid->SetSpacing({std::max(6.0f, (width - columns * cell.x) / (columns + 1)), grid->spacing().y});
     }
     GetListObject();
     UpdateItemGroup();
@@ -23,6 +26,13 @@ void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme
         scroll->SetScrollPosition(0);
         scroll->StopMovement();
     }
+}
+
+float GridTabFrame::GridWidth() {
+    auto* scroll = scrollView.Get();
+    auto* viewport = scroll ? scroll->viewport() : nullptr;
+    const float laidOut = viewport ? viewport->rect().width : 0;
+    return laidOut > 0 ? laidOut : gridWidth;
 }
 
 void GridTabFrame::SetCellSize(vel::Vec2 size) {

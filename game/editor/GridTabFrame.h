@@ -10,8 +10,8 @@
 //   border shown) and scrolls the grid back to its top.
 // - Cells: backgrounds use the tall 9:16 cell (tallCellSize, tallColumns a
 //   row, so every background shows at once), every other type the square one
-//   (squareCellSize, squareColumns a row, scrolling); SetCellSize sets the
-//   grid's cell size directly.
+//   (squareCellSize, squareColumns a row, scrolling), with equal gaps over
+//   the grid's width; SetCellSize sets the grid's cell size directly.
 
 #include <memory>
 #include <vector>
@@ -41,11 +41,15 @@ public:
     vel::Vec2 tallCellSize{150, 267};
     int squareColumns = 4;
     int tallColumns = 6;
-    float gridWidth = 1064;  // the width the gaps are shared out over
+    float gridWidth = 1064;  // the width the gaps are shared out over before the first layout
 
     void SetObjectFilter(ObjectType type, bool share, LevelTheme theme);
     void SetCellSize(vel::Vec2 size);
 
     void GetListObject();
     void UpdateItemGroup();
+
+private:
+    // The scroll view's laid-out width, else gridWidth.
+    float GridWidth();
 };

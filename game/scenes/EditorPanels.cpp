@@ -15,6 +15,7 @@
 #include "game/editor/BottomLayoutController.h"
 #include "game/editor/Constant.h"
 #include "game/editor/EditorPicture.h"
+#include "game/editor/FitWidth.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/GridTabFrame.h"
@@ -58,6 +59,9 @@ constexpr float kKeysW = 10 * kKeyW + 9 * kGap;  // 1054
 constexpr float kKeysH = 4 * kKeyH + 3 * kGap;   // 338
 constexpr float kWideKeyW = kKeyW * 1.5f + kGap / 2;  // shift and delete: 153
 constexpr float kPageKeyW = 2 * kKeyW + kGap;         // 206
+// Editor tabs: five of 200 with 14 between them.
+constexpr float kTabW = 200, kTabGap = 14;
+constexpr float kTabsRowW = 5 * kTabW + 4 * kTabGap;  // 1056
 
 std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) { return EditorPicture("Sprites/UI/" + name); }
 std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) {
@@ -261,6 +265,7 @@ Node* BuildKeyboard(Node* parent) {
     KeyboardBuild kb{Sound("Click_Key")};
     Node* keys = UiNode("Keys", root);
     PlaceCentre(keys, {0, 0}, {kKeysW, kKeysH});
+    keys->AddComponent<FitWidth>()->margin = 6;
     const float row2 = kPitchY, row3 = 2 * kPitchY, row4 = 3 * kPitchY;
     const float lettersRow3 = kWideKeyW + kGap;             // after the shift key
     const float symbolsRow3 = kWideKeyW + kPitchX + kGap;   // after the wide page key
@@ -440,7 +445,7 @@ Node* BuildStripTab(Node* parent) {
 
 GameTab* BuildTab(Node* row, const char* name, const char* icon, const std::shared_ptr<vel::AudioClip>& click) {
     Node* n = UiNode(name, row);
-    Rect(n)->SetSizeDelta({200, 112});
+    Rect(n)->SetSizeDelta({kTabW, 112});
     auto* img = AddImage(n, UiSprite("Tab_Unfocused"));
     auto* button = n->AddComponent<ui::Button>();
     auto* tab = n->AddComponent<GameTab>();
@@ -518,9 +523,13 @@ BottomLayoutController* BuildPanelHolder(vel::Node* parent, float top, float hei
 
 GameTabGroup* BuildEditorTabs(vel::Node* parent, vel::Node* frameHolder, float top, float height) {
     Node* row = UiNode("GameTabGroup", parent);
-    PlaceBand(row, top, height);
+    auto* rowRect = PlaceBand(row, top, height);
+    // A fixed row centred in the band, shrunk on a narrower canvas.
+    rowRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rowRect->SetSizeDelta({kTabsRowW, height});
+    row->AddComponent<FitWidth>()->margin = 4;
     auto* layout = row->AddComponent<ui::RowLayout>();
-    layout->SetSpacing(14);
+    layout->SetSpacing(kTabGap);
     layout->SetChildAlignment({0.5f, 0.5f});
     auto click = Sound("Click_Tab");
     auto* group = row->AddComponent<GameTabGroup>();
