@@ -73,7 +73,3 @@ std::vector<const vel::Template*> LaunchManagers::Templates() {
         if (t) out.push_back(t);
     return out;
 }
-
-void LaunchManagers::Build(vel::Node* parent) {
-    for (const vel::Template* t : Templates()) vel::Instantiate(*t, parent);
-}

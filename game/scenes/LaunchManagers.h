@@ -14,8 +14,8 @@
 // RegisterGameScenes); the ads' managers come last (AdsTemplates::Launch).
 //
 // Templates(): core, added, ads, in that order; a path with no registered
-// template is logged and left out. Build() makes every one of them under a
-// node, as the launch would, for scenes started directly (--scene Game).
+// template is logged and left out. Scenes started directly (--scene Game)
+// build the same list at once through EnsureCoreManagers (CoreManagers.h).
 
 #include <string>
 #include <vector>
@@ -37,7 +37,5 @@ void RegisterCoreTemplates();
 // Adds a manager template path to the launch, after the core ones (once).
 void Add(const std::string& path);
 std::vector<const vel::Template*> Templates();
-// Builds every manager under `parent` at once (no frame between them).
-void Build(vel::Node* parent);
 
 }  // namespace LaunchManagers
