@@ -6,6 +6,7 @@
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
 #include "app/DemoExtras.h"
+#include "app/PlatformSetup.h"
 
 int main(int argc, char** argv) {
     const auto parsed = vel::CommandLine::Parse(argc, argv);
