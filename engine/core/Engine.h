@@ -140,7 +140,16 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // Lifecycle entry points for Node and Component (not for game code).
+    // Frees the memory of every object destroyed so far, as the end of a
+    // frame does. Outside a frame only (tests that watch memory go, tools);
+    // called during Step it waits for the frame's end, so it never frees the
+    // code that called it.
+    void FlushDestroyed();
+
+private:
+    // Lifecycle entry points: nodes and components report to the engine.
+    friend class Node;
+    friend class Component;
     void ComponentAttached(Component& c);
     void NodeCreated(Node& n);
     void ActivateComponents(Node& n);    // node became active in hierarchy
@@ -148,11 +157,8 @@ public:
     void ComponentEnabledChanged(Component& c);
     void DestroyNode(Node& n);
     void DestroyComponent(Component& c);
-    void Bury(std::unique_ptr<Node> node) { graveyardNodes_.push_back(std::move(node)); }
-    void Bury(std::unique_ptr<Component> c) { graveyardComponents_.push_back(std::move(c)); }
-    void FlushDestroyed();
+    void FreeDestroyed();
 
-private:
     void RunHooks(FramePhase phase);
     void CreateAndEnable(Component& c);
     void FinishBuild();
@@ -180,6 +186,7 @@ private:
     std::vector<Ref<Component>> pendingBuild_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
+    bool inFrame_ = false;  // inside Step
 };
 
 // Short forms of the clock for game code.
