@@ -1,13 +1,13 @@
 #include "app/DemoExtras.h"
 
-#include "engine/automation/DemoScene.h"
+#include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 
 #ifdef VELUMBRA_HAS_VEL_UI
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/DemoWidgets.h"
+#include "app/DemoWidgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/automation/DemoScene.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/SdlEventPump.h"
 #include "engine/backend/SdlMixerAudio.h"
@@ -94,7 +93,6 @@ int Application::Run() {
     SdlEventPump pump(input, [sdl](Vec2 windowPx, uint32_t) { return sdl->letterbox().WindowToScreenPoint(windowPx); });
     engine.SetService(std::make_unique<AudioSystem>(engine, CreateAudioDevice(options_.headless)));
 
-    RegisterDemoScene(engine.scenes());
     for (auto& setup : setups_) setup(engine, options_);
 
     const std::string first = options_.scene.empty() ? defaultScene_ : options_.scene;

@@ -39,7 +39,8 @@ public:
 
     // Runs after the engine's services exist, before the first scene loads.
     void AddSetup(Setup setup) { setups_.push_back(std::move(setup)); }
-    // Scene loaded when --scene is not given (default: "Demo").
+    // Scene loaded when --scene is not given (default: "Demo"; a setup
+    // registers the scenes, the program's own demo scene included).
     void SetDefaultScene(std::string name) { defaultScene_ = std::move(name); }
     int Run();
 
