@@ -284,6 +284,7 @@ void Engine::SendAppPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnAppPause(paused); });
 }
 void Engine::SendAppFocus(bool focused) {
+    focused_ = focused;
     ForEachLiveComponent([focused](Component& c) { c.OnAppFocus(focused); });
 }
 void Engine::SendAppQuit() {

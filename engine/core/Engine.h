@@ -50,7 +50,11 @@ struct EngineConfig {
 // What the game sets about the application (frame rate, background running, ...).
 struct AppSettings {
     int targetFrameRate = -1;
+    // Off: a window that is not in front stops running frames (see
+    // Engine::pausedInBackground); headless and scripted runs always run.
     bool runInBackground = false;
+    // Stored for the game's settings; the runtime reports one touch (the
+    // primary pointer) either way.
     bool multiTouchEnabled = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -106,6 +110,11 @@ public:
     // Application events, sent to every enabled, active component.
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
+    // The application has the focus (the last SendAppFocus said so; true at start).
+    bool hasFocus() const { return focused_; }
+    // Not in front and not allowed to run in the background: the program's
+    // window loop runs no frames until the focus comes back.
+    bool pausedInBackground() const { return !focused_ && !app_.runInBackground; }
     void SendAppQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -187,6 +196,7 @@ private:
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
     bool inFrame_ = false;  // inside Step
+    bool focused_ = true;
 };
 
 // Short forms of the clock for game code.

@@ -199,6 +199,24 @@ TEST(Lifecycle, AppEventsReachActiveEnabledComponentsOnly) {
     EXPECT_EQ(journal, (Journal{"on:pause", "on:resume"}));
 }
 
+TEST(Lifecycle, LosingTheFocusPausesOnlyAGameThatMayNotRunInTheBackground) {
+    for (bool runInBackground : {false, true}) {
+        SCOPED_TRACE(runInBackground ? "runs in background" : "stays in front");
+        Engine engine;
+        engine.app().runInBackground = runInBackground;
+        EXPECT_TRUE(engine.hasFocus());
+        EXPECT_FALSE(engine.pausedInBackground());
+        engine.SendAppFocus(false);
+        EXPECT_FALSE(engine.hasFocus());
+        EXPECT_EQ(engine.pausedInBackground(), !runInBackground);
+        engine.app().runInBackground = true;  // read each time, so a scene may change it
+        EXPECT_FALSE(engine.pausedInBackground());
+        engine.app().runInBackground = runInBackground;
+        engine.SendAppFocus(true);
+        EXPECT_FALSE(engine.pausedInBackground());
+    }
+}
+
 TEST(Lifecycle, FindFirstSkipsInactiveAndMatchesSubclasses) {
     Journal journal;  // outlives the engine, whose shutdown still writes to it
     Engine engine;
