@@ -40,11 +40,12 @@ protected:
         f.engine->Step();
     }
 
+    // Declared before the engine: the field still reports losing focus while the engine goes.
+    std::vector<std::string> changes;
+    std::vector<bool> focusChanges;
     UiFixture f;
     Canvas* canvas = nullptr;
     TextInputField* field = nullptr;
-    std::vector<std::string> changes;
-    std::vector<bool> focusChanges;
 };
 
 }  // namespace
