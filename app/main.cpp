@@ -1,11 +1,14 @@
-// velumbra: the game's executable. Everything but the command line lives in
-// vel::Application (engine/automation), so tests can drive the same program.
+// velumbra: the game's executable. The frame loop lives in vel::Application
+// (engine/automation) and the set-up in this folder's library, so tests can
+// drive the same program.
 
 #include <cstdio>
 
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
 #include "app/DemoExtras.h"
+#include "app/DemoScene.h"
+#include "app/PlatformSetup.h"
 #include "engine/automation/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         engine.SetService(std::make_unique<vel::SimulationHooks>());
     });
     app.AddSetup(InstallPlatformServices);
+    app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) { vel::RegisterDemoScene(engine.scenes()); });
     AddDemoExtras();
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
     app.AddSetup(RegisterGameScenes);

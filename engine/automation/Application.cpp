@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/automation/DemoScene.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/SdlEventPump.h"
 #include "engine/backend/SdlMixerAudio.h"
@@ -94,7 +93,6 @@ int Application::Run() {
     SdlEventPump pump(input, [sdl](Vec2 windowPx, uint32_t) { return sdl->letterbox().WindowToScreenPoint(windowPx); });
     engine.SetService(std::make_unique<AudioSystem>(engine, CreateAudioDevice(options_.headless)));
 
-    RegisterDemoScene(engine.scenes());
     for (auto& setup : setups_) setup(engine, options_);
 
     const std::string first = options_.scene.empty() ? defaultScene_ : options_.scene;
@@ -105,11 +103,14 @@ int Application::Run() {
     engine.scenes().Load(first);
 
     // One frame: window events in, a step, and in a window a pause to the frame rate.
+    // A window that lost the focus runs no frames unless the game runs in
+    // the background (scripts drive their own frames, so they always step).
     auto lastFrame = std::chrono::steady_clock::now();
     auto step = [&] {
         SdlEventPump::Forward(pump.Poll(), engine);
         if (engine.quitRequested()) return;
-        engine.Step();
+        const bool idle = !options_.headless && !script && engine.pausedInBackground();
+        if (!idle) engine.Step();
         if (!options_.headless) {
             const int fps = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
             const auto next = lastFrame + std::chrono::microseconds(1000000 / fps);

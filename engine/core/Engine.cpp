@@ -30,7 +30,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     shuttingDown_ = true;
     scenes_.UnloadAll();
-    FlushDestroyed();
+    FreeDestroyed();
     tweens_.KillAll(false);
     Resources::ClearCache();
     // Services go in reverse order of registration: later ones may use earlier ones.
@@ -68,6 +68,7 @@ void Engine::ForEachLiveComponent(Fn&& fn) {
 }
 
 void Engine::Step() {
+    inFrame_ = true;
     clock_.Advance();
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::UIEvents);
@@ -88,7 +89,8 @@ void Engine::Step() {
     RunHooks(FramePhase::Draw);
     RunHooks(FramePhase::EndOfFrame);
     scenes_.ProcessPendingLoads();
-    FlushDestroyed();
+    inFrame_ = false;
+    FreeDestroyed();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
 }
 
@@ -262,6 +264,10 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::FlushDestroyed() {
+    if (!inFrame_) FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
     // Freeing may run destructors that destroy more; loop until quiet.
     while (!graveyardNodes_.empty() || !graveyardComponents_.empty()) {
         auto nodes = std::move(graveyardNodes_);
@@ -278,6 +284,7 @@ void Engine::SendAppPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnAppPause(paused); });
 }
 void Engine::SendAppFocus(bool focused) {
+    focused_ = focused;
     ForEachLiveComponent([focused](Component& c) { c.OnAppFocus(focused); });
 }
 void Engine::SendAppQuit() {

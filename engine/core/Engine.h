@@ -50,7 +50,11 @@ struct EngineConfig {
 // What the game sets about the application (frame rate, background running, ...).
 struct AppSettings {
     int targetFrameRate = -1;
+    // Off: a window that is not in front stops running frames (see
+    // Engine::pausedInBackground); headless and scripted runs always run.
     bool runInBackground = false;
+    // Stored for the game's settings; the runtime reports one touch (the
+    // primary pointer) either way.
     bool multiTouchEnabled = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -106,6 +110,11 @@ public:
     // Application events, sent to every enabled, active component.
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
+    // The application has the focus (the last SendAppFocus said so; true at start).
+    bool hasFocus() const { return focused_; }
+    // Not in front and not allowed to run in the background: the program's
+    // window loop runs no frames until the focus comes back.
+    bool pausedInBackground() const { return !focused_ && !app_.runInBackground; }
     void SendAppQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -140,7 +149,16 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // Lifecycle entry points for Node and Component (not for game code).
+    // Frees the memory of every object destroyed so far, as the end of a
+    // frame does. Outside a frame only (tests that watch memory go, tools);
+    // called during Step it waits for the frame's end, so it never frees the
+    // code that called it.
+    void FlushDestroyed();
+
+private:
+    // Lifecycle entry points: nodes and components report to the engine.
+    friend class Node;
+    friend class Component;
     void ComponentAttached(Component& c);
     void NodeCreated(Node& n);
     void ActivateComponents(Node& n);    // node became active in hierarchy
@@ -148,11 +166,8 @@ public:
     void ComponentEnabledChanged(Component& c);
     void DestroyNode(Node& n);
     void DestroyComponent(Component& c);
-    void Bury(std::unique_ptr<Node> node) { graveyardNodes_.push_back(std::move(node)); }
-    void Bury(std::unique_ptr<Component> c) { graveyardComponents_.push_back(std::move(c)); }
-    void FlushDestroyed();
+    void FreeDestroyed();
 
-private:
     void RunHooks(FramePhase phase);
     void CreateAndEnable(Component& c);
     void FinishBuild();
@@ -180,6 +195,8 @@ private:
     std::vector<Ref<Component>> pendingBuild_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
+    bool inFrame_ = false;  // inside Step
+    bool focused_ = true;
 };
 
 // Short forms of the clock for game code.

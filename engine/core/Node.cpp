@@ -220,7 +220,7 @@ void Destroy(Node* node) {
     if (node) node->Destroy();
 }
 void Destroy(Component* component) {
-    if (component) Engine::Get().DestroyComponent(*component);
+    if (component) component->node().DestroyComponent(component);
 }
 
 }  // namespace vel

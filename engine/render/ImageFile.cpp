@@ -296,8 +296,8 @@ Image BoxReduced(const Image& src, int k) {
     switch (src.channels) {
         case 4: return BoxReducedBy<4>(src, k);
         case 3: return BoxReducedBy<3>(src, k);
-        case 1: return BoxReducedBy<1>(src, k);
-        default: return BoxReducedBy<2>(src, k);
+        case 2: return BoxReducedBy<2>(src, k);
+        default: return BoxReducedBy<1>(src, k);
     }
 }
 
@@ -348,8 +348,8 @@ Image BilinearResized(const Image& src, int w, int h, double stepX, double stepY
     switch (src.channels) {
         case 4: return BilinearResizedTo<4>(src, w, h, stepX, stepY);
         case 3: return BilinearResizedTo<3>(src, w, h, stepX, stepY);
-        case 1: return BilinearResizedTo<1>(src, w, h, stepX, stepY);
-        default: return BilinearResizedTo<2>(src, w, h, stepX, stepY);
+        case 2: return BilinearResizedTo<2>(src, w, h, stepX, stepY);
+        default: return BilinearResizedTo<1>(src, w, h, stepX, stepY);
     }
 }
 
@@ -357,6 +357,12 @@ Image BilinearResized(const Image& src, int w, int h, double stepX, double stepY
 
 Image ImageFile::ScaledToFit(const Image& src, int maxSize) {
     if (maxSize <= 0 || src.empty() || (src.width <= maxSize && src.height <= maxSize)) return src;
+    if (src.channels < 1 || src.channels > 4 ||
+        src.pixels.size() < size_t(src.width) * size_t(src.height) * size_t(src.channels)) {
+        Log::Error("ImageFile: cannot scale a picture of " + std::to_string(src.channels) +
+                   " channels or with missing pixels; kept as it is");
+        return src;
+    }
     const double scale = std::min(double(maxSize) / src.width, double(maxSize) / src.height);
     const int w = std::max(1, int(std::lround(src.width * scale)));
     const int h = std::max(1, int(std::lround(src.height * scale)));

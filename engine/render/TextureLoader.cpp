@@ -24,9 +24,8 @@ void TextureLoad::Cancel() {
     error_ = "cancelled";
 }
 
-TextureLoader::TextureLoader(int workers) {
-    if (workers <= 0) workers = std::thread::hardware_concurrency() > 1 ? 2 : 1;
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+TextureLoader::TextureLoader(int workers)
+    : workerCount_(workers > 0 ? workers : std::thread::hardware_concurrency() > 1 ? 2 : 1) {
     if (Engine::Exists()) hook_ = Engine::Get().AddPhaseHook(FramePhase::Input, [this] { Deliver(); });
 }
 
@@ -52,6 +51,8 @@ std::shared_ptr<TextureLoad> TextureLoader::Load(const std::string& path, int ma
             const int deviceMax = rs->device().maxTextureSize();
             maxSize = maxSize > 0 ? std::min(maxSize, deviceMax) : deviceMax;
         }
+    // The threads start with the first request: most engines never load a picture this way.
+    while (int(workers_.size()) < workerCount_) workers_.emplace_back([this] { Work(); });
     const uint64_t id = nextId_++;
     waiting_[id] = load;
     {

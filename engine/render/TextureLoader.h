@@ -8,10 +8,11 @@
 //   });
 //   // or, in a routine:  co_await vel::WaitUntil{[load] { return load->done(); }};
 //
-// - The file is read and decoded on a worker thread (a small pool); with
-//   maxSize > 0 it is reduced so that neither side exceeds maxSize, aspect
-//   kept (0 = full size; a picture larger than the device accepts is always
-//   reduced to fit it). A "file://" prefix is accepted.
+// - The file is read and decoded on a worker thread (a small pool, started
+//   by the first request); with maxSize > 0 it is reduced so that neither
+//   side exceeds maxSize, aspect kept (0 = full size; a picture larger
+//   than the device accepts is always reduced to fit it). A "file://"
+//   prefix is accepted.
 // - The texture is made on the main thread in the Input phase of a later
 //   frame (never inside Load), then the handle reads done() and the callback
 //   runs, on the main thread. At most maxUploadsPerFrame pictures are
@@ -82,7 +83,7 @@ public:
                                                     std::function<void(const TextureLoad&)> onDone = {});
     // Requests not yet delivered (decoding, waiting to decode or to upload).
     size_t pending() const { return waiting_.size(); }
-    int workerCount() const { return int(workers_.size()); }
+    int workerCount() const { return workerCount_; }
 
     int maxUploadsPerFrame = 4;
 
@@ -109,7 +110,8 @@ private:
     std::deque<Job> jobs_;
     std::vector<Decoded> decoded_;
     bool quit_ = false;
-    std::vector<std::thread> workers_;
+    int workerCount_;
+    std::vector<std::thread> workers_;  // started by the first Load
 
     // Main thread only.
     std::deque<Decoded> ready_;

@@ -188,6 +188,22 @@ TEST(Templates, RootClassQueryCountsSubclasses) {
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->name(), "UI/WinPanel");
 
+    EXPECT_FALSE(Templates::Find("UI/Other")->RootIs<Panel>());
+    EXPECT_FALSE(Template::Plain("Plain", [](Node*) { return nullptr; }).RootIs<Component>());
+
+    // Asking builds nothing and runs no hook.
+    Journal journal;
+    const Template recorded = Template::Make<Recorder>("Recorded", [&](Node* parent) {
+        Node* n = Node::Create("recorded", parent);
+        AddRecorder(n, journal, "r");
+        return n;
+    });
+    const size_t live = ObjectTable::LiveCount();
+    EXPECT_TRUE(recorded.RootIs<Recorder>());
+    EXPECT_FALSE(recorded.RootIs<Panel>());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(ObjectTable::LiveCount(), live);
+
     Node* parent = Node::Create("canvas");
     WinPanel* made = Instantiate<WinPanel>(*t, parent);
     ASSERT_NE(made, nullptr);
