@@ -309,7 +309,8 @@ Node* BuildContinentsFrame(Node* parent) {
     contentRect->SetSizeDelta({0, 1500});
     auto* column = content->AddComponent<ui::ColumnLayout>();
     column->SetSpacing(24);
-    column->SetPadding({0, 0, 16, 16});
+    column->SetPadding({60, 60, 16, 16});  // cards 960 wide at the reference, narrower on slimmer screens
+    column->SetStretchCross(true);
     column->SetChildAlignment({0.5f, 1});
     column->SetFitContent(false, true);
     scroll->SetContent(contentRect);
