@@ -10,6 +10,7 @@
 #include "engine/backend/JpegCodec.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngStripEncoder.h"
 
 namespace vel {
 
@@ -212,6 +213,11 @@ std::vector<uint8_t> ImageFile::EncodePng(const Image& image, PngOptions options
     if (image.empty() || (image.channels != 3 && image.channels != 4) ||
         image.pixels.size() < size_t(image.width) * size_t(image.height) * size_t(image.channels)) {
         Log::Error("ImageFile: cannot encode an empty picture or one that is not RGB or RGBA");
+        return out;
+    }
+    if (options.filter != PngFilter::Adaptive) {
+        out = PngStripEncoder::Encode(image, options.compressionLevel, options.filter, options.threads);
+        if (out.empty()) Log::Error("ImageFile: PNG encode failed");
         return out;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);

@@ -10,7 +10,8 @@
 // - EncodePng: an RGB24 or RGBA picture to PNG bytes. The default settings
 //   (fast zlib level, one fixed row filter) are chosen for saving
 //   full-screen pictures quickly at a size close to libpng's defaults; see
-//   docs/performance.md.
+//   docs/performance.md. A fixed filter is compressed in strips on several
+//   threads (PngStripEncoder); the adaptive filter goes through libpng.
 // - Load / SavePng: the same with files (SavePng writes atomically).
 //
 //   auto img = ImageFile::Load("photo.jpg", 1024);   // fits in 1024x1024
@@ -34,6 +35,7 @@ enum class PngFilter { None, Sub, Up, Average, Paeth, Adaptive };
 struct PngOptions {
     int compressionLevel = 3;          // zlib 0..9
     PngFilter filter = PngFilter::Up;  // the row filter
+    int threads = 0;                   // strips compressed at once; <= 0: the machine's cores (at most 8)
 };
 
 class ImageFile {
