@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/automation/DemoScene.h"
+#include "app/DemoScene.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ImageFile.h"
