@@ -10,6 +10,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/console/DebugConsole.h"
 #include "game/core/Logs.h"
 #include "game/ui/BaseBox.h"
 #include "game/ui/BaseScene.h"
@@ -36,11 +37,14 @@ void BoxController::OnDestroy() {
 
 void BoxController::OnFrame() {
     auto& input = vel::Input::Get();
-    if (input.KeyWentDown("Space")) {
+    // The diagnostic keys answer only while the debug console shows their lines,
+    // so typing on a real keyboard never writes them.
+    const bool diagnostics = DebugConsole::IsOpen();
+    if (diagnostics && input.KeyWentDown("Space")) {
         for (auto& ref : boxStack)
             if (auto* box = ref.Get()) Logs::Log(" =============== " + box->node().name() + " ===============");
     }
-    if (input.KeyWentDown("B")) Logs::LogError(CountLenght());
+    if (diagnostics && input.KeyWentDown("B")) Logs::LogError(CountLenght());
     // The back key closes the top box, as players expect of a phone game.
     if (input.KeyWentUp("Escape") || input.KeyWentUp("AC Back")) ProcessBackBtn();
 }

@@ -21,7 +21,8 @@
 //   on).
 // - GetBoxAsync: builds a box from a template of the built-in resources on a
 //   later frame (or takes the one given) and hands it to the callbacks.
-// - Diagnostic keys: Space logs the open boxes bottom first; B logs their
+// - Diagnostic keys (only while the debug console is open): Space logs the
+//   open boxes bottom first; B logs their
 //   number as an error.
 // Not a Singleton: the class-wide Instance() is the last controller created.
 
