@@ -3,6 +3,8 @@
 #include "engine/automation/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdsTemplates.h"
+#include "game/console/ConsoleTemplate.h"
+#include "game/desktop/DesktopTemplates.h"
 #include "game/scenes/FlowPanels.h"
 #include "game/scenes/FlowScenes.h"
 #include "game/scenes/GameScene.h"
@@ -21,6 +23,8 @@ void RegisterGameScenes(vel::Engine& engine, const vel::AppOptions&) {
 
     // Long-lived managers of the other subsystems (one line each).
     PhotoPanels::Register();
+    ConsoleTemplate::Register();
+    DesktopTemplates::Register();
 
     // Scenes (one line each).
     FlowScenes::Register(scenes);

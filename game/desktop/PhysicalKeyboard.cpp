@@ -1,0 +1,178 @@
+#include "game/desktop/PhysicalKeyboard.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInputField.h"
+#include "game/editor/GameController.h"
+#include "game/editor/KeyboardButtonController.h"
+#include "game/editor/KeyboardController.h"
+
+namespace {
+
+struct FixedBinding {
+    const char* physical;
+    const char* node;
+};
+constexpr std::array<FixedBinding, 4> kFixed{{
+    {"Backspace", "KeyDelete"}, {"Return", "KeyEnter"}, {"Keypad Enter", "KeyEnter"}, {"Space", "KeySpace"}}};
+
+bool IsUnder(const vel::Node* node, const vel::Node* ancestor) {
+    for (const vel::Node* n = node; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+template <class F>
+void ForEachKey(vel::Node& n, F&& f) {
+    for (auto* key : n.GetComponents<KeyboardButtonController>()) f(*key);
+    for (size_t i = 0; i < n.childCount(); ++i) ForEachKey(*n.child(i), f);
+}
+
+vel::ui::Canvas* RootCanvas(vel::Node& n) {
+    vel::ui::Canvas* top = nullptr;
+    for (vel::Node* p = &n; p; p = p->parent())
+        if (auto* c = p->GetComponent<vel::ui::Canvas>()) top = c;
+    return top;
+}
+
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+vel::ui::PointerEventData TapAt(KeyboardButtonController& key) {
+    vel::ui::PointerEventData e;
+    e.pressNode = &key.node();
+    e.currentNode = &key.node();
+    e.eligibleForClick = true;
+    return e;
+}
+
+}  // namespace
+
+KeyboardButtonController* PhysicalKeyboard::KeyFor(KeyboardController& keyboard, std::string_view character) {
+    KeyboardButtonController* found = nullptr;
+    ForEachKey(keyboard.node(), [&](KeyboardButtonController& key) {
+        if (key.IsFixedKey() || key.Letter() != character) return;
+        // Keys of one character on two pages: the one shown wins.
+        if (!found || (!found->node().activeInHierarchy() && key.node().activeInHierarchy())) found = &key;
+    });
+    return found;
+}
+
+KeyboardButtonController* PhysicalKeyboard::FixedKey(KeyboardController& keyboard, std::string_view nodeName) {
+    KeyboardButtonController* found = nullptr;
+    ForEachKey(keyboard.node(), [&](KeyboardButtonController& key) {
+        if (!found && key.node().name() == nodeName) found = &key;
+    });
+    return found;
+}
+
+KeyboardController* PhysicalKeyboard::Keyboard() const {
+    if (!GameController::HasInstance()) return nullptr;
+    KeyboardController* keyboard = KeyboardController::Instance();
+    return keyboard && keyboard->node().activeInHierarchy() ? keyboard : nullptr;
+}
+
+bool PhysicalKeyboard::Covered(KeyboardController& keyboard) const {
+    // Where a finger would touch the keyboard: the centre of a key that is shown.
+    KeyboardButtonController* probe = FixedKey(keyboard, "KeySpace");
+    if (!probe || !probe->node().activeInHierarchy()) return true;
+    auto* rect = probe->node().GetComponent<vel::ui::RectTransform>();
+    vel::ui::Canvas* canvas = RootCanvas(probe->node());
+    if (!rect || !canvas) return true;
+    const vel::ScreenRect box = canvas->ScreenRectOf(*rect);
+    const vel::ui::RaycastHit hit = vel::ui::EventSystem::Ensure().Raycast({box.centerX(), box.centerY()});
+    return !hit || !IsUnder(hit.node, &keyboard.node());
+}
+
+void PhysicalKeyboard::TurnTo(KeyboardController& keyboard, KeyboardButtonController& key) {
+    if (key.node().activeInHierarchy()) return;
+    auto in = [&](const vel::Ref<vel::Node>& group) { return group && IsUnder(&key.node(), group.Get()); };
+    if (in(keyboard.smallAlphaRow1) || in(keyboard.smallAlphaRow2) || in(keyboard.smallAlphaRow3))
+        keyboard.ShowSmallLetters();
+    else if (in(keyboard.capitalAlphaRow1) || in(keyboard.capitalAlphaRow2) || in(keyboard.capitalAlphaRow3))
+        keyboard.ShowCapitalLetters();
+    else if (in(keyboard.splChars1) || in(keyboard.splChars2))
+        keyboard.ShowSpecialChars();
+    else if (in(keyboard.numbers) || in(keyboard.splCharsNum1) || in(keyboard.splCharsNum2))
+        keyboard.ShowSpecialCharsNum();
+}
+
+void PhysicalKeyboard::Down(KeyboardButtonController& key, std::string heldKey, bool clickNow) {
+    vel::ui::PointerEventData e = TapAt(key);
+    for (size_t i = 0; i < key.node().componentCount(); ++i)
+        if (auto* h = dynamic_cast<vel::ui::PointerDownHandler*>(key.node().component(i))) h->OnPointerDown(e);
+    Press press{vel::Ref<KeyboardButtonController>(&key), std::move(heldKey), clickNow};
+    if (clickNow) {
+        for (size_t i = 0; i < key.node().componentCount(); ++i)
+            if (auto* h = dynamic_cast<vel::ui::PointerClickHandler*>(key.node().component(i))) h->OnPointerClick(e);
+    }
+    pressed_.push_back(std::move(press));
+}
+
+void PhysicalKeyboard::Up(Press& press, bool click) {
+    KeyboardButtonController* key = press.key.Get();
+    if (!key) return;
+    vel::ui::PointerEventData e = TapAt(*key);
+    for (size_t i = 0; i < key->node().componentCount(); ++i)
+        if (auto* h = dynamic_cast<vel::ui::PointerUpHandler*>(key->node().component(i))) h->OnPointerUp(e);
+    if (click && !press.clicked)
+        for (size_t i = 0; i < key->node().componentCount(); ++i)
+            if (auto* h = dynamic_cast<vel::ui::PointerClickHandler*>(key->node().component(i))) h->OnPointerClick(e);
+}
+
+void PhysicalKeyboard::ReleaseAll(bool click) {
+    auto presses = std::move(pressed_);
+    pressed_.clear();
+    for (Press& p : presses) Up(p, click);
+}
+
+void PhysicalKeyboard::OnFrame() {
+    auto& input = vel::Input::Get();
+    // Releases first: a typed character's key comes up a frame after it went down,
+    // a held key when its physical key does.
+    std::vector<Press> still;
+    for (Press& p : pressed_) {
+        if (p.heldKey.empty() || !input.KeyHeld(p.heldKey)) Up(p, true);
+        else still.push_back(std::move(p));
+    }
+    pressed_ = std::move(still);
+
+    KeyboardController* keyboard = Keyboard();
+    const bool typing = keyboard && !vel::ui::TextInputField::Focused() && !Covered(*keyboard);
+    if (!typing) {
+        // A panel came over a held key: it comes up without acting, as a cancelled touch.
+        ReleaseAll(false);
+        return;
+    }
+    for (const FixedBinding& b : kFixed) {
+        if (!input.KeyWentDown(b.physical)) continue;
+        if (KeyboardButtonController* key = FixedKey(*keyboard, b.node))
+            if (key->node().activeInHierarchy()) Down(*key, b.physical, false);
+    }
+    for (const std::string& ch : Characters(input.textThisFrame())) {
+        if (ch == " " || static_cast<unsigned char>(ch[0]) < 0x20) continue;  // the space key has its own binding
+        KeyboardButtonController* key = KeyFor(*keyboard, ch);
+        if (!key) continue;
+        TurnTo(*keyboard, *key);
+        if (key->node().activeInHierarchy()) Down(*key, {}, true);
+    }
+}

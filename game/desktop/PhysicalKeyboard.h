@@ -1,0 +1,52 @@
+#pragma once
+// PhysicalKeyboard: plays the flower keyboard from a computer's keyboard.
+//
+// - A typed character presses the character key that carries it, on
+//   whichever page: the keyboard turns to that page and the key gets the
+//   pointer events of a tap (its flower, its sound, its pressed look).
+// - Backspace presses the delete key for as long as it is held (so holding
+//   it repeats as holding the key does), Return / Enter the line-break key,
+//   Space the space key.
+// - Nothing happens without a game screen, while a text field has the focus
+//   (the debug console's filter), while the keyboard is not shown, or while
+//   something covers it (a result screen, a settings or warning panel, a
+//   tutorial step): the key's centre must hit the keyboard itself, as a tap
+//   would have to.
+// - Made with the long-lived managers; it finds the keyboard of the scene
+//   shown each frame. A character no key carries is left alone.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class KeyboardButtonController;
+class KeyboardController;
+
+class PhysicalKeyboard : public vel::Component {
+public:
+    // The key of the keyboard that types `character` (a UTF-8 character); null when none.
+    static KeyboardButtonController* KeyFor(KeyboardController& keyboard, std::string_view character);
+    // A fixed key of the keyboard by its node name ("KeyDelete", "KeySpace", "KeyEnter").
+    static KeyboardButtonController* FixedKey(KeyboardController& keyboard, std::string_view nodeName);
+
+    void OnFrame() override;
+    void OnDisable() override { ReleaseAll(false); }
+
+private:
+    struct Press {
+        vel::Ref<KeyboardButtonController> key;
+        std::string heldKey;  // the physical key holding it; empty: released on the next frame
+        bool clicked = false; // the click already ran at the press
+    };
+    KeyboardController* Keyboard() const;
+    bool Covered(KeyboardController& keyboard) const;
+    void TurnTo(KeyboardController& keyboard, KeyboardButtonController& key);
+    void Down(KeyboardButtonController& key, std::string heldKey, bool clickNow);
+    void Up(Press& press, bool click);
+    void ReleaseAll(bool click);
+
+    std::vector<Press> pressed_;
+};

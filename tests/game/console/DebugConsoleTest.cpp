@@ -1,0 +1,252 @@
+// The debug console: opened by five quick taps (not by a slow fifth) without
+// taking them from the game, counts and filters over a known log, the detail
+// view of a long line, following new lines, and the popup stack's diagnostic
+// keys that only answer while it is open.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/console/ConsoleRow.h"
+#include "game/console/ConsoleTemplate.h"
+#include "game/console/DebugConsole.h"
+#include "game/ui/BoxController.h"
+
+using namespace vel;
+
+namespace {
+
+class DebugConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SortingLayers::Reset();
+        engine = std::make_unique<Engine>();
+        engine->app().screenWidth = 1080;
+        engine->app().screenHeight = 1920;
+        console = Instantiate<DebugConsole>(*ConsoleTemplate::Console());
+        console->ring = ring;
+    }
+    void TearDown() override {
+        engine.reset();
+        SortingLayers::Reset();
+    }
+    void Write(LogLevel level, std::string text) {
+        ring->Write(LogLine{level, std::move(text), std::chrono::system_clock::now(), ++sequence});
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Step();
+    }
+    void Tap(Vec2 p) {
+        Input::Get().PointerDown(p);
+        engine->Step();
+        Input::Get().PointerUp(p);
+        engine->Step();
+    }
+    std::string Label(int kind) { return console->kindLabels[kind]->text(); }
+
+    std::shared_ptr<RingLogSink> ring = std::make_shared<RingLogSink>(100);
+    uint64_t sequence = 0;
+    std::unique_ptr<Engine> engine;
+    DebugConsole* console = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DebugConsoleTest, FiveQuickTapsOpenItMinimisedAndStillReachTheGame) {
+    // A game button under the taps.
+    Node* gameUi = Node::Create("GameCanvas");
+    gameUi->AddComponent<ui::Canvas>();
+    Node* b = Node::Create("GameButton", gameUi);
+    auto* rt = b->AddComponent<ui::RectTransform>();
+    rt->SetSizeDelta({400, 400});
+    b->AddComponent<ui::Image>();
+    int clicks = 0;
+    b->AddComponent<ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    engine->Step();
+
+    const Vec2 centre{540, 960};
+    for (int i = 0; i < 4; ++i) Tap(centre);
+    EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "four taps are not enough";
+    Tap(centre);
+    EXPECT_EQ(console->state(), DebugConsole::State::Minimised);
+    EXPECT_TRUE(DebugConsole::IsOpen());
+    EXPECT_TRUE(console->canvasNode->activeInHierarchy());
+    EXPECT_EQ(clicks, 5) << "the game hears every tap";
+
+    console->Close();
+    for (int i = 0; i < 4; ++i) Tap(centre);
+    Frames(12);  // 0.2 s more than a tap's two frames
+    Tap(centre);
+    EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "the fifth tap came too late";
+    for (int i = 0; i < 4; ++i) Tap(centre);
+    EXPECT_EQ(console->state(), DebugConsole::State::Minimised) << "the slow tap began a new run";
+}
+
+TEST_F(DebugConsoleTest, F12OpensAndClosesAndTheSizeButtonMaximises) {
+    Input::Get().KeyDown("F12");
+    Frames(1);
+    Input::Get().KeyUp("F12");
+    Frames(1);
+    EXPECT_EQ(console->state(), DebugConsole::State::Minimised);
+    EXPECT_EQ(console->panel->rect().size(), (Vec2{1000, 400}));
+    console->sizeBtn->Press();
+    Frames(1);
+    EXPECT_EQ(console->state(), DebugConsole::State::Maximised);
+    EXPECT_EQ(console->panel->rect().size(), (Vec2{1080, 1920}));
+    EXPECT_FLOAT_EQ(console->panelBackground->color().a, 0.85f);
+    Input::Get().KeyDown("F12");
+    Frames(2);
+    EXPECT_EQ(console->state(), DebugConsole::State::Closed);
+    EXPECT_FALSE(console->canvasNode->activeInHierarchy());
+}
+
+TEST_F(DebugConsoleTest, CountsSwitchesAndFilterOverAKnownLog) {
+    Write(LogLevel::Info, "Scene 'Home' loaded");
+    Write(LogLevel::Warning, "AdmobInter - no fill");
+    Write(LogLevel::Error, "Texture is null. Cannot save.");
+    Write(LogLevel::Debug, "home frame shown");
+    Write(LogLevel::Error, "SaveImage - list damaged");
+    console->Open();
+    Frames(1);
+    EXPECT_EQ(Label(0), "Log 2");
+    EXPECT_EQ(Label(1), "Warning 1");
+    EXPECT_EQ(Label(2), "Error 2");
+    EXPECT_EQ(console->list->numberOfCells(), 5);
+
+    struct Case {
+        const char* filter;
+        bool normal, warning, error;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"", true, true, true,
+         {"Scene 'Home' loaded", "AdmobInter - no fill", "Texture is null. Cannot save.", "home frame shown",
+          "SaveImage - list damaged"}},
+        {"HOME", true, true, true, {"Scene 'Home' loaded", "home frame shown"}},
+        {"save", true, true, true, {"Texture is null. Cannot save.", "SaveImage - list damaged"}},
+        {"save", true, true, false, {}},
+        {"", false, true, true, {"AdmobInter - no fill", "Texture is null. Cannot save.", "SaveImage - list damaged"}},
+        {"no match", true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        console->filterField->SetText(c.filter);
+        console->SetKindShown(ConsoleKind::Normal, c.normal);
+        console->SetKindShown(ConsoleKind::Warning, c.warning);
+        console->SetKindShown(ConsoleKind::Error, c.error);
+        Frames(1);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < console->model().visibleCount(); ++i) shown.push_back(console->model().Visible(i).text);
+        EXPECT_EQ(shown, c.shown) << "filter '" << c.filter << "'";
+        EXPECT_EQ(console->list->numberOfCells(), static_cast<int>(c.shown.size()));
+        EXPECT_EQ(Label(2), "Error 2") << "counts ignore the switches and the filter";
+    }
+
+    console->clearBtn->Press();
+    Frames(1);
+    EXPECT_EQ(Label(0), "Log 0");
+    EXPECT_EQ(Label(2), "Error 0");
+    Write(LogLevel::Warning, "after clear");
+    Frames(1);
+    EXPECT_EQ(Label(1), "Warning 1") << "only lines written after Clear";
+}
+
+TEST_F(DebugConsoleTest, TheDetailViewShowsAWholeLongLineWithItsTime) {
+    std::string longLine = "DataManager - load: ";
+    for (int i = 0; i < 400; ++i) longLine += "field" + std::to_string(i) + "=value; ";
+    longLine += "END";
+    Write(LogLevel::Info, "short");
+    Write(LogLevel::Error, longLine);
+    console->Open(DebugConsole::State::Maximised);
+    Frames(2);
+
+    ui::CellView* cell = console->list->ActiveCell(1);
+    ASSERT_NE(cell, nullptr);
+    auto* row = dynamic_cast<ConsoleRow*>(cell);
+    ASSERT_NE(row, nullptr);
+    EXPECT_LT(row->label->text().size(), longLine.size()) << "a row shows the start only";
+    EXPECT_GT(console->list->CellStart(1) - console->list->CellStart(0), 0);
+    const float rowHeight = console->GetCellViewSize(*console->list, 1);
+    EXPECT_GT(rowHeight, console->GetCellViewSize(*console->list, 0)) << "a wrapped row is taller";
+
+    ui::PointerEventData click;
+    row->OnPointerClick(click);
+    Frames(1);
+    ASSERT_TRUE(console->detailShown());
+    EXPECT_EQ(console->detailSequence(), 2u);
+    EXPECT_EQ(console->detailBody->text(), longLine) << "the whole text";
+    EXPECT_NE(console->detailHeader->text().find("Error"), std::string::npos);
+    EXPECT_NE(console->detailHeader->text().find(ConsoleRow::TimeText(console->model().Visible(1))),
+              std::string::npos);
+    const float width = console->detailScroll->node().GetComponent<ui::RectTransform>()->rect().width - 24;
+    EXPECT_GE(console->detailScroll->content()->rect().height, console->detailBody->PreferredHeight(width))
+        << "the body is tall enough for every line of the text";
+    EXPECT_GT(console->detailScroll->maxScrollPosition(), 0) << "a long text scrolls";
+
+    console->detailBack->Press();
+    EXPECT_FALSE(console->detailShown());
+}
+
+TEST_F(DebugConsoleTest, TheListFollowsNewLinesUnlessScrolledUp) {
+    for (int i = 0; i < 40; ++i) Write(LogLevel::Info, "line " + std::to_string(i));
+    console->Open();
+    Frames(2);
+    auto& list = *console->list;
+    ASSERT_GT(list.maxScrollPosition(), 0);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "newest at the bottom";
+
+    Write(LogLevel::Info, "line 40");
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "follows";
+
+    list.SetScrollPosition(100);
+    Frames(1);
+    Write(LogLevel::Warning, "line 41");
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 100) << "a reader scrolled up keeps their place";
+    EXPECT_FALSE(console->following());
+    EXPECT_EQ(list.numberOfCells(), 42);
+
+    list.SetScrollPosition(list.maxScrollPosition());
+    Frames(1);
+    Write(LogLevel::Info, "line 42");
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "back at the bottom it follows again";
+}
+
+TEST_F(DebugConsoleTest, ReadsAFloodAFewHundredLinesAFrame) {
+    for (int i = 0; i < 100; ++i) Write(LogLevel::Info, "x");
+    auto big = std::make_shared<RingLogSink>(2000);
+    for (int i = 0; i < 1000; ++i) big->Write(LogLine{LogLevel::Info, "flood", {}, uint64_t(i + 1)});
+    console->ring = big;
+    Frames(1);
+    EXPECT_EQ(console->model().Count(ConsoleKind::Normal), DebugConsole::kLinesPerFrame);
+    Frames(4);
+    EXPECT_EQ(console->model().Count(ConsoleKind::Normal), 1000u);
+}
+
+TEST_F(DebugConsoleTest, DiagnosticKeysOfThePopupStackAnswerOnlyWhileItIsOpen) {
+    ScopedLogCapture log;
+    Node::Create("BoxController")->AddComponent<BoxController>();
+    auto press = [&](const char* key) {
+        Input::Get().KeyDown(key);
+        engine->Step();
+        Input::Get().KeyUp(key);
+        engine->Step();
+    };
+    press("B");
+    EXPECT_EQ(log.ring().Count(LogLevel::Error), 0u) << "typing a B never writes an error line";
+    console->Open();
+    press("B");
+    EXPECT_EQ(log.ring().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("0"));
+}
