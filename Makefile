@@ -3,6 +3,7 @@
 # start the game or run every test.
 #   BUILD=release (default) or BUILD=sanitize (ASan + UBSan)
 #   ARGS=...      extra arguments for `make run`
+#   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -14,7 +15,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench soak clean
 
 all: build
 
@@ -37,6 +38,13 @@ test: build
 
 bench: build
 	@for b in $(DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+
+SEED   ?= 1
+EVENTS ?= 100000
+HEADLESS_ENV := VELUMBRA_ASSETS=$(CURDIR)/$(DIR)/assets SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
+
+soak: build
+	$(HEADLESS_ENV) $(DIR)/tests/velumbra_soak --seed $(SEED) --events $(EVENTS)
 
 clean:
 	rm -rf build
