@@ -1,6 +1,7 @@
 #include "game/core/DataManager.h"
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Files.h"
@@ -21,7 +22,11 @@ void DataManager::OnAwake() {
 void DataManager::OnFirstFrame() {
     LoadData();
     LoadItemData();
-    PlayerData().TimeOpenApp += 1;
+    int32_t& launches = PlayerData().TimeOpenApp;
+    if (launches < std::numeric_limits<int32_t>::max())
+        launches += 1;
+    else
+        Logs::LogWarning("[DATA] TimeOpenApp is at its highest value and stays there");
 }
 
 void DataManager::OnAppPause(bool paused) {

@@ -7,7 +7,7 @@
 //   the compact JSON of PlayerData. It is loaded on the first request
 //   (PlayerData()) or at the store's first frame, whichever comes first; the
 //   first frame always reads the file again, then loads the items and adds 1
-//   to TimeOpenApp.
+//   to TimeOpenApp (which stays at its highest value, logged, rather than wrap).
 // - It is written only when the application is paused (not on resume) and
 //   when it quits. Writes are atomic: a crash mid-save leaves the old file.
 // - A missing file gives a new record (logged "[DATA] Read file no found.").
