@@ -12,12 +12,21 @@ namespace vel {
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     entries_.clear();
+    readOnlyReason_.clear();
+    readOnlyLogged_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    auto text = ReadFile(file_);
+    auto text = ReadFile(file_, &ec);
+    if (!text && ec == std::errc::no_such_file_or_directory) return;
+    if (!text) {
+        // Unreadable is not damaged: what is in the file may be fine.
+        SetReadOnly(file_.string() + " cannot be read (" + ec.message() + ")");
+        Log::Error("Preferences: " + readOnlyReason_ + "; the file is left as it is and the preferences stay in memory");
+        readOnlyLogged_ = true;
+        return;
+    }
     Json j;
     std::string error;
-    bool ok = text && ParseJson(*text, j, &error) && j.is_object();
+    bool ok = ParseJson(*text, j, &error) && j.is_object();
     if (ok) {
         for (auto& [k, v] : j.items()) {
             if (v.is_string()) {
@@ -87,12 +96,23 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() { entries_.clear(); }
 
+void Preferences::SetReadOnly(std::string reason) {
+    readOnlyReason_ = reason.empty() ? std::string("read-only") : std::move(reason);
+    readOnlyLogged_ = false;
+}
+
 bool Preferences::Save() {
     if (file_.empty()) return true;  // in-memory store
+    if (readOnly()) {
+        if (!readOnlyLogged_) Log::Warning("Preferences: not saved, " + readOnlyReason_);
+        readOnlyLogged_ = true;
+        return false;
+    }
     Json j = Json::object();
     for (auto& [k, v] : entries_) j[k] = v;
-    if (WriteFileAtomic(file_, j.dump(2) + "\n")) return true;
-    Log::Error("Preferences: cannot write " + file_.string());
+    std::error_code ec;
+    if (WriteFileAtomic(file_, j.dump(2) + "\n", &ec)) return true;
+    Log::Error("Preferences: cannot write " + file_.string() + " (" + ec.message() + ")");
     return false;
 }
 

@@ -9,6 +9,11 @@
 // - A file that cannot be read or parsed is logged, moved aside
 //   ("preferences.json.damaged") and the store starts empty: never a crash,
 //   and the damaged file is never overwritten.
+// - A file that exists but cannot be read (permission, I/O error) is not
+//   damage: the real reason is logged, the file stays where it is, and the
+//   store runs in memory without ever writing over it (read-only).
+// - SetReadOnly(reason): Save() writes nothing (logged once with the reason);
+//   the engine sets it when another instance holds the data folder.
 // - Keys keep their insertion order in the file.
 
 #include <filesystem>
@@ -37,13 +42,18 @@ public:
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes the file; false (logged) when it could not be written.
+    // Writes the file; false (logged) when it could not be written or the
+    // store is read-only.
     bool Save();
+    void SetReadOnly(std::string reason);
+    bool readOnly() const { return !readOnlyReason_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }
 
 private:
     std::optional<size_t> Find(std::string_view key) const;
     std::filesystem::path file_;
+    std::string readOnlyReason_;
+    bool readOnlyLogged_ = false;
     std::vector<std::pair<std::string, std::string>> entries_;
 };
 

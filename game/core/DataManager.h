@@ -11,10 +11,14 @@
 // - It is written only when the application is paused (not on resume) and
 //   when it quits. Writes are atomic: a crash mid-save leaves the old file.
 // - A missing file gives a new record (logged "[DATA] Read file no found.").
-//   A file that exists but cannot be read or parsed is logged, moved aside as
-//   "GameData.dat.damaged" (then ".damaged.1", ...) so no later save can
-//   replace it, and the store goes on with the record it had or, when it had
-//   none, a new one.
+//   A file that does not parse as a record is damaged: logged ("[DATA] Read
+//   file damaged."), moved aside as "GameData.dat.damaged" (then ".damaged.1",
+//   ...) so no later save can replace it, and the store goes on with the
+//   record it had or, when it had none, a new one.
+// - A file that cannot be read (permission, I/O error) is not damaged: the
+//   real reason is logged ("[DATA] Read file failed."), the file stays, the
+//   run keeps a record in memory and no save of this run writes the file.
+//   Nor does any save while another instance holds the data folder.
 // - Items: every ItemData asset under the resources folder "Items", in name
 //   order, loaded once at the first frame.
 // - The catalogue (ObjectDataSO) is set by the scene; when it is not, the
@@ -40,6 +44,8 @@ public:
 
     // The record in memory; none until first loaded.
     std::optional<::PlayerData> playerData;
+    // Why saves are refused for this run (an unreadable file); empty: allowed.
+    std::string saveBlockedReason;
     // Item descriptions, filled at the first frame.
     std::vector<std::shared_ptr<ItemData>> lstItem;
     // The catalogue, set by the scene (see the header comment).

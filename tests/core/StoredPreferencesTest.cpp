@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -63,6 +64,23 @@ TEST_F(StoredPreferences, HostileFilesAreKeptAsideWithAReason) {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+}
+
+TEST_F(StoredPreferences, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
+    fs::create_directories(dir / Preferences::kFileName);  // open works, read fails
+    ScopedLogCapture log;
+    Preferences p;
+    p.Open(dir);
+    EXPECT_TRUE(p.readOnly());
+    p.SetString("k", "v");
+    EXPECT_EQ(p.GetString("k"), "v") << "the store works in memory";
+    EXPECT_FALSE(p.Save());
+    EXPECT_TRUE(fs::is_directory(dir / Preferences::kFileName)) << "not moved aside as damaged";
+    EXPECT_FALSE(fs::exists(dir / "preferences.json.damaged"));
+    bool reasoned = false;
+    for (const auto& l : log.ring().Lines())
+        reasoned |= l.text.find(std::error_code(EISDIR, std::generic_category()).message()) != std::string::npos;
+    EXPECT_TRUE(reasoned);
 }
 
 TEST_F(StoredPreferences, ValuesThatAreNotTextStayReadable) {
