@@ -36,6 +36,25 @@ bool NestingWithin(std::string_view text, int limit, size_t& stoppedAt) {
 
 }  // namespace
 
+std::string DumpJson(const Json& j) {
+    try {
+        return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        return "null";  // only an allocation failure is left
+    }
+}
+
+std::string Utf8Prefix(std::string_view text, size_t maxChars) {
+    size_t chars = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // inside a character
+        if (chars == maxChars) break;
+        ++chars;
+    }
+    return std::string(text.substr(0, i));
+}
+
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
     size_t at = 0;
     if (!NestingWithin(text, kMaxJsonDepth, at)) {

@@ -74,6 +74,13 @@ struct JsonError {
 // under ten levels.
 inline constexpr int kMaxJsonDepth = 100;
 
+// Compact text of a tree that never throws: bytes that are not UTF-8 (from
+// outside input) are written as U+FFFD.
+std::string DumpJson(const Json& j);
+
+// At most `maxChars` UTF-8 characters of `text`, never splitting one.
+std::string Utf8Prefix(std::string_view text, size_t maxChars);
+
 // Parses text into a Json tree; false on a syntax error or nesting deeper
 // than kMaxJsonDepth (the reason in `error`).
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
