@@ -68,6 +68,11 @@ private:
     std::deque<LogLine> lines_;
 };
 
+// The text as it is written to every sink: bytes that are not UTF-8 and
+// control characters other than newline and tab (from outside input copied
+// into a message) become "\xNN", so a line can neither hide nor forge text.
+std::string EscapedForLog(std::string_view text);
+
 class Log {
 public:
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
