@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/IndexedOrderedMap.h"
 #include "engine/core/Numbers.h"
 
 #define VEL_JSON_FROM_WITH_DEFAULT(v1) \
@@ -58,7 +59,9 @@
 
 namespace vel {
 
-using Json = nlohmann::ordered_json;
+// Objects keep their keys in insertion order, with O(1) lookup (see
+// IndexedOrderedMap).
+using Json = nlohmann::basic_json<IndexedOrderedMap>;
 
 template <class T>
 std::string ToJson(const T& value) {
