@@ -26,3 +26,5 @@ void BM_ParseObjectOfManyKeys(benchmark::State& state) {
 BENCHMARK(BM_ParseObjectOfManyKeys)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
