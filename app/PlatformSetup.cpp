@@ -32,7 +32,9 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
     sdk.remoteConfigFile = options.remoteConfig;
     sdk.dataDir = engine.config().dataDir;
     if (options.headless) sdk.fullScreenAutoClose = vel::sdk::SdkOptions::kHeadlessAutoClose;
+    // No network: the fetch fails and so does every ad request (with the networks' network error).
     sdk.remoteConfigUnavailable = options.network.has_value() && !*options.network;
+    if (sdk.remoteConfigUnavailable) sdk.adsOutcome = vel::sdk::AdOutcome::Fail;
     vel::sdk::SimulatedSdks::Install(engine, sdk);
 #endif
 }

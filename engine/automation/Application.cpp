@@ -58,9 +58,10 @@ int Application::Run() {
 
     std::optional<Script> script;
     if (!options_.script.empty()) {
-        auto text = ReadFile(options_.script);
+        std::error_code readError;
+        auto text = ReadFile(options_.script, &readError);
         if (!text) {
-            Log::Error("App: cannot read the script '" + options_.script.string() + "'");
+            Log::Error("App: cannot read the script '" + options_.script.string() + "' (" + readError.message() + ")");
             return 2;
         }
         std::string error;
@@ -76,6 +77,12 @@ int Application::Run() {
     config.assetsDir = AssetsDir();
     config.realTime = !options_.headless;
     Engine engine(config);
+    // A folder in use by another instance is said (by DataFolder) and the run
+    // goes on without saving; a folder that can hold nothing is an error.
+    if (engine.dataFolder().status() == DataFolder::Status::Unusable) {
+        Log::Error("App: " + engine.dataFolder().problem() + "; cannot start without a place to save");
+        return 1;
+    }
 
     SdlDeviceOptions video;
     video.width = options_.width;

@@ -1,7 +1,8 @@
 #pragma once
-// JPEG through SDL_image (libjpeg underneath). Called by ImageFile, which
-// checks the frame size and that the data is complete before decoding; use
-// ImageFile::Decode / EncodeJpeg rather than these.
+// JPEG: decoding with libjpeg (a warning such as a premature end of the data
+// refuses the picture rather than filling it with grey), encoding through
+// SDL_image. Called by ImageFile, which checks the frame size before
+// decoding; use ImageFile::Decode / EncodeJpeg rather than these.
 
 #include <cstdint>
 #include <optional>

@@ -21,9 +21,11 @@ Engine::Engine(EngineConfig config)
     g_engine = this;
     if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
     if (!config_.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(config_.dataDir, ec);
+        // Read even when the folder cannot be claimed: the game runs on what
+        // is there, it only never writes.
+        dataFolder_.Open(config_.dataDir);
         preferences_.Open(config_.dataDir);
+        if (!dataFolder_.writable()) preferences_.SetReadOnly(dataFolder_.problem());
     }
 }
 

@@ -33,6 +33,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -41,7 +42,7 @@
 namespace vel {
 
 struct EngineConfig {
-    std::filesystem::path dataDir;    // empty: preferences stay in memory
+    std::filesystem::path dataDir;    // empty: preferences stay in memory (see DataFolder)
     std::filesystem::path assetsDir;  // empty: keep Resources' root as it is
     bool realTime = false;            // false: the fixed 1/60 s step
     std::string version = "1.0.0";    // the application's version
@@ -85,6 +86,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Preferences& preferences() { return preferences_; }
+    // The claimed data folder; not writable() when another instance holds it.
+    const DataFolder& dataFolder() const { return dataFolder_; }
     const WallClock& wallClock() const { return *wallClock_; }
     void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
     AppSettings& app() { return app_; }
@@ -179,6 +182,7 @@ private:
     Clock clock_;
     std::unique_ptr<WallClock> wallClock_;
     AppSettings app_;
+    DataFolder dataFolder_;
     Preferences preferences_;
     RoutineScheduler routines_;
     TweenManager tweens_;

@@ -16,6 +16,45 @@ LogState& State() {
 }
 }  // namespace
 
+std::string EscapedForLog(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7F) escape(b);
+            else out += char(b);
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence (no overlong forms, no surrogates) stays.
+        size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool ok = len > 0 && i + len <= text.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok && len >= 3) {
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            if (b == 0xE0 && b1 < 0xA0) ok = false;
+            if (b == 0xED && b1 >= 0xA0) ok = false;
+            if (b == 0xF0 && b1 < 0x90) ok = false;
+            if (b == 0xF4 && b1 >= 0x90) ok = false;
+        }
+        if (!ok) {
+            escape(b);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
 const char* ToString(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "debug";
@@ -82,7 +121,7 @@ void RingLogSink::Clear() {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    LogLine line{level, std::string(text), std::chrono::system_clock::now(), ++s.written};
+    LogLine line{level, EscapedForLog(text), std::chrono::system_clock::now(), ++s.written};
     if (s.sinks.empty()) {
         if (level >= LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", ToString(level), line.text.c_str());
         return;

@@ -85,6 +85,11 @@ private:
     uint64_t lastSequence_ = 0;  // of the newest line ever kept
 };
 
+// The text as it is written to every sink: bytes that are not UTF-8 and
+// control characters other than newline and tab (from outside input copied
+// into a message) become "\xNN", so a line can neither hide nor forge text.
+std::string EscapedForLog(std::string_view text);
+
 class Log {
 public:
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }

@@ -76,7 +76,16 @@ bool ProbeJpeg(std::span<const uint8_t> b, int& w, int& h, std::string& why) {
     return false;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why) {
+// A full-size decode of more pixels than kMaxPixels is refused before any
+// memory is taken for it.
+bool TooManyPixels(const char* format, long long w, long long h, std::string& why) {
+    if (w * h <= ImageFile::kMaxPixels) return false;
+    why = std::string(format) + " of " + std::to_string(w) + "x" + std::to_string(h) + " px has more than " +
+          std::to_string(ImageFile::kMaxPixels / 1000000) + " megapixels";
+    return true;
+}
+
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, bool fullSize, std::string& why) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -85,9 +94,13 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why)
         return std::nullopt;
     }
     if (img.width == 0 || img.height == 0 || img.width > unsigned(ImageFile::kMaxSide) ||
-        img.height > unsigned(ImageFile::kMaxSide)) {
-        why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) +
-              " px is too large (at most " + std::to_string(ImageFile::kMaxSide) + " a side)";
+        img.height > unsigned(ImageFile::kMaxSide) ||
+        (fullSize && TooManyPixels("PNG", img.width, img.height, why))) {
+        if (img.width == 0 || img.height == 0)
+            why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) + " px has no pixels";
+        else if (why.empty())
+            why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) +
+                  " px is too large (at most " + std::to_string(ImageFile::kMaxSide) + " a side)";
         png_image_free(&img);
         return std::nullopt;
     }
@@ -148,10 +161,7 @@ std::optional<Image> DecodeJpegToFit(std::span<const uint8_t> bytes, int w, int 
                (h + 2 * denominator - 1) / (2 * denominator) >= th)
             denominator *= 2;
     }
-    std::string directWhy;
-    if (auto img = DecodeJpegReduced(bytes, denominator, directWhy)) return img;
-    // Colour spaces libjpeg cannot give as RGBA (CMYK) still decode through SDL_image.
-    return DecodeJpeg(bytes, why);
+    return DecodeJpegReduced(bytes, denominator, why);
 }
 
 }  // namespace
@@ -160,15 +170,20 @@ std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSi
     std::string why;
     std::optional<Image> img;
     switch (Sniff(bytes)) {
-        case ImageFileFormat::Png: img = DecodePng(bytes, why); break;
+        case ImageFileFormat::Png: img = DecodePng(bytes, maxSize <= 0, why); break;
         case ImageFileFormat::Jpeg: {
             int w = 0, h = 0;
             if (!ProbeJpeg(bytes, w, h, why)) break;
-            if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+            if (w <= 0 || h <= 0) {
+                why = "JPEG of " + std::to_string(w) + "x" + std::to_string(h) + " px has no pixels";
+                break;
+            }
+            if (w > kMaxSide || h > kMaxSide) {
                 why = "JPEG of " + std::to_string(w) + "x" + std::to_string(h) + " px is too large (at most " +
                       std::to_string(kMaxSide) + " a side)";
                 break;
             }
+            if (maxSize <= 0 && TooManyPixels("JPEG", w, h, why)) break;
             img = DecodeJpegToFit(bytes, w, h, maxSize, why);
             break;
         }

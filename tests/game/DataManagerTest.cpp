@@ -132,7 +132,7 @@ TEST(DataManager, DamagedSaveIsLoggedKeptAsideAndNeverOverwritten) {
         run.engine.Step();
         bool logged = false;
         for (const auto& l : log.ring().Lines())
-            logged |= l.text.rfind("[DATA] Read file no found.\n <path>: " + file.string() + "\n <error>: ", 0) == 0;
+            logged |= l.text.rfind("[DATA] Read file damaged.\n <path>: " + file.string() + "\n <error>: ", 0) == 0;
         EXPECT_TRUE(logged);
         EXPECT_EQ(run.manager->PlayerData().TimeOpenApp, 1) << "a usable new record";
         run.engine.SendAppPause(true);
