@@ -1,0 +1,18 @@
+# Playing on a computer: the physical keyboard in the game screen and the back key.
+if(TARGET velumbra)
+  set(VELUMBRA_DESKTOP_E2E_ENV
+      "VELUMBRA_ASSETS=${CMAKE_BINARY_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
+  add_test(NAME e2e.desktop.keyboard
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/editor-run.sh $<TARGET_FILE:velumbra>
+            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_keyboard.txt ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_keyboard_check.py
+            ${CMAKE_BINARY_DIR}/e2e-artefacts/desktop_keyboard --scene Game)
+  set_tests_properties(e2e.desktop.keyboard PROPERTIES
+    ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
+    PASS_REGULAR_EXPRESSION "e2e: desktop_keyboard.txt passed")
+  add_test(NAME e2e.desktop.home_back
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/flow-run.sh $<TARGET_FILE:velumbra>
+            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_home_back.txt -- --scene Home)
+  set_tests_properties(e2e.desktop.home_back PROPERTIES
+    ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
+    PASS_REGULAR_EXPRESSION "e2e: flow passed")
+endif()
