@@ -27,14 +27,21 @@ fs::path DefaultDataDir() {
     return fs::current_path() / "velumbra-data";
 }
 
+// The preference that keeps the window's size between runs ("540x960").
+constexpr const char* kWindowSizeKey = "WindowSize";
+
 fs::path AssetsDir() {
     if (const char* env = std::getenv("VELUMBRA_ASSETS"); env && *env) return env;
-    // Next to the build tree's app/ folder: <build>/assets.
+    // Found from the program's own place, so any working folder will do: the
+    // build tree's <build>/assets above app/, or an installed copy's
+    // <prefix>/share/velumbra/assets beside <prefix>/bin.
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+            if (fs::is_directory(dir / "share" / "velumbra" / "assets", ec)) return dir / "share" / "velumbra" / "assets";
+        }
     }
     return fs::current_path() / "assets";
 }
@@ -46,8 +53,14 @@ Application::~Application() = default;
 
 int Application::Run() {
     std::shared_ptr<FileLogSink> fileSink;
+    // Explicit, so a sink a set-up adds (the game's console ring) leaves stderr its lines.
+    auto stderrSink = std::make_shared<StderrLogSink>();
+    Log::AddSink(stderrSink);
+    struct SinkGuard {
+        std::shared_ptr<LogSink> sink;
+        ~SinkGuard() { Log::RemoveSink(sink); }
+    } stderrGuard{stderrSink};
     if (!options_.logFile.empty()) {
-        Log::AddSink(std::make_shared<StderrLogSink>());
         fileSink = std::make_shared<FileLogSink>(options_.logFile.string());
         if (!fileSink->IsOpen()) {
             Log::Error("App: cannot open the log file '" + options_.logFile.string() + "'");
@@ -89,6 +102,12 @@ int Application::Run() {
     video.height = options_.height;
     video.headless = options_.headless;
     video.software = options_.softwareRenderer;
+    // The window comes back at the size it was left at, in the screen's shape.
+    const WindowSize savedWindow = WindowShape::Parse(engine.preferences().GetString(kWindowSizeKey))
+                                       .value_or(WindowShape::FitInside({960, 960}, video.width, video.height));
+    const WindowSize window = WindowShape::KeepAspect(savedWindow, savedWindow, video.width, video.height);
+    video.windowWidth = window.width;
+    video.windowHeight = window.height;
     auto device = SdlRenderDevice::Create(video);
     if (!device) {
         Log::Error("App: no drawing device; cannot start");
@@ -119,6 +138,10 @@ int Application::Run() {
         const bool idle = !options_.headless && !script && engine.pausedInBackground();
         if (!idle) engine.Step();
         if (!options_.headless) {
+            if (input.KeyWentDown("F11")) sdl->SetFullscreen(!sdl->fullscreen());
+            sdl->KeepWindowShape();
+        }
+        if (!options_.headless) {
             const int fps = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
             const auto next = lastFrame + std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(next);
@@ -137,9 +160,16 @@ int Application::Run() {
         }
         quitSent = result.quit;
         if (options_.headless && !engine.quitRequested()) engine.RequestQuit();
+    } else if (driver_) {
+        code = driver_(engine, step);
+        if (!engine.quitRequested()) engine.RequestQuit();
     }
     while (!engine.quitRequested()) step();
     if (!quitSent) engine.SendAppQuit();
+    if (!options_.headless) {
+        engine.preferences().SetString(kWindowSizeKey, WindowShape::Format(sdl->windowSize()));
+        engine.preferences().Save();
+    }
     if (fileSink) Log::RemoveSink(fileSink);
     return code;
 }

@@ -13,7 +13,9 @@
 //   a window while the focus is away), closed → OnAppQuit then exit. Headless runs end when their
 //   script ends (OnAppQuit is sent) or on a quit request.
 // - Exit codes: 0 fine, 1 start-up failure or a failed script command,
-//   2 bad command line or script that does not parse.
+//   2 bad command line or script that does not parse (a driver returns its own).
+// - The log goes to stderr (and to --log FILE when given), whatever sinks
+//   the set-ups add.
 //
 // Higher layers add their scenes and services with AddSetup before Run:
 //   Application app(options);
@@ -43,12 +45,18 @@ public:
     // Scene loaded when --scene is not given (default: "Demo"; a setup
     // registers the scenes, the program's own demo scene included).
     void SetDefaultScene(std::string name) { defaultScene_ = std::move(name); }
+    // Runs instead of a script, once the first scene is loaded (the command
+    // line's render and list): `step` runs one frame; the result is the exit
+    // code, and the program quits after it.
+    using Driver = std::function<int(Engine&, const std::function<void()>& step)>;
+    void SetDriver(Driver driver) { driver_ = std::move(driver); }
     int Run();
 
 private:
     AppOptions options_;
     std::vector<Setup> setups_;
     std::string defaultScene_ = "Demo";
+    Driver driver_;
 };
 
 }  // namespace vel

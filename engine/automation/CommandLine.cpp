@@ -47,8 +47,13 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
         return r;
     };
     AppOptions& o = r.options;
+    size_t first = 0;
+    if (!args.empty() && (args[0] == "render" || args[0] == "list")) {
+        r.command = args[0] == "render" ? Result::Command::Render : Result::Command::List;
+        first = 1;
+    }
     // Options that take a value, and what they do with it (false: invalid value).
-    const std::map<std::string_view, std::function<bool(std::string_view)>> valued = {
+    std::map<std::string_view, std::function<bool(std::string_view)>> valued = {
         {"--size", [&](std::string_view v) { return ParseSize(v, o.width, o.height); }},
         {"--data-dir", [&](std::string_view v) { o.dataDir = std::string(v); return !v.empty(); }},
         {"--pictures-dir", [&](std::string_view v) { o.picturesDir = std::string(v); return !v.empty(); }},
@@ -78,7 +83,32 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
              return true;
          }},
     };
-    for (size_t i = 0; i < args.size(); ++i) {
+    RenderRequest& q = r.render;
+    bool hasText = false;
+    if (r.command == Result::Command::Render) {
+        auto id = [](std::string& field) {
+            return [&field](std::string_view v) {
+                field = std::string(v);
+                return !v.empty();
+            };
+        };
+        valued.emplace("--text", [&](std::string_view v) {
+            q.text = std::string(v);
+            hasText = true;
+            return !v.empty();
+        });
+        valued.emplace("--out", [&](std::string_view v) { q.out = std::string(v); return !v.empty(); });
+        valued.emplace("--theme", [&](std::string_view v) {
+            if (v != "1" && v != "2") return false;
+            q.theme = v == "1" ? 1 : 2;
+            return true;
+        });
+        valued.emplace("--wrapper", id(q.wrapper));
+        valued.emplace("--bow", id(q.bow));
+        valued.emplace("--pot", id(q.pot));
+        valued.emplace("--background", id(q.background));
+    }
+    for (size_t i = first; i < args.size(); ++i) {
         const std::string_view a = args[i];
         if (a == "--") {
             if (i + 1 < args.size()) return fail("unexpected argument '" + std::string(args[i + 1]) + "'");
@@ -122,6 +152,12 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
         if (!it->second(value))
             return fail("invalid argument '" + std::string(value) + "' for '" + std::string(name) + "'");
     }
+    if (r.command == Result::Command::Render) {
+        if (!hasText) return fail("render: option '--text' is required");
+        if (q.out.empty()) return fail("render: option '--out' is required");
+        o.headless = true;
+    }
+    if (r.command == Result::Command::List) o.headless = true;
     return r;
 }
 
@@ -135,7 +171,17 @@ std::string CommandLine::Help(std::string_view program) {
     std::string p(program);
     return "Usage: " + p +
            " [OPTION]...\n"
+           "  or:  " + p + " render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
+           "  or:  " + p + " list [OPTION]...\n"
            "Make flower bouquets with a keyboard whose keys are flowers.\n"
+           "\n"
+           "render makes the bouquet of TEXT headless, as the game screen does, and writes\n"
+           "the picture Save would save; list prints the ids the render options take.\n"
+           "  --text TEXT             the message, typed on the flower keyboard\n"
+           "  --out FILE.png          where the picture goes\n"
+           "  --theme 1|2             the keyboard's flower set (default 1)\n"
+           "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
+           "                          pictures from the catalogue (see list)\n"
            "\n"
            "  --headless              run without a window or sound, on a fixed 1/60 s\n"
            "                          clock, as fast as possible (tests, scripts)\n"

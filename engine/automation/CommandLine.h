@@ -2,6 +2,9 @@
 // CommandLine: the options of the `velumbra` binary, GNU style.
 //
 //   velumbra [OPTION]...
+//   velumbra render --text TEXT --out FILE.png [--theme 1|2] [--wrapper ID]
+//                   [--bow ID] [--pot ID] [--background ID] [OPTION]...
+//   velumbra list [OPTION]...
 //   --headless            no window, no audio device, fixed 1/60 s clock
 //   --size WxH            virtual screen (default 1080x1920)
 //   --data-dir DIR        saved data and preferences
@@ -14,6 +17,9 @@
 //   --permissions grant|deny   simulation switches read by the platform layers
 //   --software-renderer   pin SDL's software renderer
 //   -h, --help / -V, --version
+// The commands: none plays the game; `render` makes a bouquet headless and
+// writes its picture (always headless; --text and --out required); `list`
+// prints the catalogue's ids. Their own options are refused without them.
 // Values come as "--opt VALUE" or "--opt=VALUE"; "--" ends the options.
 // Parsing never exits: the result says what to do (help, version, an error
 // with its message, or run with the options).
@@ -46,10 +52,21 @@ struct AppOptions {
     bool softwareRenderer = false;
 };
 
+// What `velumbra render` is asked to make. Empty ids: the scene's own choice.
+struct RenderRequest {
+    std::string text;
+    std::filesystem::path out;
+    int theme = 1;
+    std::string wrapper, bow, pot, background;
+};
+
 struct CommandLineResult {
     enum class Action { Run, Help, Version, Error };
+    enum class Command { Play, Render, List };
     Action action = Action::Run;
+    Command command = Command::Play;
     AppOptions options;
+    RenderRequest render;  // for Command::Render
     std::string error;  // for Action::Error: one line, GNU style ("unrecognized option '--x'")
 };
 

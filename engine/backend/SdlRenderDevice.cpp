@@ -97,6 +97,8 @@ struct SdlRenderDevice::State {
     std::vector<SDL_Texture*> graveyard;
     mutable std::map<ColorFormat, bool> supported;
     bool warnedForeign = false, warnedIndices = false;
+    bool fullscreen = false;
+    WindowSize windowed{};  // the window size outside full screen, as last seen
 
     void Release(SDL_Texture* t) {
         if (t) graveyard.push_back(t);
@@ -245,6 +247,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
         }
         s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        s->windowed = {w, h};
     }
     if (!s->window) {
         Log::Error(std::string("Render: no window: ") + SDL_GetError());
@@ -299,6 +302,37 @@ int SdlRenderDevice::maxTextureSize() const {
 bool SdlRenderDevice::headless() const { return s_->options.headless; }
 bool SdlRenderDevice::software() const { return s_->software; }
 SDL_Window* SdlRenderDevice::sdlWindow() const { return s_->window; }
+
+bool SdlRenderDevice::fullscreen() const { return s_->fullscreen; }
+
+void SdlRenderDevice::SetFullscreen(bool on) {
+    if (s_->options.headless || on == s_->fullscreen) return;
+    if (SDL_SetWindowFullscreen(s_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Render: full screen could not be switched: ") + SDL_GetError());
+        return;
+    }
+    s_->fullscreen = on;
+}
+
+WindowSize SdlRenderDevice::windowSize() const {
+    if (s_->options.headless) return {s_->options.width, s_->options.height};
+    if (s_->window && !s_->fullscreen) SDL_GetWindowSize(s_->window, &s_->windowed.width, &s_->windowed.height);
+    return s_->windowed;
+}
+
+void SdlRenderDevice::KeepWindowShape() {
+    if (s_->options.headless || s_->fullscreen || !s_->window) return;
+    // A maximised window takes the display's shape; the letterbox handles it.
+    if (SDL_GetWindowFlags(s_->window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
+        return;
+    WindowSize now;
+    SDL_GetWindowSize(s_->window, &now.width, &now.height);
+    if (now == s_->windowed) return;
+    const WindowSize before = s_->windowed.width > 0 ? s_->windowed : now;
+    const WindowSize shaped = WindowShape::KeepAspect(before, now, s_->options.width, s_->options.height);
+    if (shaped != now) SDL_SetWindowSize(s_->window, shaped.width, shaped.height);
+    s_->windowed = shaped;
+}
 SDL_Renderer* SdlRenderDevice::sdlRenderer() const { return s_->renderer; }
 
 Letterbox SdlRenderDevice::letterbox() const {

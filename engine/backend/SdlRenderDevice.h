@@ -3,7 +3,10 @@
 //
 // - Windowed: a resizable portrait window (default 540x960) showing the
 //   fixed virtual screen scaled to fit with letterboxing; SDL's accelerated
-//   renderer when there is one, its software renderer otherwise.
+//   renderer when there is one, its software renderer otherwise. A window
+//   the user resizes is brought back to the screen's shape
+//   (KeepWindowShape, once a frame); SetFullscreen fills the display, the
+//   picture letterboxed in it.
 // - Headless: no visible window; SDL's "offscreen" video driver with its
 //   accelerated renderer (EGL, e.g. Mesa's llvmpipe), falling back to the
 //   software renderer where EGL is missing.
@@ -32,6 +35,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/WindowShape.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
 
@@ -82,6 +86,13 @@ public:
     // Where the virtual screen sits in the window now (window coordinates,
     // the ones SDL's mouse and touch events use). Headless: the screen itself.
     Letterbox letterbox() const;
+    // The window: full screen on the desktop's display or not; its size
+    // outside full screen (the last one it had there). Headless: no-ops.
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    WindowSize windowSize() const;
+    // After the user resized the window, snaps it to the screen's aspect.
+    void KeepWindowShape();
     // SDL handles, for the event pump and benchmarks only (they include SDL themselves).
     SDL_Window* sdlWindow() const;
     SDL_Renderer* sdlRenderer() const;
