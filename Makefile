@@ -4,6 +4,7 @@
 #   BUILD=release (default) or BUILD=sanitize (ASan + UBSan)
 #   ARGS=...      extra arguments for `make run`
 #   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
+#   make install PREFIX=dir     the program, its assets, a desktop entry and an icon (default /usr/local)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -15,7 +16,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak clean
+.PHONY: all deps configure build run test bench soak install clean
 
 all: build
 
@@ -45,6 +46,11 @@ HEADLESS_ENV := VELUMBRA_ASSETS=$(CURDIR)/$(DIR)/assets SDL_VIDEODRIVER=offscree
 
 soak: build
 	$(HEADLESS_ENV) $(DIR)/tests/velumbra_soak --seed $(SEED) --events $(EVENTS)
+
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install $(DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@
 #include "engine/automation/CommandLine.h"
 #include "app/DemoExtras.h"
 #include "app/DemoScene.h"
+#include "app/GameCommands.h"
 #include "app/PlatformSetup.h"
 #include "engine/automation/SimulationHooks.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
             return 2;
         case vel::CommandLineResult::Action::Run: break;
     }
-    vel::Application app(parsed.options);
+    vel::Application app(GameCommandOptions(parsed));
+    if (!SetUpGameCommand(app, parsed)) return 1;
     // Scripts switch what the platform simulates ("network on|off") through these hooks;
     // the platform connects them when it is installed.
     app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {

@@ -16,3 +16,10 @@ if(TARGET velumbra)
     ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
     PASS_REGULAR_EXPRESSION "e2e: flow passed")
 endif()
+# Installing: a copy installed into a temporary prefix runs headless from another folder.
+if(TARGET velumbra AND TARGET velumbra_assets)
+  add_test(NAME e2e.install COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install-run.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e.install PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0"
+    PASS_REGULAR_EXPRESSION "e2e: install passed")
+endif()

@@ -42,8 +42,9 @@ vel::ui::Canvas* RootCanvas(vel::Node& n) {
     return top;
 }
 
-// The UTF-8 characters of a text, one string each.
-std::vector<std::string> Characters(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> PhysicalKeyboard::Characters(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
@@ -56,6 +57,8 @@ std::vector<std::string> Characters(const std::string& text) {
     }
     return out;
 }
+
+namespace {
 
 vel::ui::PointerEventData TapAt(KeyboardButtonController& key) {
     vel::ui::PointerEventData e;
@@ -103,7 +106,7 @@ bool PhysicalKeyboard::Covered(KeyboardController& keyboard) const {
     return !hit || !IsUnder(hit.node, &keyboard.node());
 }
 
-void PhysicalKeyboard::TurnTo(KeyboardController& keyboard, KeyboardButtonController& key) {
+void PhysicalKeyboard::ShowPageOf(KeyboardController& keyboard, KeyboardButtonController& key) {
     if (key.node().activeInHierarchy()) return;
     auto in = [&](const vel::Ref<vel::Node>& group) { return group && IsUnder(&key.node(), group.Get()); };
     if (in(keyboard.smallAlphaRow1) || in(keyboard.smallAlphaRow2) || in(keyboard.smallAlphaRow3))
@@ -172,7 +175,7 @@ void PhysicalKeyboard::OnFrame() {
         if (ch == " " || static_cast<unsigned char>(ch[0]) < 0x20) continue;  // the space key has its own binding
         KeyboardButtonController* key = KeyFor(*keyboard, ch);
         if (!key) continue;
-        TurnTo(*keyboard, *key);
+        ShowPageOf(*keyboard, *key);
         if (key->node().activeInHierarchy()) Down(*key, {}, true);
     }
 }

@@ -31,6 +31,10 @@ public:
     static KeyboardButtonController* KeyFor(KeyboardController& keyboard, std::string_view character);
     // A fixed key of the keyboard by its node name ("KeyDelete", "KeySpace", "KeyEnter").
     static KeyboardButtonController* FixedKey(KeyboardController& keyboard, std::string_view nodeName);
+    // Turns the keyboard to the page the key is on (nothing when it is shown).
+    static void ShowPageOf(KeyboardController& keyboard, KeyboardButtonController& key);
+    // The UTF-8 characters of a text, one string each.
+    static std::vector<std::string> Characters(const std::string& text);
 
     void OnFrame() override;
     void OnDisable() override { ReleaseAll(false); }
@@ -43,7 +47,6 @@ private:
     };
     KeyboardController* Keyboard() const;
     bool Covered(KeyboardController& keyboard) const;
-    void TurnTo(KeyboardController& keyboard, KeyboardButtonController& key);
     void Down(KeyboardButtonController& key, std::string heldKey, bool clickNow);
     void Up(Press& press, bool click);
     void ReleaseAll(bool click);

@@ -1,0 +1,54 @@
+#include "app/GameCommands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+#include "game/desktop/BouquetRender.h"
+#endif
+
+namespace {
+constexpr const char* kListScene = "CommandLine";  // an empty scene: list needs only the catalogue
+}
+
+vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed) {
+    vel::AppOptions options = parsed.options;
+    using Command = vel::CommandLineResult::Command;
+    if (parsed.command == Command::Play) return options;
+    options.headless = true;
+    options.script.clear();
+    options.ads = vel::AdsMode::NoFill;  // nothing stands over the result screen
+    options.scene = parsed.command == Command::Render ? "Game" : kListScene;
+    return options;
+}
+
+bool SetUpGameCommand(vel::Application& app, const vel::CommandLineResult& parsed) {
+    using Command = vel::CommandLineResult::Command;
+    if (parsed.command == Command::Play) return true;
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+    if (parsed.command == Command::List) {
+        app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
+            engine.scenes().Register(kListScene, [](vel::Scene&) {});
+        });
+        app.SetDriver([](vel::Engine&, const std::function<void()>&) {
+            const std::string text = BouquetRender::ListText();
+            std::fputs(text.c_str(), stdout);
+            return text.empty() ? 1 : 0;
+        });
+        return true;
+    }
+    app.SetDriver([request = parsed.render](vel::Engine&, const std::function<void()>& step) {
+        std::string error;
+        const int code = BouquetRender::Run(request, step, &error);
+        if (code != 0) std::fprintf(stderr, "velumbra: %s\n", error.c_str());
+        return code;
+    });
+    return true;
+#else
+    (void)app;
+    std::fputs("velumbra: this build has no game to render or list\n", stderr);
+    return false;
+#endif
+}

@@ -1,0 +1,188 @@
+#include "game/desktop/BouquetRender.h"
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Node.h"
+#include "engine/render/ImageFile.h"
+#include "game/desktop/PhysicalKeyboard.h"
+#include "game/editor/EditorCatalogue.h"
+#include "game/editor/EditorPicture.h"
+#include "game/editor/GameController.h"
+#include "game/editor/GameFrame.h"
+#include "game/editor/GameTabGroup.h"
+#include "game/editor/KeyboardButtonController.h"
+#include "game/editor/KeyboardController.h"
+#include "game/editor/LevelManager.h"
+#include "game/photo/WinFrame.h"
+#include "game/ui/FrameManager.h"
+
+namespace {
+
+struct Pick {
+    const char* option;
+    ObjectType type;
+    std::string vel::RenderRequest::*field;
+};
+const Pick kPicks[] = {
+    {"wrapper", ObjectType::Wrapper, &vel::RenderRequest::wrapper},
+    {"bow", ObjectType::Bow, &vel::RenderRequest::bow},
+    {"pot", ObjectType::Pot, &vel::RenderRequest::pot},
+    {"background", ObjectType::Background, &vel::RenderRequest::background},
+};
+
+std::vector<std::shared_ptr<ObjectData>> EntriesOf(ObjectType type) {
+    std::vector<std::shared_ptr<ObjectData>> out;
+    auto catalogue = EditorCatalogue();
+    if (!catalogue) return out;
+    if (type == ObjectType::Wrapper) {
+        for (auto& w : catalogue->GetListWrapperData()) out.push_back(w);
+    } else {
+        for (auto& e : catalogue->listObjectDatas)
+            if (e && e->ObjectType() == type) out.push_back(e);
+    }
+    return out;
+}
+
+template <class T>
+T* FindFrame() {
+    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    if (!frames) return nullptr;
+    for (auto& ref : frames->lstFrameReleases)
+        if (auto* f = dynamic_cast<T*>(ref.Get())) return f;
+    return nullptr;
+}
+
+KeyboardController* ReadyKeyboard() {
+    KeyboardController* keyboard = KeyboardController::Instance();
+    if (!GameController::HasInstance() || !keyboard) return nullptr;
+    KeyboardButtonController* a = PhysicalKeyboard::KeyFor(*keyboard, "a");
+    return a && a->objectData ? keyboard : nullptr;
+}
+
+bool PressKey(KeyboardController& keyboard, KeyboardButtonController* key) {
+    if (!key || !key->btn) return false;
+    PhysicalKeyboard::ShowPageOf(keyboard, *key);
+    if (!key->node().activeInHierarchy()) return false;
+    key->btn->Press();
+    return true;
+}
+
+void Place(GameController& game, ObjectType type, const ObjectData& entry) {
+    auto sprite = EditorPicture(entry.Sprite());
+    switch (type) {
+        case ObjectType::Wrapper:
+            if (auto* w = dynamic_cast<const WrapperData*>(&entry))
+                game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()));
+            break;
+        case ObjectType::Bow: game.CreateBowObject(sprite); break;
+        case ObjectType::Pot: game.CreatePotObject(sprite); break;
+        case ObjectType::Background: game.CreateBackgroundObject(sprite); break;
+        case ObjectType::Flower: break;
+    }
+    game.nameBG = entry.ID();
+}
+
+}  // namespace
+
+std::vector<BouquetRender::Kind> BouquetRender::CatalogueIds() {
+    std::vector<Kind> kinds;
+    for (const Pick& p : kPicks) {
+        Kind k{p.option, {}};
+        for (auto& e : EntriesOf(p.type)) k.ids.push_back(e->ID());
+        kinds.push_back(std::move(k));
+    }
+    return kinds;
+}
+
+std::string BouquetRender::ListText() {
+    std::string out;
+    for (const Kind& k : CatalogueIds()) {
+        out += k.option + ":";
+        for (const std::string& id : k.ids) out += " " + id;
+        out += "\n";
+    }
+    return out;
+}
+
+std::string BouquetRender::CheckIds(const vel::RenderRequest& request) {
+    const auto kinds = CatalogueIds();
+    for (size_t i = 0; i < std::size(kPicks); ++i) {
+        const std::string& wanted = request.*kPicks[i].field;
+        if (wanted.empty()) continue;
+        const auto& ids = kinds[i].ids;
+        if (std::find(ids.begin(), ids.end(), wanted) != ids.end()) continue;
+        std::string valid;
+        for (const std::string& id : ids) valid += (valid.empty() ? "" : ", ") + id;
+        return "render: unknown " + std::string(kPicks[i].option) + " '" + wanted + "'; valid: " + valid;
+    }
+    return {};
+}
+
+int BouquetRender::Run(const vel::RenderRequest& request, const std::function<void()>& step, std::string* error) {
+    auto fail = [error](int code, std::string why) {
+        if (error) *error = std::move(why);
+        return code;
+    };
+    if (std::string refused = CheckIds(request); !refused.empty()) return fail(2, refused);
+
+    KeyboardController* keyboard = nullptr;
+    for (int frame = 0; frame < 600 && !(keyboard = ReadyKeyboard()); ++frame) step();
+    if (!keyboard) return fail(1, "render: the game screen did not come up");
+    if (request.theme == 2) {
+        if (LevelManager* level = LevelManager::Instance()) level->SetLevelTheme(LevelTheme::Theme2);
+        if (auto* tabs = vel::Engine::Get().FindFirst<GameTabGroup>()) tabs->OnFlowerTab();
+        step();
+        keyboard = ReadyKeyboard();
+        if (!keyboard) return fail(1, "render: the keyboard did not come back after the theme change");
+    }
+
+    // Every character first, so a refused text leaves nothing half typed.
+    const std::vector<std::string> characters = PhysicalKeyboard::Characters(request.text);
+    std::vector<KeyboardButtonController*> keys;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const std::string& ch = characters[i];
+        KeyboardButtonController* key = ch == " "    ? PhysicalKeyboard::FixedKey(*keyboard, "KeySpace")
+                                        : ch == "\n" ? PhysicalKeyboard::FixedKey(*keyboard, "KeyEnter")
+                                                     : PhysicalKeyboard::KeyFor(*keyboard, ch);
+        if (!key) {
+            const std::string shown = static_cast<unsigned char>(ch[0]) < 0x20 ? "a control character" : "'" + ch + "'";
+            return fail(2, "render: the keyboard has no key for " + shown + " (character " + std::to_string(i + 1) +
+                               " of the text)");
+        }
+        keys.push_back(key);
+    }
+    for (KeyboardButtonController* key : keys) {
+        if (!PressKey(*keyboard, key)) return fail(1, "render: a key could not be pressed");
+        step();
+    }
+
+    GameController* game = GameController::Instance();
+    for (const Pick& p : kPicks) {
+        const std::string& wanted = request.*p.field;
+        if (wanted.empty()) continue;
+        for (auto& entry : EntriesOf(p.type))
+            if (entry->ID() == wanted) Place(*game, p.type, *entry);
+        step();
+    }
+
+    GameFrame* screen = FindFrame<GameFrame>();
+    if (!screen || !screen->doneBtn) return fail(1, "render: the game screen has no Done button");
+    screen->doneBtn->Press();
+    WinFrame* result = nullptr;
+    for (int frame = 0; frame < kSettleFrames || !result; ++frame) {
+        step();
+        result = FindFrame<WinFrame>();
+        if (frame > 600) break;
+    }
+    if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
+    std::optional<vel::Image> picture = result->CaptureScreenTexture();
+    if (!picture) return fail(1, "render: the bouquet could not be read back");
+    const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
+    std::error_code written;
+    if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                              &written))
+        return fail(1, "render: cannot write '" + request.out.string() + "' (" + written.message() + ")");
+    return 0;
+}
