@@ -108,7 +108,8 @@ void Monkey::RefreshTargets() {
     targetsScene_ = scene_;
     targetsAt_ = event_;
     engine_.ForEachActiveNode([&](vel::Node& n) {
-        if (TakesPresses(n)) targets_.emplace_back(&n);
+        // The exit panel's Quit ends the program, which is not what a soak is after.
+        if (TakesPresses(n) && n.name() != "quitBtn") targets_.emplace_back(&n);
     });
 }
 
