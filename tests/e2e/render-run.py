@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""`velumbra render` writes exactly the picture Save writes.
+
+    render-run.py VELUMBRA SCRIPT
+
+Plays SCRIPT headless (it types "Hi!", picks the first bow and the third
+background, presses Done and Save), then asks `velumbra render` for the same
+bouquet in another fresh folder, both with the same seed (so the flowers'
+tilts repeat), and compares the album's PNG with the rendered one pixel for
+pixel. Also checks the refusals: an unknown id (exit 2, the valid ids
+listed), a character without a key (exit 2, its position), and `list`.
+Prints "e2e: render passed" on success.
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zlib
+
+
+def fail(message):
+    print("e2e render: " + message)
+    sys.exit(1)
+
+
+def png_pixels(path):
+    """(width, height, channels, rows of bytes) of an 8-bit RGB/RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(f"{path} is not a PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    depth, colour, interlace = header[8], header[9], header[12]
+    if depth != 8 or colour not in (2, 6) or interlace:
+        fail(f"{path}: unexpected PNG format")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + ((a + b) >> 1)) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, channels, rows
+
+
+def run(args, cwd, env):
+    return subprocess.run(args, cwd=cwd, env=env, capture_output=True, text=True, timeout=240)
+
+
+def main():
+    binary, script = sys.argv[1], sys.argv[2]
+    env = dict(os.environ, VELUMBRA_SEED="7")
+    work = tempfile.mkdtemp()
+    try:
+        shutil.copy(script, work)
+        name = os.path.basename(script)
+        played = run([binary, "--headless", "--scene", "Game", "--ads", "nofill", "--data-dir", "data", "--pictures-dir", "pictures",
+                      "--script", name, "--log", name + ".log"], work, env)
+        if played.returncode != 0:
+            fail(f"the game exited with {played.returncode}")
+        saved = glob.glob(os.path.join(work, "pictures", "**", "*.png"), recursive=True)
+        if len(saved) != 1:
+            fail(f"the album holds {len(saved)} pictures, expected one")
+
+        os.makedirs(os.path.join(work, "render"))
+        out = os.path.join(work, "render", "bouquet.png")
+        rendered = run([binary, "render", "--text", "Hi!", "--bow", "Bow_0", "--background", "Background_2",
+                        "--out", out, "--data-dir", "render/data", "--pictures-dir", "render/pictures"], work, env)
+        if rendered.returncode != 0:
+            fail(f"render exited with {rendered.returncode}: {rendered.stderr.strip().splitlines()[-1:]}")
+        with open(saved[0], "rb") as a, open(out, "rb") as b:
+            same_bytes = a.read() == b.read()
+        if not same_bytes:
+            wa, ha, ca, ra = png_pixels(saved[0])
+            wb, hb, cb, rb = png_pixels(out)
+            if (wa, ha, ca) != (wb, hb, cb):
+                fail(f"saved {wa}x{ha}x{ca}, rendered {wb}x{hb}x{cb}")
+            differing = sum(1 for y in range(ha) if ra[y] != rb[y])
+            if differing:
+                fail(f"{differing} of {ha} rows differ between the saved and the rendered picture")
+
+        refused = run([binary, "render", "--text", "Hi", "--pot", "Pot_99", "--out", "x.png",
+                       "--data-dir", "render/data"], work, env)
+        if refused.returncode != 2 or "unknown pot 'Pot_99'; valid: Pot_0," not in refused.stderr:
+            fail(f"an unknown pot: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
+        refused = run([binary, "render", "--text", "Ok ✿", "--out", "x.png", "--data-dir", "render/data"], work, env)
+        if refused.returncode != 2 or "no key for '✿' (character 4 of the text)" not in refused.stderr:
+            fail(f"a character without a key: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
+        if os.path.exists(os.path.join(work, "x.png")):
+            fail("a refused render wrote a picture")
+        listed = run([binary, "list", "--data-dir", "render/data"], work, env)
+        lines = listed.stdout.splitlines()
+        if listed.returncode != 0 or [l.split(":")[0] for l in lines] != ["wrapper", "bow", "pot", "background"] \
+                or "Bow_0" not in lines[1]:
+            fail(f"list printed {lines}")
+        print("e2e: render passed")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()

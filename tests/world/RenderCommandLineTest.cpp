@@ -1,0 +1,65 @@
+// The render and list commands of the command line: their options, what
+// they require, and their options refused outside them.
+
+#include <gtest/gtest.h>
+
+#include "engine/automation/CommandLine.h"
+
+using namespace vel;
+using Action = CommandLineResult::Action;
+using Command = CommandLineResult::Command;
+
+namespace {
+
+CommandLineResult ParseArgs(std::initializer_list<std::string_view> args) {
+    std::vector<std::string_view> v(args);
+    return CommandLine::Parse(v);
+}
+
+}  // namespace
+
+TEST(RenderCommandLine, TakesTheBouquetAndTheGeneralOptionsAndRunsHeadless) {
+    const auto r = ParseArgs({"render", "--text", "Happy birthday", "--out=b.png", "--theme", "2", "--wrapper",
+                              "Wrapper_3", "--bow=Bow_1", "--pot", "Pot_0", "--background", "Background_2", "--size",
+                              "720x1280", "--data-dir", "/tmp/d"});
+    ASSERT_EQ(r.action, Action::Run) << r.error;
+    EXPECT_EQ(r.command, Command::Render);
+    EXPECT_EQ(r.render.text, "Happy birthday");
+    EXPECT_EQ(r.render.out, "b.png");
+    EXPECT_EQ(r.render.theme, 2);
+    EXPECT_EQ(r.render.wrapper, "Wrapper_3");
+    EXPECT_EQ(r.render.bow, "Bow_1");
+    EXPECT_EQ(r.render.pot, "Pot_0");
+    EXPECT_EQ(r.render.background, "Background_2");
+    EXPECT_EQ(r.options.width, 720);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_TRUE(r.options.headless);
+
+    const auto plain = ParseArgs({"render", "--text", "", "--out", "x.png"});
+    EXPECT_EQ(plain.action, Action::Error) << "an empty message makes no bouquet";
+    const auto list = ParseArgs({"list"});
+    EXPECT_EQ(list.action, Action::Run);
+    EXPECT_EQ(list.command, Command::List);
+    EXPECT_EQ(ParseArgs({}).command, Command::Play);
+}
+
+TEST(RenderCommandLine, RefusesWhatIsMissingMisplacedOrInvalid) {
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"render", "--out", "x.png"}, "render: option '--text' is required"},
+        {{"render", "--text", "Hi"}, "render: option '--out' is required"},
+        {{"render", "--text", "Hi", "--out", "x.png", "--theme", "3"}, "invalid argument '3' for '--theme'"},
+        {{"render", "--text", "Hi", "--out", "x.png", "--bow"}, "option '--bow' requires an argument"},
+        {{"--text", "Hi"}, "unrecognized option '--text'"},
+        {{"list", "--wrapper", "Wrapper_0"}, "unrecognized option '--wrapper'"},
+        {{"--headless", "render"}, "unexpected argument 'render'"},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseArgs(c.args);
+        EXPECT_EQ(r.action, Action::Error);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
