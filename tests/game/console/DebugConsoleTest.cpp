@@ -12,7 +12,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/sdk/sim/AdScreen.h"
+#include "engine/sdk/sim/AdScreenOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -249,4 +253,47 @@ TEST_F(DebugConsoleTest, DiagnosticKeysOfThePopupStackAnswerOnlyWhileItIsOpen) {
     press("B");
     EXPECT_EQ(log.ring().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("0"));
+}
+
+// The ad overlay and the console share the top drawing layer and order; the
+// console comes later in the kept scene (the SDK host is made first, at
+// start-up), so a full-screen ad never hides it.
+TEST(DebugConsoleDrawing, AboveAFullScreenAd) {
+    SortingLayers::Reset();
+    {
+        Engine engine;
+        SdlDeviceOptions o;
+        o.headless = true;
+        auto device = SdlRenderDevice::Create(o);
+        if (!device) GTEST_SKIP() << "no drawing device";
+        auto& render = engine.SetService(std::make_unique<RenderSystem>(std::move(device)));
+        engine.app().screenWidth = 1080;
+        engine.app().screenHeight = 1920;
+
+        auto screen = std::make_shared<sdk::AdScreen>(1080, 1920);
+        Node* host = Node::Create("SdkHost");
+        engine.scenes().KeepAcrossLoads(host);
+        host->AddComponent<sdk::AdScreenOverlay>()->screen = screen;
+        ASSERT_TRUE(screen->OpenFullScreen({"Max", "interstitial", 1}, 0));
+
+        auto ring = std::make_shared<RingLogSink>(10);
+        ring->Write(LogLine{LogLevel::Error, "under the ad?", {}, 1});
+        Node* managers = Node::Create("GameManager");
+        engine.scenes().KeepAcrossLoads(managers);
+        auto* console = Instantiate<DebugConsole>(*ConsoleTemplate::Console(), managers);
+        console->ring = ring;
+        engine.Step();
+        const Image closed = render.Screenshot();
+        console->Open();
+        engine.Step();
+        const Image open = render.Screenshot();
+
+        // A spot inside the minimised card (top-left origin), clear of its buttons and rows' text.
+        const int x = 40, y = 430;
+        const uint8_t* ad = closed.At(x, y);
+        const uint8_t* card = open.At(x, y);
+        EXPECT_GT(int(ad[0]) + ad[1] + ad[2], 150) << "the ad shows there while the console is closed";
+        EXPECT_LT(int(card[0]) + card[1] + card[2], 120) << "the console's dark card covers the ad";
+    }
+    SortingLayers::Reset();
 }
