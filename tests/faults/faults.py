@@ -103,6 +103,17 @@ def run_game(binary, work, script_text, extra=(), file_limit=None, as_nobody=Fal
     return Run(done.returncode, log, work)
 
 
+def entries(log):
+    """The log's entries: a "[level] text" line with the " <key>: value" lines that follow it."""
+    out = []
+    for line in log.splitlines():
+        if line.startswith(" <") and out:
+            out[-1] += " " + line.strip()
+        else:
+            out.append(line)
+    return out
+
+
 def read_text(path):
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -276,7 +287,7 @@ def names_store(line, folder):
 def said_at_start(log, folder, words):
     """A warning or error line before the first scene loads that names the store and says what is wrong."""
     start = log.split("[LoadSceneAsyn] start load scene")[0]
-    for line in start.splitlines():
+    for line in entries(start):
         if (line.startswith("[error]") or line.startswith("[warning]")) and names_store(line, folder) and \
                 any(w in line.lower() for w in words):
             return line
@@ -320,6 +331,314 @@ def data_case(binary, work, kind):
     print("faults: data folder %s: said %r at start, the game ran on, nothing changed" % (kind, said))
 
 
+# ------------------------------------------------------------------ kills
+
+KNOWN_DATA = {"GameData.dat", "preferences.json", "analytics.jsonl", "attribution.jsonl", ".velumbra.lock"}
+
+
+def is_picture_name(name):
+    return name.startswith("Velumbra_") and name.endswith(".png")
+
+
+def broken_files(work):
+    """Files of the data folder and the album that are not whole."""
+    data, album, out = os.path.join(work, "data"), os.path.join(work, "pictures", "Velumbra"), []
+    for name in ("GameData.dat", "preferences.json"):
+        path = os.path.join(data, name)
+        if not os.path.exists(path):
+            continue
+        try:
+            with open(path) as f:
+                record = json.load(f)
+            if name == "GameData.dat" and not ("level" in record and "TimeOpenApp" in record):
+                out.append(name + " (fields missing)")
+        except (OSError, ValueError) as e:
+            out.append("%s (%s)" % (name, e))
+    for name in os.listdir(album) if os.path.isdir(album) else []:
+        if is_picture_name(name) and not png_complete(os.path.join(album, name)):
+            out.append("album/" + name)
+    return out
+
+
+def temporaries(work):
+    """Files neither the game's stored files nor finished pictures (a save's leftovers)."""
+    data, album = os.path.join(work, "data"), os.path.join(work, "pictures", "Velumbra")
+    out = {"data/" + n for n in (os.listdir(data) if os.path.isdir(data) else [])
+           if n not in KNOWN_DATA and not n.endswith(".damaged") and "remote" not in n}
+    out |= {"album/" + n for n in (os.listdir(album) if os.path.isdir(album) else []) if not is_picture_name(n)}
+    return out
+
+
+def wait_for(path, text, process, limit):
+    deadline = time.time() + limit
+    while time.time() < deadline:
+        if text in read_text(path):
+            return True
+        if process.poll() is not None:
+            return False
+        time.sleep(0.02)
+    return False
+
+
+def kill_case(binary, work, args):
+    kills = int(os.environ.get("VELUMBRA_FAULT_KILLS", "20"))
+    seed = int(time.time())
+    for i, a in enumerate(args):
+        if a == "--kills":
+            kills = int(args[i + 1])
+        if a == "--seed":
+            seed = int(args[i + 1])
+    rng = random.Random(seed)
+    print("faults: kill-save: %d kills, seed %d" % (kills, seed))
+    with open(os.path.join(work, "loop.txt"), "w") as f:
+        f.write(load_script("save_loop.txt"))
+    left_before = set()
+    for i in range(kills):
+        log = os.path.join(work, "loop.txt.log")
+        if os.path.exists(log):
+            os.remove(log)
+        command = game_command(binary, work, "loop.txt", ["--scene", "Game", "--ads", "nofill"])
+        process = subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            check(wait_for(log, "[DATA] Write file", process, 60), "run %d: the game never saved" % i)
+            # Anywhere in the loop: records and preferences at once, pictures from about a second on.
+            time.sleep(rng.uniform(0, 2.5))
+            process.send_signal(signal.SIGKILL)
+            process.wait()
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        broken = broken_files(work)
+        check(not broken, "run %d (seed %d): broken files after the kill: %s" % (i, seed, broken))
+        still = left_before & temporaries(work)
+        check(not still, "run %d: temporaries of the run before were not removed at this start: %s" % (i, sorted(still)))
+        left_before = temporaries(work)
+    album = os.path.join(work, "pictures", "Velumbra")
+    pictures = len([n for n in os.listdir(album) if is_picture_name(n)]) if os.path.isdir(album) else 0
+    # One more start, left to end by itself: nothing a killed run left stays.
+    run = run_game(binary, work, "frames 10\nquit\n", ["--scene", "Game"], script_name="last.txt")
+    check(run.code == 0, "the start after the kills exited with %d" % run.code)
+    left = temporaries(work)
+    check(not left, "temporaries left after the next start: %s" % sorted(left))
+    check(not broken_files(work), "broken files after the last start: %s" % broken_files(work))
+    print("faults: kill-save: %d kills, every file whole after each, %d pictures in the album, "
+          "no temporary left at the next start" % (kills, pictures))
+
+
+# ------------------------------------------------------------------ two instances
+
+def two_instances_case(binary, work, args):
+    seed_data(binary, work)
+    data = os.path.join(work, "data")
+    # The first one stays on Home (a headless wait runs as fast as frames go: long enough).
+    with open(os.path.join(work, "first.txt"), "w") as f:
+        f.write("wait 3600\n")
+    first_log = os.path.join(work, "first.txt.log")
+    first = subprocess.Popen(game_command(binary, work, "first.txt", ["--ads", "nofill"]), cwd=work,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        check(wait_for(first_log, "[LoadSceneAsyn] finish load scene", first, 60), "the first instance did not start")
+        time.sleep(0.3)
+        # The first one's analytics go on being appended; every other file must stay as it is.
+        before = {n: v for n, v in snapshot(data).items() if not n.endswith(".jsonl")}
+        # The second one saves at every pause and focus loss, if it may.
+        second = run_game(binary, work, "wait 4.5\n" + "pause\nresume\nfocus lost\nfocus gained\nframes 5\n" * 20 +
+                          "quit\n", ["--ads", "nofill"], script_name="second.txt")
+        after = {n: v for n, v in snapshot(data).items() if not n.endswith(".jsonl")}
+        check(first.poll() is None, "the first instance ended while the second ran")
+    finally:
+        first.kill()
+        first.wait()
+    check(second.code == 0, "the second instance should run on; it exited with %d" % second.code)
+    told = [l for l in entries(second.log) if ("in use" in l or "another" in l.lower()) and
+            (l.startswith("[error]") or l.startswith("[warning]"))]
+    check(told, "the second instance was not told the folder is in use:\n" + second.log[:2000])
+    changed = [n for n in set(before) | set(after) if before.get(n) != after.get(n)]
+    check(not changed, "the second instance wrote %s" % changed)
+    check("[DATA] Write file completed" not in second.log, "the second instance logged a completed save")
+    print("faults: two instances: the second said %r and wrote nothing" % told[0])
+
+
+# ------------------------------------------------------------------ damaged files at start
+
+def png_declaring(width, height):
+    def chunk(kind, body):
+        return len(body).to_bytes(4, "big") + kind + body + zlib.crc32(kind + body).to_bytes(4, "big")
+    ihdr = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 6, 0, 0, 0])
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b"")
+
+
+DEEP = '{"a":' + "[" * 60000 + "]" * 60000 + "}"
+# (name, file in the data folder or "album/<name>", bytes); None as bytes: a folder in the file's place.
+DAMAGES = [
+    ("record-garbage", "GameData.dat", b"\x00\xffnot json at all"),
+    ("record-cut", "GameData.dat", b'{"level":2,"TimeOpenApp":3,"RateG'),
+    ("record-empty", "GameData.dat", b""),
+    ("record-deep", "GameData.dat", DEEP.encode()),
+    ("record-huge-numbers", "GameData.dat", b'{"level":1e300,"TimeOpenApp":4294967297,"RateGame":false,'
+                                              b'"eventory":[{"itemID":1e10,"amount":4294967306}],"isTutorial":true}'),
+    ("record-wrong-types", "GameData.dat", b'{"level":"two","TimeOpenApp":[3],"eventory":{},"isTutorial":7}'),
+    ("record-folder", "GameData.dat", None),
+    ("preferences-garbage", "preferences.json", b"\xde\xad\xbe\xef{{{"),
+    ("preferences-deep", "preferences.json", DEEP.encode()),
+    ("preferences-not-object", "preferences.json", b"[1,2,3]"),
+    # Damaged values inside a sound preferences file: the file is rewritten, the value is what counts.
+    ("setting-damaged", "preferences.json#SETTING", json.dumps(
+        {"SETTING": '{"MusicEnabled":false,"SoundEnabled":"x","VibrateEnabled":false,"MusicVolume":1e39}'}).encode()),
+    ("ads-config-damaged", "preferences.json#config_ads_version", json.dumps(
+        {"config_ads_version": '{"LstConfigAds":[{"Version":"1.0.0","InterCappingTime":1e39'}).encode()),
+    ("picture-list-bogus", "preferences.json#MyStringList", json.dumps(
+        {"MyStringList": "/nonexistent/a.png;;\u0000;../../etc/passwd", "lsbg": "NoSuchBackground"}).encode()),
+    ("album-empty-png", "album/Velumbra_20250101_000000.png", b""),
+    ("album-cut-png", "album/Velumbra_20250101_000001.png", png_declaring(64, 64)[:40]),
+    ("album-huge-png", "album/Velumbra_20250101_000002.png", png_declaring(16384, 16384)),
+    ("album-not-png", "album/Velumbra_20250101_000003.png", b"GIF89a" + b"\0" * 100),
+    ("album-folder", "album/Velumbra_20250101_000004.png", None),
+]
+
+
+def damaged_case(binary, work, args):
+    only = args[0] if args else None
+    base = os.path.join(work, "base")
+    os.makedirs(base)
+    seed_data(binary, base)
+    results, failures = [], []
+    for name, target, content in DAMAGES:
+        if only and name != only:
+            continue
+        try:
+            results.append(damaged_one(binary, work, base, name, target, content))
+        except Failure as e:
+            failures.append(str(e))
+    for r in results:
+        print("faults: damaged " + r)
+    check(not failures, "%d of %d damaged files mishandled:\n  %s" % (len(failures), len(results) + len(failures),
+                                                                  "\n  ".join(failures)))
+
+
+def damaged_one(binary, work, base, name, target, content):
+    target, _, key = target.partition("#")
+    if True:
+        here = os.path.join(work, name)
+        shutil.copytree(base, here)
+        path = os.path.join(here, "data", target) if not target.startswith("album/") else \
+            os.path.join(here, "pictures", "Velumbra", target[len("album/"):])
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if os.path.exists(path):
+            os.remove(path)
+        if content is None:
+            os.makedirs(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(content)
+        record_lost = target == "GameData.dat"
+        script = "wait 4.5\ndump start.json\n"
+        if not record_lost:
+            script += "tapnode btn_Collection\nwait 60\ndump collection.json\n"
+        run = run_game(binary, here, script + "quit\n", ["--ads", "nofill"])
+        check(run.code == 0, "%s: the game exited with %d: %s" % (name, run.code, run.log[-300:]))
+        scenes = scene_names(os.path.join(here, "start.json"))
+        # A record that cannot be read starts the player afresh: the first-launch chooser comes first.
+        check("Home" in scenes or (record_lost and "Language" in scenes), "%s: the game reached %s" % (name, scenes))
+        if not record_lost:
+            check(active(os.path.join(here, "collection.json"), "CollectionFrame"), "%s: the collection did not open" % name)
+        base_name = os.path.basename(target)
+        said = [l for l in entries(run.log) if l.startswith("[error]") or l.startswith("[warning]")]
+        if key:
+            # A damaged value: said with its key; the valid fields beside it survive.
+            reasons = [l for l in said if key in l]
+            check(reasons or key == "MyStringList", "%s: no warning or error names %s" % (name, key))
+            if key == "SETTING":
+                stored = json.loads(preferences(here).get("SETTING") or "{}")
+                check(stored.get("MusicEnabled") is False and stored.get("VibrateEnabled") is False,
+                      "%s: the valid fields of SETTING were lost: %s" % (name, stored))
+                volume = stored.get("MusicVolume")
+                check(isinstance(volume, (int, float)) and 0 <= volume <= 1,
+                      "%s: MusicVolume stored as %r" % (name, volume))
+        elif target.startswith("album/"):
+            # Pictures are read when the collection lists them: a listed damaged one is refused with a reason.
+            check(content is None or os.path.exists(path) and open(path, "rb").read() == content,
+                  "%s: the picture in the album was changed" % name)
+            reasons = [l for l in said if base_name in l]
+            listed = ("FilePath: " + path) in run.log or ("FilePath: " + base_name) in run.log
+            check(reasons or not listed, "%s: listed but no warning or error names %s" % (name, base_name))
+        else:
+            reasons = [l for l in said if base_name in l]
+            check(reasons, "%s: no warning or error names %s" % (name, base_name))
+            beside = os.listdir(os.path.dirname(path))
+            kept = content is None and any(os.path.isdir(os.path.join(os.path.dirname(path), n))
+                                           for n in beside if n.startswith(base_name))
+            for n in beside:
+                full = os.path.join(os.path.dirname(path), n)
+                if content is not None and n.startswith(base_name) and os.path.isfile(full):
+                    with open(full, "rb") as f:
+                        kept = kept or f.read() == content
+            check(kept, "%s: the damaged bytes were neither kept in place nor kept aside (beside it: %s)"
+                  % (name, sorted(beside)))
+        if not os.environ.get("VELUMBRA_KEEP_FAULTS"):
+            shutil.rmtree(here, ignore_errors=True)
+        return "%s: %s" % (name, (reasons[0][:110] if reasons else "ignored"))
+
+
+# ------------------------------------------------------------------ services failing
+
+FIRST_LAUNCH_TO_GAME = """wait 6.5
+tapnode Continent_2
+wait 15
+tapnode btn_Select
+wait 1.5
+tapnode btn_Next
+wait 1.5
+tapnode btn_Start
+wait 3
+dump home.json
+tapnode btn_playTutorial
+wait 4
+dump game.json
+"""
+CAMERA_IN_GAME = """frames 30
+tapnode KeyButton_Q
+tapnode cameraBtn
+frames 30
+dump camera.json
+tapnode cameraBtn
+frames 30
+tapnode doneBtn
+wait 1.5
+tapnode saveBtn
+wait 2
+dump after.json
+"""
+SERVICE_RUNS = [
+    # (name, options, script, the scene the last dump must show)
+    ("ads fail", ["--ads", "fail"], FIRST_LAUNCH_TO_GAME, "Game"),
+    ("ads no fill", ["--ads", "nofill"], FIRST_LAUNCH_TO_GAME, "Game"),
+    # The game needs the network: without it the no-connection panel stays up, over a live game.
+    ("no network", ["--network", "off"], "wait 8\ntap 540 960\nkey Escape\nwait 30\ndump game.json\n", "Logo"),
+    ("no camera", ["--cameras", "none", "--scene", "Game"], CAMERA_IN_GAME, "Game"),
+    ("camera refused", ["--permissions", "deny", "--scene", "Game"], CAMERA_IN_GAME, "Game"),
+]
+
+
+def sdk_case(binary, work, args):
+    for name, options, script, scene in SERVICE_RUNS:
+        here = os.path.join(work, name.replace(" ", "-"))
+        os.makedirs(here)
+        run = run_game(binary, here, script + "quit\n", options)
+        check(run.code == 0, "%s: the game exited with %d: %s" % (name, run.code, run.log[-600:]))
+        dumps = [d for d in ("game.json", "after.json") if os.path.exists(os.path.join(here, d))]
+        check(dumps, "%s: the run left no dump" % name)
+        scenes = scene_names(os.path.join(here, dumps[-1]))
+        check(scene in scenes, "%s: the game should be in %s, it is in %s" % (name, scene, scenes))
+        if name == "no network":
+            check(active(os.path.join(here, "game.json"), "ConnectFrame"), "no network: the no-connection panel is not up")
+        if "camera" in name:
+            check(not active(os.path.join(here, "camera.json"), "rawImage"),
+                  "%s: a camera feed shows without a usable camera" % name)
+        print("faults: %s: the run went on into %s" % (name, scene))
+
+
 # ------------------------------------------------------------------ main
 
 CASES = {
@@ -329,6 +648,10 @@ CASES = {
     "data-file": lambda b, w, a: data_case(b, w, "file"),
     "data-readonly": lambda b, w, a: data_case(b, w, "readonly"),
     "data-full": lambda b, w, a: data_case(b, w, "full"),
+    "kill-save": kill_case,
+    "two-instances": two_instances_case,
+    "damaged-files": damaged_case,
+    "sdk-faults": sdk_case,
 }
 
 

@@ -3,6 +3,12 @@
 // time and fails when they keep growing in a scene or the run ends early.
 //
 //   velumbra_soak [--seed N] [--events N] [--sample-every N] [--keep DIR] [--trace]
+//                 [--ad-latency S] [--fetch-latency S] [--remote-config FILE]
+//
+// --ad-latency / --fetch-latency: how late the simulated ad networks and the
+// remote configuration answer at start (the monkey changes the ads' delay
+// later); with a long fetch the configuration arrives after the first ad
+// request. --remote-config: the values the simulated server holds.
 //
 // Every run starts on a fresh data and album folder (a first launch) under
 // $TMPDIR, removed at the end unless --keep DIR names where to leave them.
@@ -40,8 +46,18 @@ namespace {
 
 struct Args {
     soak::MonkeyOptions monkey;
+    soak::ServiceDelays delays;
     fs::path keep;
+    fs::path remoteConfig;
 };
+
+bool ParseSeconds(const char* text, double& out) {
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (!end || *end || end == text || !(v >= 0 && v <= 3600)) return false;
+    out = v;
+    return true;
+}
 
 bool ParseLong(const char* text, long& out) {
     char* end = nullptr;
@@ -61,10 +77,14 @@ bool Parse(int argc, char** argv, Args& args) {
         else if (a == "--events" && value(v) && v > 0) args.monkey.events = v;
         else if (a == "--sample-every" && value(v) && v > 0) args.monkey.sampleEvery = v;
         else if (a == "--keep" && i + 1 < argc) args.keep = argv[++i];
+        else if (a == "--ad-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.adLoad)) continue;
+        else if (a == "--fetch-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.fetch)) continue;
+        else if (a == "--remote-config" && i + 1 < argc) args.remoteConfig = fs::absolute(argv[++i]);
         else if (a == "--trace") args.monkey.trace = true;
         else {
             std::cerr << "velumbra_soak: bad argument '" << a << "'\n"
-                      << "usage: velumbra_soak [--seed N] [--events N] [--sample-every N] [--keep DIR] [--trace]\n";
+                      << "usage: velumbra_soak [--seed N] [--events N] [--sample-every N] [--keep DIR] [--trace]\n"
+                         "                     [--ad-latency S] [--fetch-latency S] [--remote-config FILE]\n";
             return false;
         }
     }
@@ -182,6 +202,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.dataDir = work / "data";
     options.picturesDir = work / "pictures";
+    options.remoteConfig = args.remoteConfig;
 
     // The game's own random choices follow the seed too.
     ::setenv("VELUMBRA_SEED", std::to_string(args.monkey.seed).c_str(), 1);
@@ -197,7 +218,7 @@ int main(int argc, char** argv) {
         engine.SetService(std::make_unique<vel::SimulationHooks>());
     });
     app.AddSetup([&](vel::Engine& engine, const vel::AppOptions& o) {
-        soak::SoakServices services = soak::InstallSoakPlatform(engine, o);
+        soak::SoakServices services = soak::InstallSoakPlatform(engine, o, args.delays);
         // A service, so it goes with the engine (its hook is the engine's).
         engine.SetService(std::make_unique<soak::Monkey>(engine, services, args.monkey, record));
     });

@@ -68,7 +68,7 @@ std::shared_ptr<CameraFeed> SwitchableCameras::MakeFeed(const CameraDevice& devi
     return std::make_shared<SyntheticCameraFeed>(device.name, device.isFrontFacing);
 }
 
-SoakServices InstallSoakPlatform(vel::Engine& engine, const vel::AppOptions& options) {
+SoakServices InstallSoakPlatform(vel::Engine& engine, const vel::AppOptions& options, ServiceDelays delays) {
     SoakServices out;
     Platform::Services s;
     s.app = std::make_unique<AppInfo>(options.dataDir, options.picturesDir);
@@ -92,6 +92,8 @@ SoakServices InstallSoakPlatform(vel::Engine& engine, const vel::AppOptions& opt
     sdk.remoteConfigFile = options.remoteConfig;
     sdk.dataDir = engine.config().dataDir;
     sdk.fullScreenAutoClose = vel::sdk::SdkOptions::kHeadlessAutoClose;
+    if (delays.adLoad >= 0) sdk.adLoadLatency = delays.adLoad;
+    if (delays.fetch >= 0) sdk.fetchLatency = delays.fetch;
     out.sdks = &vel::sdk::SimulatedSdks::Install(engine, sdk);
     return out;
 }

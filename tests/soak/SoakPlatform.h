@@ -77,8 +77,14 @@ struct SoakServices {
     vel::sdk::SimulatedSdks* sdks = nullptr;
 };
 
+// Answer delays of the simulated services at start (negative: their defaults).
+struct ServiceDelays {
+    double adLoad = -1;  // seconds from an ad request to its answer
+    double fetch = -1;   // seconds from a remote-config fetch to its answer
+};
+
 // Installs the platform and the SDK simulations as the program does, from
 // its options, with the switchable parts above.
-SoakServices InstallSoakPlatform(vel::Engine& engine, const vel::AppOptions& options);
+SoakServices InstallSoakPlatform(vel::Engine& engine, const vel::AppOptions& options, ServiceDelays delays = {});
 
 }  // namespace soak
