@@ -90,12 +90,11 @@ int Application::Run() {
     config.assetsDir = AssetsDir();
     config.realTime = !options_.headless;
     Engine engine(config);
-    // A folder in use by another instance is said (by DataFolder) and the run
-    // goes on without saving; a folder that can hold nothing is an error.
-    if (engine.dataFolder().status() == DataFolder::Status::Unusable) {
-        Log::Error("App: " + engine.dataFolder().problem() + "; cannot start without a place to save");
-        return 1;
-    }
+    // A folder in use by another instance is said (by DataFolder); one that
+    // can hold nothing is said here. Either way the game runs on without
+    // saving, and nothing already in the folder is written over.
+    if (engine.dataFolder().status() == DataFolder::Status::Unusable)
+        Log::Error("App: " + engine.dataFolder().problem() + "; the game runs without saving");
 
     SdlDeviceOptions video;
     video.width = options_.width;
