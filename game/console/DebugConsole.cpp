@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/console/ConsoleLogFeed.h"
 #include "game/console/ConsoleRow.h"
@@ -93,7 +94,21 @@ void DebugConsole::WatchTaps() {
         return;
     }
     auto& input = vel::Input::Get();
-    if (input.pointerWentDown() && taps_.Tap(vel::Time::unscaledTime())) Open(State::Minimised);
+    if (!input.pointerWentDown()) return;
+    // A tap that presses a button (a key, a tab) breaks the run: a player
+    // typing fast on the flower keyboard never opens the console.
+    if (PressesAButton(input.pointerPosition())) {
+        taps_.Reset();
+        return;
+    }
+    if (taps_.Tap(vel::Time::unscaledTime())) Open(State::Minimised);
+}
+
+bool DebugConsole::PressesAButton(vel::Vec2 screen) {
+    const vel::ui::RaycastHit hit = vel::ui::EventSystem::Ensure().Raycast(screen);
+    for (vel::Node* n = hit.node; n; n = n->parent())
+        if (n->GetComponent<vel::ui::Button>()) return true;
+    return false;
 }
 
 void DebugConsole::Open(State state) {

@@ -103,6 +103,7 @@ public:
 
 private:
     void WatchTaps();
+    static bool PressesAButton(vel::Vec2 screen);
     void ApplyState();
     void RefreshLabels();
     float RowWidth();

@@ -14,6 +14,7 @@
 #include "engine/ui/TextInputField.h"
 #include "game/desktop/QuitFrame.h"
 #include "game/editor/GameFrame.h"
+#include "game/editor/TutorialManager.h"
 #include "game/ui/BoxController.h"
 #include "game/ui/FrameManager.h"
 
@@ -54,6 +55,13 @@ void BackKey::OnFrame() {
 bool BackKey::Back() {
     if (BoxController* boxes = BoxController::HasInstance() ? BoxController::Instance() : nullptr)
         if (!boxes->IsEmptyStackBox() || boxes->isLockEscape || boxes->isLoadingShow) return false;
+    // The walk-through's overlay lies over every panel: back skips it, as its Skip does.
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        if (vel::ui::Button* skip = tutorial->skipBtn.Get();
+            skip && skip->node().activeInHierarchy() && skip->IsInteractable()) {
+            skip->Press();
+            return true;
+        }
     FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
     if (!frames) return false;
     // Later frames draw over earlier ones: the top shown panel is the last shown one with a close button.

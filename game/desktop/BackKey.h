@@ -3,6 +3,7 @@
 //
 // On the release of Escape or "AC Back":
 // - open popup boxes are the popup stack's (BoxController closes the top one);
+// - else a shown walk-through step is skipped (its Skip button);
 // - else the top shown panel is closed with its own close button (btnBack,
 //   cancelBtn, closeBtn, close, btn_Back, skipBtn), as a tap on it would;
 // - else on the game screen its Home button asks whether to leave the

@@ -24,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/console/ConsoleTemplate.h"
+#include "game/console/DebugConsole.h"
 #include "game/ui/BaseBox.h"
 #include "game/ui/BaseScene.h"
 #include "game/ui/BoxController.h"
@@ -358,6 +360,8 @@ TEST_F(BoxStack, APanelWithItsOwnAnimationPlaysItUnscaledInsteadOfThePop) {
 TEST_F(BoxStack, DiagnosticKeysListTheOpenBoxesAndTheirNumber) {
     MakeBox("first", {.popup = true})->Show();
     MakeBox("second", {.popup = true})->Show();
+    // The keys answer while the debug console shows their lines.
+    Instantiate<DebugConsole>(*ConsoleTemplate::Console())->Open();
     ScopedLogCapture log;
     PressKey("Space");
     std::vector<std::string> lines;

@@ -66,34 +66,58 @@ protected:
 
 }  // namespace
 
+namespace {
+// A game surface that hears every press (the stage's touch handling, say).
+class PressCounter : public Component, public ui::PointerDownHandler {
+public:
+    int presses = 0;
+    void OnPointerDown(ui::PointerEventData&) override { ++presses; }
+};
+}  // namespace
+
 TEST_F(DebugConsoleTest, FiveQuickTapsOpenItMinimisedAndStillReachTheGame) {
-    // A game button under the taps.
+    // The game's canvas: a surface that takes presses, and a button (a flower key).
     Node* gameUi = Node::Create("GameCanvas");
     gameUi->AddComponent<ui::Canvas>();
-    Node* b = Node::Create("GameButton", gameUi);
-    auto* rt = b->AddComponent<ui::RectTransform>();
-    rt->SetSizeDelta({400, 400});
-    b->AddComponent<ui::Image>();
-    int clicks = 0;
-    b->AddComponent<ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    Node* surface = Node::Create("Surface", gameUi);
+    surface->AddComponent<ui::RectTransform>()->Stretch();
+    surface->AddComponent<ui::Image>();
+    auto* counter = surface->AddComponent<PressCounter>();
+    Node* key = Node::Create("Key", gameUi);
+    auto* keyRect = key->AddComponent<ui::RectTransform>();
+    keyRect->SetSizeDelta({200, 200});
+    keyRect->SetAnchoredPosition({0, -600});
+    key->AddComponent<ui::Image>();
+    int keyPresses = 0;
+    key->AddComponent<ui::Button>()->onClick.AddListener([&] { ++keyPresses; });
     engine->Step();
 
-    const Vec2 centre{540, 960};
-    for (int i = 0; i < 4; ++i) Tap(centre);
+    const Vec2 stage{540, 1200};
+    for (int i = 0; i < 4; ++i) Tap(stage);
     EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "four taps are not enough";
-    Tap(centre);
+    Tap(stage);
     EXPECT_EQ(console->state(), DebugConsole::State::Minimised);
     EXPECT_TRUE(DebugConsole::IsOpen());
     EXPECT_TRUE(console->canvasNode->activeInHierarchy());
-    EXPECT_EQ(clicks, 5) << "the game hears every tap";
+    EXPECT_EQ(counter->presses, 5) << "the game hears every tap";
 
     console->Close();
-    for (int i = 0; i < 4; ++i) Tap(centre);
+    for (int i = 0; i < 4; ++i) Tap(stage);
     Frames(12);  // 0.2 s more than a tap's two frames
-    Tap(centre);
+    Tap(stage);
     EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "the fifth tap came too late";
-    for (int i = 0; i < 4; ++i) Tap(centre);
+    for (int i = 0; i < 4; ++i) Tap(stage);
     EXPECT_EQ(console->state(), DebugConsole::State::Minimised) << "the slow tap began a new run";
+
+    console->Close();
+    const Vec2 onKey{540, 360};  // screen pixels from the bottom-left
+    for (int i = 0; i < 8; ++i) Tap(onKey);
+    EXPECT_EQ(keyPresses, 8);
+    EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "typing fast on the keys never opens it";
+    for (int i = 0; i < 3; ++i) Tap(stage);
+    Tap(onKey);
+    Tap(stage);
+    EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "a key tap breaks the run";
 }
 
 TEST_F(DebugConsoleTest, F12OpensAndClosesAndTheSizeButtonMaximises) {
