@@ -1,7 +1,24 @@
 #include "game/photo/SaveImage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Platform.h"
 #include "game/core/Logs.h"
+#include "game/photo/WinFrame.h"
+
+namespace {
+
+// A picture save killed mid-write leaves "<name>.png.tmp.<pid>" in the album.
+// Only the holder of the data folder's lock clears them, so no live writer of
+// this game is hit.
+void RemoveUnfinishedPictures() {
+    auto* platform = vel::platform::Platform::Find();
+    if (!platform || !vel::Engine::Get().dataFolder().writable()) return;
+    for (const auto& path : vel::RemoveStaleTemporaries(platform->gallery().AlbumPath(WinFrame::kAlbum)))
+        Logs::LogWarning("SaveImage - removed an unfinished picture: " + path.string());
+}
+
+}  // namespace
 
 std::string SaveImage::Join(const std::vector<std::string>& entries) {
     std::string out;
@@ -79,6 +96,7 @@ void SaveImage::EnsureLoaded() {
 void SaveImage::OnFirstFrame() {
     if (!node().parent()) vel::Engine::Get().scenes().KeepAcrossLoads(&node());
     EnsureLoaded();
+    RemoveUnfinishedPictures();
 }
 
 void SaveImage::OnAppPause(bool paused) {
