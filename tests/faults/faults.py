@@ -392,7 +392,7 @@ def kill_case(binary, work, args):
     print("faults: kill-save: %d kills, seed %d" % (kills, seed))
     with open(os.path.join(work, "loop.txt"), "w") as f:
         f.write(load_script("save_loop.txt"))
-    left_before = set()
+    left_before, mid_write = set(), 0
     for i in range(kills):
         log = os.path.join(work, "loop.txt.log")
         if os.path.exists(log):
@@ -414,6 +414,7 @@ def kill_case(binary, work, args):
         still = left_before & temporaries(work)
         check(not still, "run %d: temporaries of the run before were not removed at this start: %s" % (i, sorted(still)))
         left_before = temporaries(work)
+        mid_write += bool(left_before)
     album = os.path.join(work, "pictures", "Velumbra")
     pictures = len([n for n in os.listdir(album) if is_picture_name(n)]) if os.path.isdir(album) else 0
     # One more start, left to end by itself: nothing a killed run left stays.
@@ -422,8 +423,8 @@ def kill_case(binary, work, args):
     left = temporaries(work)
     check(not left, "temporaries left after the next start: %s" % sorted(left))
     check(not broken_files(work), "broken files after the last start: %s" % broken_files(work))
-    print("faults: kill-save: %d kills, every file whole after each, %d pictures in the album, "
-          "no temporary left at the next start" % (kills, pictures))
+    print("faults: kill-save: %d kills (%d mid-write, leaving a temporary), every file whole after each, "
+          "%d pictures in the album, no temporary left at the next start" % (kills, mid_write, pictures))
 
 
 # ------------------------------------------------------------------ two instances

@@ -214,7 +214,11 @@ int main(int argc, char** argv) {
 
     soak::MonkeyRecord record;
     vel::Application app(options);
-    app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
+    app.AddSetup([&](vel::Engine& engine, const vel::AppOptions&) {
+        // The program logs to stderr too: a long run keeps its lines in the file only.
+        vel::Log::ClearSinks();
+        vel::Log::AddSink(fileSink);
+        vel::Log::AddSink(counting);
         engine.SetService(std::make_unique<vel::SimulationHooks>());
     });
     app.AddSetup([&](vel::Engine& engine, const vel::AppOptions& o) {
