@@ -217,6 +217,7 @@ void Engine::DestroyNode(Node& n) {
     std::function<void(Node&)> invalidate = [&](Node& x) {
         x.destroyed_ = true;
         x.Invalidate();
+        x.componentCache_.clear();
         for (auto& c : x.components_) {
             c->destroyed_ = true;
             c->Invalidate();
@@ -247,6 +248,7 @@ void Engine::DestroyComponent(Component& c) {
     if (c.destroyed_) return;
     Node& n = *c.node_;
     c.destroyed_ = true;
+    n.componentCache_.clear();
     c.Invalidate();
     routines_.StopAllOf(c);
     if (c.enabledHooked_) {

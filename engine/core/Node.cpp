@@ -13,6 +13,7 @@ Node::Node(std::string name) : name_(std::move(name)), transform_(*this) {}
 Node::~Node() {
     // Children and components go with the node; their hooks already ran on Destroy.
     children_.clear();
+    componentCache_.clear();
     components_.clear();
 }
 
@@ -207,6 +208,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     c->node_ = this;
     if (auto* driver = dynamic_cast<PositionDriver*>(c); driver && !transform_.driver_) transform_.driver_ = driver;
     components_.push_back(std::move(component));
+    componentCache_.clear();
     Engine::Get().ComponentAttached(*c);
 }
 

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -78,15 +80,27 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    // The answer for each type is remembered until a component is added or
+    // destroyed: frames ask the same nodes for the same types over and over,
+    // and a failed dynamic_cast is the dear case.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : componentCache_)
+            if (type == key) return static_cast<T*>(found);
+        T* result = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                result = t;
+                break;
+            }
+        componentCache_.emplace_back(key, static_cast<void*>(result));
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
@@ -150,6 +164,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers: the type asked for, the component as that type (null: none).
+    mutable std::vector<std::pair<const std::type_info*, void*>> componentCache_;
     Transform transform_;
 };
 
