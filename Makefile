@@ -1,7 +1,8 @@
 # Thin wrapper over CMake. `make run` and `make test` do the whole set-up on a
 # fresh Debian machine: they install what is missing, configure, build, then
 # start the game or run every test.
-#   BUILD=release (default) or BUILD=sanitize (ASan + UBSan)
+#   BUILD=release (default), BUILD=sanitize (ASan + UBSan) or BUILD=clang
+#   (Release with Debian's clang instead of g++)
 #   ARGS=...      extra arguments for `make run`
 
 BUILD ?= release
@@ -10,6 +11,8 @@ DIR   := build/$(BUILD)
 
 ifeq ($(BUILD),sanitize)
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF
+else ifeq ($(BUILD),clang)
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_BUILD_BENCH=OFF
 else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
