@@ -17,7 +17,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -40,6 +40,16 @@ test: build
 
 bench: build
 	@for b in $(DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
+
+# libFuzzer targets (clang, ASan + UBSan), each run FUZZ_SECONDS over its corpus.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR := build/fuzz
+fuzz: deps
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_FUZZ=ON \
+	  -DVELUMBRA_BUILD_TESTS=OFF -DVELUMBRA_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
