@@ -4,12 +4,5 @@
 // "DemoAdButton" that shows a simulated interstitial ad. Each part is added
 // only when its layer is linked into the binary.
 
-namespace vel {
-class Engine;
-struct AppOptions;
-}  // namespace vel
-
-// Installs the platform services and simulated SDKs the options ask for.
-void InstallPlatformServices(vel::Engine& engine, const vel::AppOptions& options);
 // Registers the extras with the demo scene's builder.
 void AddDemoExtras();

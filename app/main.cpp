@@ -1,11 +1,15 @@
-// velumbra: the game's executable. Everything but the command line lives in
-// vel::Application (engine/automation), so tests can drive the same program.
+// velumbra: the game's executable. The frame loop lives in vel::Application
+// (engine/automation) and the set-up in this folder's library, so tests can
+// drive the same program.
 
 #include <cstdio>
 
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
 #include "app/DemoExtras.h"
+#include "app/DemoScene.h"
+#include "engine/core/Engine.h"
+#include "app/PlatformSetup.h"
 
 int main(int argc, char** argv) {
     const auto parsed = vel::CommandLine::Parse(argc, argv);
@@ -23,6 +27,7 @@ int main(int argc, char** argv) {
     }
     vel::Application app(parsed.options);
     app.AddSetup(InstallPlatformServices);
+    app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) { vel::RegisterDemoScene(engine.scenes()); });
     AddDemoExtras();
     // The game's scenes are added here once the game layer exists:
     //   app.AddSetup(RegisterGameScenes); app.SetDefaultScene("Logo");

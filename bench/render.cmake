@@ -9,4 +9,4 @@ target_link_libraries(bench_render PRIVATE vel_world benchmark::benchmark PkgCon
 
 add_executable(bench_render_png ${CMAKE_CURRENT_LIST_DIR}/render_png_bench.cpp)
 target_compile_options(bench_render_png PRIVATE ${VELUMBRA_WARNINGS})
-target_link_libraries(bench_render_png PRIVATE vel_world benchmark::benchmark PkgConfig::BENCH_RENDER_PNG)
+target_link_libraries(bench_render_png PRIVATE velumbra_app benchmark::benchmark PkgConfig::BENCH_RENDER_PNG)

@@ -9,7 +9,7 @@
 #include <csetjmp>
 #include <memory>
 
-#include "engine/automation/DemoScene.h"
+#include "app/DemoScene.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ImageFile.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -66,13 +67,23 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-bool ReadAnimation(const SkeletonData& data, const std::string& name, const Json& j, Animation& out,
-                   std::string* error) {
+// Positions of bones and slots by name while reading: a skeleton of n bones
+// reads in O(n), not O(n²).
+struct NameIndex {
+    std::unordered_map<std::string, int> positions;
+    int Find(const std::string& name) const {
+        auto it = positions.find(name);
+        return it == positions.end() ? -1 : it->second;
+    }
+};
+
+bool ReadAnimation(const NameIndex& boneIndex, const NameIndex& slotIndex, const std::string& name, const Json& j,
+                   Animation& out, std::string* error) {
     out.name = name;
     out.duration = std::max(0.f, Number(j, "duration", 0));
     if (auto bones = j.find("bones"); bones != j.end() && bones->is_object()) {
         for (const auto& [boneName, tl] : bones->items()) {
-            const int bone = data.FindBone(boneName);
+            const int bone = boneIndex.Find(boneName);
             if (bone < 0) return Fail(error, "animation " + name + ": unknown bone " + boneName);
             BoneTimeline timeline;
             timeline.bone = bone;
@@ -84,7 +95,7 @@ bool ReadAnimation(const SkeletonData& data, const std::string& name, const Json
     }
     if (auto slots = j.find("slots"); slots != j.end() && slots->is_object()) {
         for (const auto& [slotName, tl] : slots->items()) {
-            const int slot = data.FindSlot(slotName);
+            const int slot = slotIndex.Find(slotName);
             if (slot < 0) return Fail(error, "animation " + name + ": unknown slot " + slotName);
             SlotTimeline timeline;
             timeline.slot = slot;
@@ -109,14 +120,15 @@ bool Read(const Json& root, SkeletonData& data, std::string* error) {
     const Json empty = Json::array();
     const Json& bones = root.contains("bones") ? root["bones"] : empty;
     if (!bones.is_array() || bones.empty()) return Fail(error, "a skeleton needs at least one bone");
+    NameIndex boneIndex, slotIndex;
     for (const Json& b : bones) {
         BoneData bone;
         bone.name = Text(b, "name");
         if (bone.name.empty()) return Fail(error, "a bone has no name");
-        if (data.FindBone(bone.name) >= 0) return Fail(error, "bone " + bone.name + " is listed twice");
+        if (boneIndex.Find(bone.name) >= 0) return Fail(error, "bone " + bone.name + " is listed twice");
         const std::string parent = Text(b, "parent");
         if (!parent.empty()) {
-            bone.parent = data.FindBone(parent);
+            bone.parent = boneIndex.Find(parent);
             if (bone.parent < 0) return Fail(error, "bone " + bone.name + ": parent " + parent + " must come first");
         }
         bone.x = Number(b, "x", 0);
@@ -124,6 +136,7 @@ bool Read(const Json& root, SkeletonData& data, std::string* error) {
         bone.rotation = Number(b, "rotation", 0);
         bone.scaleX = Number(b, "scaleX", 1);
         bone.scaleY = Number(b, "scaleY", 1);
+        boneIndex.positions.emplace(bone.name, static_cast<int>(data.bones.size()));
         data.bones.push_back(std::move(bone));
     }
 
@@ -133,10 +146,11 @@ bool Read(const Json& root, SkeletonData& data, std::string* error) {
             slot.name = Text(s, "name");
             if (slot.name.empty()) return Fail(error, "a slot has no name");
             const std::string bone = Text(s, "bone");
-            slot.bone = data.FindBone(bone);
+            slot.bone = boneIndex.Find(bone);
             if (slot.bone < 0) return Fail(error, "slot " + slot.name + ": unknown bone " + bone);
             slot.attachment = Text(s, "attachment");
             slot.color = ParseColor(Text(s, "color"));
+            slotIndex.positions.emplace(slot.name, static_cast<int>(data.slots.size()));  // the first of a name wins
             data.slots.push_back(std::move(slot));
         }
     }
@@ -146,7 +160,7 @@ bool Read(const Json& root, SkeletonData& data, std::string* error) {
             Skin skin(Text(s, "name"));
             if (auto att = s.find("attachments"); att != s.end() && att->is_object()) {
                 for (const auto& [slotName, path] : att->items()) {
-                    const int slot = data.FindSlot(slotName);
+                    const int slot = slotIndex.Find(slotName);
                     if (slot < 0) return Fail(error, "skin " + skin.name() + ": unknown slot " + slotName);
                     if (path.is_string()) skin.SetAttachment(slot, path.get<std::string>());
                 }
@@ -159,7 +173,7 @@ bool Read(const Json& root, SkeletonData& data, std::string* error) {
         for (const auto& [name, a] : anims->items()) {
             if (!a.is_object()) return Fail(error, "animation " + name + " is not an object");
             Animation animation;
-            if (!ReadAnimation(data, name, a, animation, error)) return false;
+            if (!ReadAnimation(boneIndex, slotIndex, name, a, animation, error)) return false;
             data.animations.push_back(std::move(animation));
         }
     }

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/automation/DemoScene.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/SdlEventPump.h"
 #include "engine/backend/SdlMixerAudio.h"
@@ -59,9 +58,10 @@ int Application::Run() {
 
     std::optional<Script> script;
     if (!options_.script.empty()) {
-        auto text = ReadFile(options_.script);
+        std::error_code readError;
+        auto text = ReadFile(options_.script, &readError);
         if (!text) {
-            Log::Error("App: cannot read the script '" + options_.script.string() + "'");
+            Log::Error("App: cannot read the script '" + options_.script.string() + "' (" + readError.message() + ")");
             return 2;
         }
         std::string error;
@@ -77,6 +77,12 @@ int Application::Run() {
     config.assetsDir = AssetsDir();
     config.realTime = !options_.headless;
     Engine engine(config);
+    // A folder in use by another instance is said (by DataFolder) and the run
+    // goes on without saving; a folder that can hold nothing is an error.
+    if (engine.dataFolder().status() == DataFolder::Status::Unusable) {
+        Log::Error("App: " + engine.dataFolder().problem() + "; cannot start without a place to save");
+        return 1;
+    }
 
     SdlDeviceOptions video;
     video.width = options_.width;
@@ -94,7 +100,6 @@ int Application::Run() {
     SdlEventPump pump(input, [sdl](Vec2 windowPx, uint32_t) { return sdl->letterbox().WindowToScreenPoint(windowPx); });
     engine.SetService(std::make_unique<AudioSystem>(engine, CreateAudioDevice(options_.headless)));
 
-    RegisterDemoScene(engine.scenes());
     for (auto& setup : setups_) setup(engine, options_);
 
     const std::string first = options_.scene.empty() ? defaultScene_ : options_.scene;
@@ -105,11 +110,14 @@ int Application::Run() {
     engine.scenes().Load(first);
 
     // One frame: window events in, a step, and in a window a pause to the frame rate.
+    // A window that lost the focus runs no frames unless the game runs in
+    // the background (scripts drive their own frames, so they always step).
     auto lastFrame = std::chrono::steady_clock::now();
     auto step = [&] {
         SdlEventPump::Forward(pump.Poll(), engine);
         if (engine.quitRequested()) return;
-        engine.Step();
+        const bool idle = !options_.headless && !script && engine.pausedInBackground();
+        if (!idle) engine.Step();
         if (!options_.headless) {
             const int fps = engine.app().targetFrameRate > 0 ? engine.app().targetFrameRate : 60;
             const auto next = lastFrame + std::chrono::microseconds(1000000 / fps);

@@ -9,7 +9,8 @@
 // - Time: real in a window (frames paced by vsync or the target frame rate),
 //   the fixed 1/60 s step headless.
 // - Life: window minimised/restored → OnAppPause(true/false), focus → 
-//   OnAppFocus, closed → OnAppQuit then exit. Headless runs end when their
+//   OnAppFocus (and, unless AppSettings::runInBackground, no frames run in
+//   a window while the focus is away), closed → OnAppQuit then exit. Headless runs end when their
 //   script ends (OnAppQuit is sent) or on a quit request.
 // - Exit codes: 0 fine, 1 start-up failure or a failed script command,
 //   2 bad command line or script that does not parse.
@@ -39,7 +40,8 @@ public:
 
     // Runs after the engine's services exist, before the first scene loads.
     void AddSetup(Setup setup) { setups_.push_back(std::move(setup)); }
-    // Scene loaded when --scene is not given (default: "Demo").
+    // Scene loaded when --scene is not given (default: "Demo"; a setup
+    // registers the scenes, the program's own demo scene included).
     void SetDefaultScene(std::string name) { defaultScene_ = std::move(name); }
     int Run();
 

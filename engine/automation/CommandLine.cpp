@@ -116,6 +116,9 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
             if (i + 1 >= args.size()) return fail("option '" + std::string(name) + "' requires an argument");
             value = args[++i];
         }
+        // A path cut at a NUL byte would name another file than the one given.
+        if (value.find('\0') != std::string_view::npos)
+            return fail("option '" + std::string(name) + "' has a NUL byte in its argument");
         if (!it->second(value))
             return fail("invalid argument '" + std::string(value) + "' for '" + std::string(name) + "'");
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Numbers.h"
+
 namespace vel {
 
 namespace {
@@ -116,15 +118,26 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
             cmd.numbers.push_back(v);
         }
         if (shape.text) cmd.text = args.back();
+        if (shape.op != Op::Frames)
+            for (size_t k = 0; k + (shape.op == Op::Wait || shape.op == Op::Drag ? 1 : 0) < cmd.numbers.size(); ++k)
+                if (std::fabs(cmd.numbers[k]) > kMaxCoordinate)
+                    return fail("coordinate " + args[1 + k] + " is outside -" + std::to_string(int(kMaxCoordinate)) +
+                                ".." + std::to_string(int(kMaxCoordinate)));
         switch (shape.op) {
             case Op::Wait:
             case Op::Drag:
                 if (cmd.numbers.back() < 0) return fail("seconds must not be negative");
+                if (cmd.numbers.back() > kMaxSeconds)
+                    return fail("seconds must be at most " + std::to_string(int(kMaxSeconds)) + ", not " + args.back());
                 break;
-            case Op::Frames:
+            case Op::Frames: {
                 if (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0]))
                     return fail("frames must be a whole number, 0 or more");
+                const auto frames = WholeNumber<int>(cmd.numbers[0]);
+                if (!frames || *frames > kMaxFrames)
+                    return fail("frames must be at most " + std::to_string(kMaxFrames) + ", not " + args[1]);
                 break;
+            }
             case Op::Focus:
                 if (cmd.text != "lost" && cmd.text != "gained") return fail("expected 'focus lost|gained'");
                 cmd.flag = cmd.text == "gained";

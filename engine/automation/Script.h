@@ -20,7 +20,8 @@
 // Coordinates are virtual screen pixels from the top-left.
 //
 // Parse checks every line before anything runs; the first bad line gives
-// "line N: <why>".
+// "line N: <why>". Numbers are bounded: seconds 0..kMaxSeconds, frames a whole
+// number 0..kMaxFrames, coordinates within ±kMaxCoordinate.
 
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ struct ScriptCommand {
 };
 
 struct Script {
+    static constexpr double kMaxSeconds = 3600;        // an hour
+    static constexpr int kMaxFrames = 216000;          // an hour at 60 frames a second
+    static constexpr double kMaxCoordinate = 100000;   // far past any screen
+
     std::vector<ScriptCommand> commands;
 
     // The parsed script, or nullopt with "line N: ..." in *error.

@@ -55,7 +55,7 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             return true;
         }
         case Op::Frames:
-            for (long i = 0; i < long(n[0]) && !engine_.quitRequested(); ++i) Frame(r);
+            for (int i = 0; i < int(n[0]) && !engine_.quitRequested(); ++i) Frame(r);
             return true;
         case Op::Tap:
             input.PointerDown(Point(n[0], n[1]));
@@ -71,7 +71,7 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             input.PointerDown(a);
             Frame(r);
             const int steps = std::max(1, int(std::lround(n[4] * 60.0)));
-            for (int i = 1; i <= steps; ++i) {
+            for (int i = 1; i <= steps && !engine_.quitRequested(); ++i) {
                 input.PointerMove(Lerp(a, b, float(i) / float(steps)));
                 Frame(r);
             }

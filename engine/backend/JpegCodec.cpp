@@ -3,36 +3,109 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+
+#include <jpeglib.h>
 
 namespace vel {
 
+namespace {
+
+// libjpeg reports fatal errors through error_exit (we jump back) and
+// recoverable damage as warnings (emit_message with level -1), such as
+// "Premature end of JPEG file" for a cut scan, which it then fills with
+// grey. A picture with any such warning is refused.
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    std::string warning;
+};
+
+void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+
+void JpegMessage(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (level >= 0 || !errors->warning.empty()) return;  // trace messages, or a later warning
+    char text[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, text);
+    errors->warning = text;
+}
+
+std::string MessageOf(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, text);
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
+// Everything the decoder touches between setjmp and longjmp lives here, on
+// the heap, so no local of the calling frame can be clobbered by the jump.
+struct JpegDecoder {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    std::optional<Image> out;
+    bool created = false;
+
+    ~JpegDecoder() {
+        if (created) jpeg_destroy_decompress(&info);
+    }
+
+    // False when libjpeg gave up (error_exit jumped back). With a
+    // denominator of 2, 4 or 8 the inverse DCT works at the reduced size, so
+    // a 1/4 decode does a fraction of the work of a full one.
+    bool Run(std::span<const uint8_t> bytes, int denominator) {
+        info.err = jpeg_std_error(&errors.mgr);
+        errors.mgr.error_exit = JpegErrorExit;
+        errors.mgr.emit_message = JpegMessage;
+        if (setjmp(errors.jump)) return false;
+        jpeg_create_decompress(&info);
+        created = true;
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_RGBA;
+        info.scale_num = 1;
+        info.scale_denom = static_cast<unsigned>(denominator);
+        if (denominator > 1) info.dct_method = JDCT_ISLOW;
+        jpeg_start_decompress(&info);
+        out = Image::Blank(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 4);
+        const size_t row = size_t(info.output_width) * 4;
+        while (info.output_scanline < info.output_height && errors.warning.empty()) {
+            JSAMPROW line = out->pixels.data() + row * info.output_scanline;
+            jpeg_read_scanlines(&info, &line, 1);
+        }
+        if (errors.warning.empty()) jpeg_finish_decompress(&info);
+        return true;
+    }
+};
+
+}  // namespace
+
 std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string& why) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw) {
-        why = SDL_GetError();
+    return DecodeJpegReduced(bytes, 1, why);
+}
+
+std::optional<Image> DecodeJpegReduced(std::span<const uint8_t> bytes, int denominator, std::string& why) {
+    if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8) {
+        why = "JPEG reduction by 1/" + std::to_string(denominator) + " is not supported";
         return std::nullopt;
     }
-    SDL_Surface* loaded = IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
-    if (!loaded) {
-        why = std::string("damaged JPEG: ") + IMG_GetError();
+    auto decoder = std::make_unique<JpegDecoder>();
+    if (!decoder->Run(bytes, denominator)) {
+        why = "damaged JPEG: " + MessageOf(reinterpret_cast<j_common_ptr>(&decoder->info));
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        why = std::string("JPEG conversion failed: ") + SDL_GetError();
+    if (!decoder->errors.warning.empty()) {
+        why = "damaged JPEG: " + decoder->errors.warning;
         return std::nullopt;
     }
-    Image out = Image::Blank(rgba->w, rgba->h, 4);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    const size_t row = size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(out.pixels.data() + row * size_t(y), src + size_t(rgba->pitch) * size_t(y), row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
+    return std::move(decoder->out);
 }
 
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {

@@ -1,7 +1,8 @@
 #pragma once
-// JPEG through SDL_image (libjpeg underneath). Called by ImageFile, which
-// checks the frame size and that the data is complete before decoding; use
-// ImageFile::Decode / EncodeJpeg rather than these.
+// JPEG: decoding with libjpeg (a warning such as a premature end of the data
+// refuses the picture rather than filling it with grey), encoding through
+// SDL_image. Called by ImageFile, which checks the frame size before
+// decoding; use ImageFile::Decode / EncodeJpeg rather than these.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,11 @@ namespace vel {
 
 // RGBA pixels, rows top to bottom; nullopt with the reason in `why` on failure.
 std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string& why);
+// RGBA pixels decoded by libjpeg directly at 1/denominator of the size
+// (denominator 1, 2, 4 or 8; sides rounded up): a reduced decode is far
+// cheaper than a full one followed by a reduction. Nullopt with the reason
+// in `why` on failure (also for colour spaces it cannot turn into RGBA).
+std::optional<Image> DecodeJpegReduced(std::span<const uint8_t> bytes, int denominator, std::string& why);
 // JPEG bytes of an RGB24 or RGBA picture (alpha dropped) at quality 1..100; empty on failure.
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
 

@@ -45,6 +45,20 @@ public:
         return font ? static_cast<int>(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing)) : 0;
     }
 
+    // The same line breaks and sizes as Render, with no glyphs drawn.
+    TextExtent Measure(std::string_view utf8, const TextStyle& style) override {
+        if (utf8.empty()) return {};
+        TTF_Font* font = inited_ ? FontFor(style) : nullptr;
+        if (!font) return {};
+        const std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth);
+        int width = 0;
+        for (const auto& line : lines) width = std::max(width, Width(font, line));
+        const int skip = static_cast<int>(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing));
+        const int height = TTF_FontHeight(font) + skip * static_cast<int>(lines.size() - 1);
+        if (width <= 0 || height <= 0) return {};
+        return {width, height};
+    }
+
     Image Render(std::string_view utf8, const TextStyle& style) override {
         Image out;
         if (utf8.empty()) return out;

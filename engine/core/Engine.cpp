@@ -21,16 +21,18 @@ Engine::Engine(EngineConfig config)
     g_engine = this;
     if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
     if (!config_.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(config_.dataDir, ec);
+        // Read even when the folder cannot be claimed: the game runs on what
+        // is there, it only never writes.
+        dataFolder_.Open(config_.dataDir);
         preferences_.Open(config_.dataDir);
+        if (!dataFolder_.writable()) preferences_.SetReadOnly(dataFolder_.problem());
     }
 }
 
 Engine::~Engine() {
     shuttingDown_ = true;
     scenes_.UnloadAll();
-    FlushDestroyed();
+    FreeDestroyed();
     tweens_.KillAll(false);
     Resources::ClearCache();
     // Services go in reverse order of registration: later ones may use earlier ones.
@@ -68,6 +70,7 @@ void Engine::ForEachLiveComponent(Fn&& fn) {
 }
 
 void Engine::Step() {
+    inFrame_ = true;
     clock_.Advance();
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::UIEvents);
@@ -88,7 +91,8 @@ void Engine::Step() {
     RunHooks(FramePhase::Draw);
     RunHooks(FramePhase::EndOfFrame);
     scenes_.ProcessPendingLoads();
-    FlushDestroyed();
+    inFrame_ = false;
+    FreeDestroyed();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
 }
 
@@ -250,6 +254,8 @@ void Engine::DestroyComponent(Component& c) {
         c.OnDisable();
     }
     if (c.created_) c.OnDestroy();
+    if (auto* driver = dynamic_cast<PositionDriver*>(&c); driver && n.transform_.driver_ == driver)
+        n.transform_.driver_ = nullptr;
     for (size_t i = 0; i < n.components_.size(); ++i) {
         if (n.components_[i].get() == &c) {
             graveyardComponents_.push_back(std::move(n.components_[i]));
@@ -260,6 +266,10 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::FlushDestroyed() {
+    if (!inFrame_) FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
     // Freeing may run destructors that destroy more; loop until quiet.
     while (!graveyardNodes_.empty() || !graveyardComponents_.empty()) {
         auto nodes = std::move(graveyardNodes_);
@@ -267,6 +277,7 @@ void Engine::FlushDestroyed() {
         graveyardNodes_.clear();
         graveyardComponents_.clear();
     }
+    scenes_.FreeUnloadedScenes();
 }
 
 // --- application events ----------------------------------------------------
@@ -275,6 +286,7 @@ void Engine::SendAppPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnAppPause(paused); });
 }
 void Engine::SendAppFocus(bool focused) {
+    focused_ = focused;
     ForEachLiveComponent([focused](Component& c) { c.OnAppFocus(focused); });
 }
 void Engine::SendAppQuit() {

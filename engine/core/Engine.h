@@ -33,6 +33,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -41,7 +42,7 @@
 namespace vel {
 
 struct EngineConfig {
-    std::filesystem::path dataDir;    // empty: preferences stay in memory
+    std::filesystem::path dataDir;    // empty: preferences stay in memory (see DataFolder)
     std::filesystem::path assetsDir;  // empty: keep Resources' root as it is
     bool realTime = false;            // false: the fixed 1/60 s step
     std::string version = "1.0.0";    // the application's version
@@ -50,7 +51,11 @@ struct EngineConfig {
 // What the game sets about the application (frame rate, background running, ...).
 struct AppSettings {
     int targetFrameRate = -1;
+    // Off: a window that is not in front stops running frames (see
+    // Engine::pausedInBackground); headless and scripted runs always run.
     bool runInBackground = false;
+    // Stored for the game's settings; the runtime reports one touch (the
+    // primary pointer) either way.
     bool multiTouchEnabled = false;
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -81,6 +86,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Preferences& preferences() { return preferences_; }
+    // The claimed data folder; not writable() when another instance holds it.
+    const DataFolder& dataFolder() const { return dataFolder_; }
     const WallClock& wallClock() const { return *wallClock_; }
     void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
     AppSettings& app() { return app_; }
@@ -106,6 +113,11 @@ public:
     // Application events, sent to every enabled, active component.
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
+    // The application has the focus (the last SendAppFocus said so; true at start).
+    bool hasFocus() const { return focused_; }
+    // Not in front and not allowed to run in the background: the program's
+    // window loop runs no frames until the focus comes back.
+    bool pausedInBackground() const { return !focused_ && !app_.runInBackground; }
     void SendAppQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -140,7 +152,16 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
-    // Lifecycle entry points for Node and Component (not for game code).
+    // Frees the memory of every object destroyed so far, as the end of a
+    // frame does. Outside a frame only (tests that watch memory go, tools);
+    // called during Step it waits for the frame's end, so it never frees the
+    // code that called it.
+    void FlushDestroyed();
+
+private:
+    // Lifecycle entry points: nodes and components report to the engine.
+    friend class Node;
+    friend class Component;
     void ComponentAttached(Component& c);
     void NodeCreated(Node& n);
     void ActivateComponents(Node& n);    // node became active in hierarchy
@@ -148,11 +169,8 @@ public:
     void ComponentEnabledChanged(Component& c);
     void DestroyNode(Node& n);
     void DestroyComponent(Component& c);
-    void Bury(std::unique_ptr<Node> node) { graveyardNodes_.push_back(std::move(node)); }
-    void Bury(std::unique_ptr<Component> c) { graveyardComponents_.push_back(std::move(c)); }
-    void FlushDestroyed();
+    void FreeDestroyed();
 
-private:
     void RunHooks(FramePhase phase);
     void CreateAndEnable(Component& c);
     void FinishBuild();
@@ -164,6 +182,7 @@ private:
     Clock clock_;
     std::unique_ptr<WallClock> wallClock_;
     AppSettings app_;
+    DataFolder dataFolder_;
     Preferences preferences_;
     RoutineScheduler routines_;
     TweenManager tweens_;
@@ -180,6 +199,8 @@ private:
     std::vector<Ref<Component>> pendingBuild_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
+    bool inFrame_ = false;  // inside Step
+    bool focused_ = true;
 };
 
 // Short forms of the clock for game code.

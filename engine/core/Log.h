@@ -6,8 +6,14 @@
 // - Sinks: `StderrLogSink`, `FileLogSink` (appends, flushes every line) and
 //   `RingLogSink` (the last N lines in memory, read by tests and the on-screen
 //   console). With no sink installed, lines go to stderr.
+// - Every line carries its level, the wall-clock time it was written and a
+//   sequence number (1, 2, 3, ... across the program, the same for every
+//   sink), so a reader can ask a ring for the lines after the last one it
+//   has seen (`RingLogSink::LinesSince`) instead of copying the whole ring.
 // - Thread-safe: lines may come from any thread; sinks are called under a lock.
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -24,6 +30,8 @@ const char* ToString(LogLevel level);
 struct LogLine {
     LogLevel level;
     std::string text;
+    std::chrono::system_clock::time_point time{};  // when it was written
+    uint64_t sequence = 0;                          // 0: never written through Log
 };
 
 class LogSink {
@@ -57,6 +65,14 @@ public:
     explicit RingLogSink(size_t capacity = 2000) : capacity_(capacity) {}
     void Write(const LogLine& line) override;
     std::vector<LogLine> Lines() const;
+    // The kept lines with a sequence number above `after`, oldest first, at
+    // most `max` of them (the oldest ones). Copies only those lines; the
+    // lock is held for a search and the copy. A reader keeps the sequence of
+    // the last line it got and passes it next time; a first returned line
+    // above after + 1 means lines were dropped from the ring in between.
+    std::vector<LogLine> LinesSince(uint64_t after, size_t max = SIZE_MAX) const;
+    // The sequence number of the newest kept line (0 when empty).
+    uint64_t lastSequence() const;
     // True when some kept line has exactly this text (any level).
     bool Contains(std::string_view text) const;
     size_t Count(LogLevel level) const;
@@ -66,7 +82,13 @@ private:
     mutable std::mutex mutex_;
     size_t capacity_;
     std::deque<LogLine> lines_;
+    uint64_t lastSequence_ = 0;  // of the newest line ever kept
 };
+
+// The text as it is written to every sink: bytes that are not UTF-8 and
+// control characters other than newline and tab (from outside input copied
+// into a message) become "\xNN", so a line can neither hide nor forge text.
+std::string EscapedForLog(std::string_view text);
 
 class Log {
 public:

@@ -205,6 +205,7 @@ Node* Node::FindInDescendants(std::string_view name) const {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    if (auto* driver = dynamic_cast<PositionDriver*>(c); driver && !transform_.driver_) transform_.driver_ = driver;
     components_.push_back(std::move(component));
     Engine::Get().ComponentAttached(*c);
 }
@@ -219,7 +220,7 @@ void Destroy(Node* node) {
     if (node) node->Destroy();
 }
 void Destroy(Component* component) {
-    if (component) Engine::Get().DestroyComponent(*component);
+    if (component) component->node().DestroyComponent(component);
 }
 
 }  // namespace vel

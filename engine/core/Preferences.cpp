@@ -12,18 +12,28 @@ namespace vel {
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     entries_.clear();
+    index_.clear();
+    readOnlyReason_.clear();
+    readOnlyLogged_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    auto text = ReadFile(file_);
+    auto text = ReadFile(file_, &ec);
+    if (!text && ec == std::errc::no_such_file_or_directory) return;
+    if (!text) {
+        // Unreadable is not damaged: what is in the file may be fine.
+        SetReadOnly(file_.string() + " cannot be read (" + ec.message() + ")");
+        Log::Error("Preferences: " + readOnlyReason_ + "; the file is left as it is and the preferences stay in memory");
+        readOnlyLogged_ = true;
+        return;
+    }
     Json j;
     std::string error;
-    bool ok = text && ParseJson(*text, j, &error) && j.is_object();
+    bool ok = ParseJson(*text, j, &error) && j.is_object();
     if (ok) {
         for (auto& [k, v] : j.items()) {
             if (v.is_string()) {
-                entries_.emplace_back(k, v.get<std::string>());
+                Add(k, v.get<std::string>());
             } else if (!v.is_null()) {
-                entries_.emplace_back(k, v.dump());  // a hand-edited number stays usable
+                Add(k, DumpJson(v));  // a hand-edited number stays usable
             }
         }
         return;
@@ -34,10 +44,15 @@ void Preferences::Open(const std::filesystem::path& folder) {
                (kept ? kept->filename().string() : std::string("(not moved)")));
 }
 
+void Preferences::Add(std::string key, std::string value) {
+    index_.emplace(key, entries_.size());
+    entries_.emplace_back(std::move(key), std::move(value));
+}
+
 std::optional<size_t> Preferences::Find(std::string_view key) const {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].first == key) return i;
-    return std::nullopt;
+    auto it = index_.find(key);
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key).has_value(); }
@@ -69,7 +84,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     if (auto i = Find(key)) {
         entries_[*i].second = std::string(value);
     } else {
-        entries_.emplace_back(std::string(key), std::string(value));
+        Add(std::string(key), std::string(value));
     }
 }
 
@@ -82,17 +97,35 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (auto i = Find(key)) entries_.erase(entries_.begin() + static_cast<long>(*i));
+    auto i = Find(key);
+    if (!i) return;
+    index_.erase(index_.find(key));
+    entries_.erase(entries_.begin() + static_cast<long>(*i));
+    for (size_t k = *i; k < entries_.size(); ++k) index_.find(entries_[k].first)->second = k;
 }
 
-void Preferences::DeleteAll() { entries_.clear(); }
+void Preferences::DeleteAll() {
+    entries_.clear();
+    index_.clear();
+}
+
+void Preferences::SetReadOnly(std::string reason) {
+    readOnlyReason_ = reason.empty() ? std::string("read-only") : std::move(reason);
+    readOnlyLogged_ = false;
+}
 
 bool Preferences::Save() {
     if (file_.empty()) return true;  // in-memory store
+    if (readOnly()) {
+        if (!readOnlyLogged_) Log::Warning("Preferences: not saved, " + readOnlyReason_);
+        readOnlyLogged_ = true;
+        return false;
+    }
     Json j = Json::object();
     for (auto& [k, v] : entries_) j[k] = v;
-    if (WriteFileAtomic(file_, j.dump(2) + "\n")) return true;
-    Log::Error("Preferences: cannot write " + file_.string());
+    std::error_code ec;
+    if (WriteFileAtomic(file_, j.dump(2) + "\n", &ec)) return true;
+    Log::Error("Preferences: cannot write " + file_.string() + " (" + ec.message() + ")");
     return false;
 }
 

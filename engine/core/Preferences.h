@@ -9,12 +9,19 @@
 // - A file that cannot be read or parsed is logged, moved aside
 //   ("preferences.json.damaged") and the store starts empty: never a crash,
 //   and the damaged file is never overwritten.
-// - Keys keep their insertion order in the file.
+// - A file that exists but cannot be read (permission, I/O error) is not
+//   damage: the real reason is logged, the file stays where it is, and the
+//   store runs in memory without ever writing over it (read-only).
+// - SetReadOnly(reason): Save() writes nothing (logged once with the reason);
+//   the engine sets it when another instance holds the data folder.
+// - Keys keep their insertion order in the file; lookups go through an index
+//   (a file of 100,000 keys opens in a fraction of a second).
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,14 +44,25 @@ public:
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes the file; false (logged) when it could not be written.
+    // Writes the file; false (logged) when it could not be written or the
+    // store is read-only.
     bool Save();
+    void SetReadOnly(std::string reason);
+    bool readOnly() const { return !readOnlyReason_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }
 
 private:
     std::optional<size_t> Find(std::string_view key) const;
     std::filesystem::path file_;
-    std::vector<std::pair<std::string, std::string>> entries_;
+    std::string readOnlyReason_;
+    bool readOnlyLogged_ = false;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    void Add(std::string key, std::string value);
+    std::vector<std::pair<std::string, std::string>> entries_;               // file order
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;  // key → position
 };
 
 }  // namespace vel

@@ -59,8 +59,11 @@ bool SceneManager::Load(const std::string& name) {
 void SceneManager::ProcessPendingLoads() {
     auto pending = std::move(pending_);
     pending_.clear();
+    if (pending.empty()) return;
+    // Only the last request of the frame is built; it replaces the others anyway.
+    Replace(pending.back()->sceneName);
     for (auto& op : pending) {
-        Replace(op->sceneName);
+        op->superseded = op != pending.back();
         op->progress = 1;
         op->isDone = true;
     }
@@ -77,7 +80,9 @@ void SceneManager::Replace(const std::string& name) {
     scenes_.clear();
     active_ = nullptr;
     for (auto& s : old) Unload(*s);
-    Engine::Get().FlushDestroyed();
+    // The old nodes are freed with every destroyed object at the end of the
+    // frame, and they still name their scene until then.
+    for (auto& s : old) unloaded_.push_back(std::move(s));
 
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
@@ -143,6 +148,7 @@ void SceneManager::UnloadAll() {
     scenes_.clear();
     active_ = nullptr;
     for (auto& s : old) Unload(*s);
+    for (auto& s : old) unloaded_.push_back(std::move(s));
     Unload(*kept_);
     pending_.clear();
 }

@@ -9,7 +9,13 @@
 //   listeners are told, and the returned operation reads done — on the next
 //   frame at the earliest. An unknown name logs an error and returns an
 //   operation that is done and failed.
-// - `Load(name)`: the same, at once (start-up and tests).
+//   Several LoadAsync calls in one frame build only the last named scene,
+//   once; the earlier operations read done and `superseded`.
+// - `Load(name)`: the same, at once (start-up and tests). Safe to call from
+//   a component of the scene it replaces: the old scene's nodes are destroyed
+//   (Refs read empty, hooks run) but their memory, like every destroyed
+//   object's, is freed at the end of the frame, so the caller may go on
+//   touching its own members after Load returns.
 // - `KeepAcrossLoads(node)`: moves a root node into the scene that is never
 //   unloaded ("KeptAcrossLoads").
 
@@ -45,6 +51,7 @@ struct SceneLoadOperation {
     std::string sceneName;
     bool isDone = false;
     bool failed = false;
+    bool superseded = false;  // a later load in the same frame was built instead
     float progress = 0;
 };
 
@@ -73,6 +80,9 @@ public:
     void ProcessPendingLoads();
     // Destroys every scene, kept nodes included (engine shutdown).
     void UnloadAll();
+    // Frees the scenes unloaded since the last call (the engine's end of frame,
+    // after the destroyed nodes that still point at them are freed).
+    void FreeUnloadedScenes() { unloaded_.clear(); }
 
     SceneManager();
     ~SceneManager();
@@ -83,6 +93,7 @@ private:
 
     std::vector<std::pair<std::string, Builder>> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> unloaded_;  // until the end of the frame
     std::unique_ptr<Scene> kept_;
     Scene* active_ = nullptr;
     std::vector<std::shared_ptr<SceneLoadOperation>> pending_;

@@ -19,7 +19,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Component.h"
 
 namespace vel {
 
@@ -29,30 +34,34 @@ class Template {
 public:
     using Builder = std::function<Node*(Node* parent)>;
 
+    // Root: the class of the root component (default-constructible: a
+    // spare one is made, unattached, to answer RootIs).
     template <class Root>
+        requires std::is_base_of_v<Component, Root> && std::is_default_constructible_v<Root>
     static Template Make(std::string name, Builder builder) {
         Template t;
         t.name_ = std::move(name);
         t.builder_ = std::move(builder);
-        t.throwRoot_ = [] { throw static_cast<Root*>(nullptr); };
+        t.makeRoot_ = [] { return std::unique_ptr<Component>(new Root()); };
         return t;
     }
     // A template without a root component class.
     static Template Plain(std::string name, Builder builder);
 
     const std::string& name() const { return name_; }
-    // True when the root component is a T or derives from T. Cost: one
-    // exception thrown and caught (the language's own "is-a" test on types).
+    // True when the root component is a T or derives from T: a dynamic_cast
+    // on a spare root made the first time a class is asked about; the answer
+    // is kept per class.
     template <class T>
     bool RootIs() const {
-        if (!throwRoot_) return false;
-        try {
-            throwRoot_();
-        } catch (T*) {
-            return true;
-        } catch (...) {
-        }
-        return false;
+        if (!makeRoot_) return false;
+        const std::type_index asked(typeid(T));
+        for (const auto& [type, answer] : answers_)
+            if (type == asked) return answer;
+        const std::unique_ptr<Component> spare = makeRoot_();
+        const bool answer = dynamic_cast<const T*>(spare.get()) != nullptr;
+        answers_.emplace_back(asked, answer);
+        return answer;
     }
     // Runs the builder only; use Instantiate for the lifecycle.
     Node* Build(Node* parent) const { return builder_ ? builder_(parent) : nullptr; }
@@ -60,7 +69,8 @@ public:
 private:
     std::string name_;
     Builder builder_;
-    void (*throwRoot_)() = nullptr;
+    std::unique_ptr<Component> (*makeRoot_)() = nullptr;
+    mutable std::vector<std::pair<std::type_index, bool>> answers_;
 };
 
 // The registry of templates by path. Registering a path again replaces it.

@@ -5,6 +5,10 @@
 namespace vel {
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (driver_) driver_->LocalPositionWritten(p.xy());
+    SetDrivenLocalPosition(p);
+}
+void Transform::SetDrivenLocalPosition(Vec3 p) {
     localPosition_ = p;
     MarkDirty();
 }

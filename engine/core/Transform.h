@@ -6,12 +6,27 @@
 // y matter, negative values mirror). World values compose up the parent chain.
 // The world matrix is computed lazily: setters mark this transform and its
 // descendants dirty, a read rebuilds it.
+//
+// A node whose local x/y are computed by a component (a UI rect placed by
+// layout) has that component as its PositionDriver: every position written
+// through the transform (SetLocalPosition, SetPosition, the transform tweens)
+// is passed to the driver first, which stores it in its own terms so that
+// the next computation gives the same place back.
 
 #include "engine/core/Math.h"
 
 namespace vel {
 
 class Node;
+
+class PositionDriver {
+public:
+    // `local` is about to become the node's local x/y.
+    virtual void LocalPositionWritten(Vec2 local) = 0;
+
+protected:
+    ~PositionDriver() = default;
+};
 
 class Transform {
 public:
@@ -21,6 +36,8 @@ public:
     float localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     void SetLocalPosition(Vec3 p);
+    // For the driver itself: writes the position without telling it.
+    void SetDrivenLocalPosition(Vec3 p);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec3 s);
 
@@ -44,8 +61,13 @@ public:
 
     void MarkDirty();
 
+    PositionDriver* positionDriver() const { return driver_; }
+
 private:
+    friend class Node;
+    friend class Engine;
     Node& node_;
+    PositionDriver* driver_ = nullptr;  // a component of node_ (see Node::Attach)
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::One();

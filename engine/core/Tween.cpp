@@ -128,7 +128,8 @@ void TweenManager::KillTweensOf(const Object& target, bool complete) {
 void TweenManager::KillAll(bool complete) {
     const auto snapshot = tweens_;
     for (const auto& s : snapshot) Finish(*s, complete);
-    tweens_.clear();
+    // A completion may have started a new tween (a chain): that one runs on.
+    std::erase_if(tweens_, [](const auto& s) { return s->finished; });
 }
 
 size_t TweenManager::ActiveCount() const {

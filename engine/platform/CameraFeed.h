@@ -39,6 +39,11 @@ public:
     // The last frame on the drawing device; null before the first frame or without a device.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     long long frameCount() const { return frameCount_; }
+    // How a picture of the feed is shown upright on a portrait screen, for
+    // sensors mounted a quarter turn off: mirrored top to bottom first when
+    // uprightMirror(), then turned by uprightTurn() degrees counter-clockwise.
+    virtual float uprightTurn() const { return 0; }
+    virtual bool uprightMirror() const { return false; }
 
     // Takes the next frame when playing (called by DeviceCameras every frame).
     void Refresh(double nowSeconds);

@@ -1,7 +1,10 @@
 #pragma once
 // CameraFeedRenderer: shows a camera feed in the world — a quad of `size`
-// world units centred on the node, with the feed's latest frame. The UI shows
-// a feed with a RawImage given feed->texture() instead.
+// world units (the frame's own width and height) centred on the node, with
+// the feed's latest frame. With `upright` (default) the quad is mirrored and
+// turned as the feed asks (CameraFeed::uprightTurn), so a sensor's sideways
+// frame shows upright. The UI shows a feed with a RawImage given
+// feed->texture() instead, turned by the game.
 //
 // With `autoStart` (default) it opens a camera when enabled — the first whose
 // facing matches `preferFront`, else the first there is — plays it while
@@ -19,6 +22,7 @@ public:
     Vec2 size{6.4f, 4.8f};
     bool autoStart = true;
     bool preferFront = false;
+    bool upright = true;
 
     void SetFeed(std::shared_ptr<CameraFeed> feed) { feed_ = std::move(feed); }
     const std::shared_ptr<CameraFeed>& feed() const { return feed_; }

@@ -6,6 +6,19 @@
 
 namespace vel::platform {
 
+GallerySaver::GallerySaver(RuntimePermissions& permissions) : permissions_(permissions) {
+    if (!Engine::Exists()) return;
+    engine_ = &Engine::Get();
+    hook_ = engine_->AddPhaseHook(FramePhase::Input, [this] { SettlePendingSaves(); });
+}
+
+GallerySaver::~GallerySaver() {
+    if (hook_ && Engine::Exists() && &Engine::Get() == engine_) engine_->RemovePhaseHook(hook_);
+    if (!pending_.empty())
+        Log::Warning("GallerySaver: " + std::to_string(pending_.size()) +
+                     " picture(s) waiting for the write permission were not saved");
+}
+
 const char* GallerySaver::PermissionName(ImagePermission kind) {
     return kind == ImagePermission::Write ? kWriteExternalStorage : kReadExternalStorage;
 }
@@ -27,13 +40,54 @@ PermissionStatus GallerySaver::RequestPermission(ImagePermission kind) {
 
 PermissionStatus GallerySaver::SaveImageToGallery(const Image& picture, std::string_view album,
                                                   std::string_view fileName, const SaveCallback& done) {
+    SettlePendingSaves();
     PermissionStatus status = CheckPermission(ImagePermission::Write);
-    if (status != PermissionStatus::Granted) status = RequestPermission(ImagePermission::Write);
+    std::shared_ptr<const PermissionRequest> request;
+    if (status != PermissionStatus::Granted) {
+        request = permissions_.Request(PermissionName(ImagePermission::Write));
+        status = !request->answered ? PermissionStatus::ShouldAsk
+                 : request->granted ? PermissionStatus::Granted
+                                    : PermissionStatus::Denied;
+    }
+    // Earlier saves still waiting go first, so pictures are stored in the order they were given.
+    if (status == PermissionStatus::ShouldAsk || (!pending_.empty() && status == PermissionStatus::Granted)) {
+        if (status == PermissionStatus::ShouldAsk)
+            Log::Info("GallerySaver: waiting for the permission to write pictures; the picture is kept");
+        pending_.push_back({picture, std::string(album), std::string(fileName), done, request});
+        SettlePendingSaves();
+        return status;
+    }
     if (status != PermissionStatus::Granted) {
         Log::Warning("GallerySaver: no permission to write pictures (" + std::string(ToString(status)) +
                      "); nothing saved");
         return status;
     }
+    Write(picture, album, fileName, done);
+    return status;
+}
+
+void GallerySaver::SettlePendingSaves() {
+    // In order: stop at the first save whose answer has not come. The
+    // permission's current state counts too (it may have been answered
+    // through another question).
+    while (!pending_.empty()) {
+        const PendingSave& front = pending_.front();
+        const PermissionStatus now = CheckPermission(ImagePermission::Write);
+        bool granted = now == PermissionStatus::Granted;
+        if (!front.request) granted = true;  // granted when given, queued only behind earlier saves
+        else if (front.request->answered) granted = front.request->granted;
+        else if (now == PermissionStatus::ShouldAsk) break;
+        PendingSave save = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        if (granted)
+            Write(save.picture, save.album, save.fileName, save.done);
+        else
+            Log::Warning("GallerySaver: the permission to write pictures was refused; nothing saved");
+    }
+}
+
+void GallerySaver::Write(const Image& picture, std::string_view album, std::string_view fileName,
+                         const SaveCallback& done) {
     std::optional<std::string> path;
     if (picture.empty() || (picture.channels != 3 && picture.channels != 4) ||
         picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height * picture.channels)
@@ -44,7 +98,6 @@ PermissionStatus GallerySaver::SaveImageToGallery(const Image& picture, std::str
     else
         path = Store(picture, album, fileName);
     if (done) done(path.has_value(), path.value_or(std::string()));
-    return status;
 }
 
 std::optional<Image> GallerySaver::LoadImageAtPath(const std::string& path, int maxSize) {

@@ -3,12 +3,17 @@
 // load a picture back, and the image permissions that both need.
 //
 // - SaveImageToGallery(picture, album, fileName, done): first makes sure the
-//   image write permission is granted, asking if needed. Without it nothing
-//   is stored and `done` is never called (the result says why). With it the
-//   picture is written as a PNG file named `fileName` in the album, and
-//   `done(success, path)` runs before the call returns: the full path of the
-//   file on success, an empty path on failure (no space, no permission on
-//   the folder, an empty picture, a bad name). Files are written atomically.
+//   image write permission is granted, asking if needed. Refused: nothing is
+//   stored and `done` is never called. Granted: the picture is written as a
+//   PNG file named `fileName` in the album, and `done(success, path)` runs
+//   before the call returns: the full path of the file on success, an empty
+//   path on failure (no space, no permission on the folder, an empty
+//   picture, a bad name). Files are written atomically.
+//   While the answer is still pending (ShouldAsk returned) the save is kept,
+//   with a copy of the picture, and carried out when the answer comes
+//   (`done` then runs later, on the main thread); a refusal drops it, logged.
+//   Kept saves are settled in order, before any later save, at the start of
+//   every frame when an engine exists, and by SettlePendingSaves().
 // - LoadImageAtPath(path, maxSize): the picture at a path, scaled down (aspect
 //   kept) when a side exceeds maxSize (0: no limit); nothing when it cannot
 //   be read. LoadTextureAtPath does the same onto the drawing device.
@@ -24,10 +29,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/RuntimePermissions.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+
+namespace vel {
+class Engine;
+}
 
 namespace vel::platform {
 
@@ -37,15 +47,22 @@ class GallerySaver {
 public:
     using SaveCallback = std::function<void(bool success, const std::string& path)>;
 
-    explicit GallerySaver(RuntimePermissions& permissions) : permissions_(permissions) {}
-    virtual ~GallerySaver() = default;
+    explicit GallerySaver(RuntimePermissions& permissions);
+    virtual ~GallerySaver();
+    GallerySaver(const GallerySaver&) = delete;
+    GallerySaver& operator=(const GallerySaver&) = delete;
 
-    // Granted: `done` has run. Denied / ShouldAsk: nothing stored, `done` not called.
+    // Granted: `done` has run. Denied: nothing stored, `done` never called.
+    // ShouldAsk: kept until the permission is answered.
     PermissionStatus SaveImageToGallery(const Image& picture, std::string_view album, std::string_view fileName,
                                         const SaveCallback& done);
     std::optional<Image> LoadImageAtPath(const std::string& path, int maxSize);
     // Null without a RenderSystem or when the picture cannot be read.
     std::shared_ptr<Texture> LoadTextureAtPath(const std::string& path, int maxSize);
+
+    // Carries out (or drops, when refused) the kept saves whose answer has come.
+    void SettlePendingSaves();
+    size_t pendingSaves() const { return pending_.size(); }
 
     PermissionStatus CheckPermission(ImagePermission kind) const;
     PermissionStatus RequestPermission(ImagePermission kind);
@@ -64,7 +81,18 @@ protected:
     virtual std::optional<Image> Read(const std::string& path, int maxSize) = 0;
 
 private:
+    struct PendingSave {
+        Image picture;
+        std::string album, fileName;
+        SaveCallback done;
+        std::shared_ptr<const PermissionRequest> request;
+    };
+    void Write(const Image& picture, std::string_view album, std::string_view fileName, const SaveCallback& done);
+
     RuntimePermissions& permissions_;
+    std::vector<PendingSave> pending_;
+    Engine* engine_ = nullptr;  // the engine whose frames settle kept saves
+    int hook_ = 0;
 };
 
 }  // namespace vel::platform

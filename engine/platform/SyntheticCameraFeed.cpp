@@ -53,8 +53,10 @@ SyntheticCameraFeed::SyntheticCameraFeed(std::string deviceName, bool frontFacin
 }
 
 void SyntheticCameraFeed::PaintBackdrop() {
-    backdrop_ = Image::Blank(width(), height(), 4);
-    const int w = width(), h = height();
+    // The scene is portrait: the frame's height across, its width down.
+    const int w = height(), h = width();
+    backdrop_ = Image::Blank(w, h, 4);
+    scene_ = Image::Blank(w, h, 4);
     for (int y = 0; y < h; ++y) {
         const float v = static_cast<float>(y) / static_cast<float>(h - 1);
         for (int x = 0; x < w; ++x) {
@@ -86,10 +88,34 @@ void SyntheticCameraFeed::PaintBackdrop() {
 }
 
 bool SyntheticCameraFeed::Capture(Image& frame, double seconds) {
+    PaintScene(seconds);
+    TurnIntoFrame(frame);
+    return true;
+}
+
+// The sensor lies a quarter turn off the portrait screen: the back camera's
+// frame has the scene's top at its left edge, the front camera's (seen
+// through the mirror) at its right edge.
+void SyntheticCameraFeed::TurnIntoFrame(Image& frame) const {
+    const int fw = frame.width, fh = frame.height;
+    const auto* scene = reinterpret_cast<const uint32_t*>(scene_.pixels.data());
+    const size_t sceneW = static_cast<size_t>(scene_.width);
+    for (int fy = 0; fy < fh; ++fy) {
+        auto* row = reinterpret_cast<uint32_t*>(frame.At(0, fy));
+        const size_t sx = static_cast<size_t>(fh - 1 - fy);
+        for (int fx = 0; fx < fw; ++fx) {
+            const size_t sy = static_cast<size_t>(front_ ? fw - 1 - fx : fx);
+            row[fx] = scene[sy * sceneW + sx];
+        }
+    }
+}
+
+void SyntheticCameraFeed::PaintScene(double seconds) {
+    Image& frame = scene_;
     std::memcpy(frame.pixels.data(), backdrop_.pixels.data(), frame.pixels.size());
     const float t = static_cast<float>(seconds);
-    const float w = static_cast<float>(width()), h = static_cast<float>(height());
-    const float s = h / 480.f;  // pictures of other sizes scale their parts
+    const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+    const float s = std::min(w, h) / 480.f;  // pictures of other sizes scale their parts
 
     if (front_) {
         // A person: shoulders and a head, bobbing and swaying a little.
@@ -124,12 +150,11 @@ bool SyntheticCameraFeed::Capture(Image& frame, double seconds) {
 
     // A slow light sweep from top to bottom.
     const int band = static_cast<int>(std::fmod(t / 4.f, 1.f) * h);
-    for (int y = std::max(0, band - 10); y < std::min(height(), band + 10); ++y)
-        for (int x = 0; x < width(); ++x) Put(frame, x, y, {255, 255, 255}, 0.08f);
+    for (int y = std::max(0, band - 10); y < std::min(frame.height, band + 10); ++y)
+        for (int x = 0; x < frame.width; ++x) Put(frame, x, y, {255, 255, 255}, 0.08f);
 
     // The recording dot, on for half a second, off for half a second.
     if (std::fmod(t, 1.f) < 0.5f) Disc(frame, w - 24 * s, 24 * s, 9 * s, {230, 40, 40});
-    return true;
 }
 
 }  // namespace vel::platform

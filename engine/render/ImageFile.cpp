@@ -75,7 +75,16 @@ bool ProbeJpeg(std::span<const uint8_t> b, int& w, int& h, std::string& why) {
     return false;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why) {
+// A full-size decode of more pixels than kMaxPixels is refused before any
+// memory is taken for it.
+bool TooManyPixels(const char* format, long long w, long long h, std::string& why) {
+    if (w * h <= ImageFile::kMaxPixels) return false;
+    why = std::string(format) + " of " + std::to_string(w) + "x" + std::to_string(h) + " px has more than " +
+          std::to_string(ImageFile::kMaxPixels / 1000000) + " megapixels";
+    return true;
+}
+
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, bool fullSize, std::string& why) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -84,9 +93,13 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why)
         return std::nullopt;
     }
     if (img.width == 0 || img.height == 0 || img.width > unsigned(ImageFile::kMaxSide) ||
-        img.height > unsigned(ImageFile::kMaxSide)) {
-        why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) +
-              " px is too large (at most " + std::to_string(ImageFile::kMaxSide) + " a side)";
+        img.height > unsigned(ImageFile::kMaxSide) ||
+        (fullSize && TooManyPixels("PNG", img.width, img.height, why))) {
+        if (img.width == 0 || img.height == 0)
+            why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) + " px has no pixels";
+        else if (why.empty())
+            why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) +
+                  " px is too large (at most " + std::to_string(ImageFile::kMaxSide) + " a side)";
         png_image_free(&img);
         return std::nullopt;
     }
@@ -132,20 +145,45 @@ ImageFileFormat ImageFile::Sniff(std::span<const uint8_t> b) {
     return ImageFileFormat::Unknown;
 }
 
+namespace {
+
+// JPEGs are decoded by libjpeg itself (several times quicker than through
+// SDL_image); one wanted smaller at the largest of 1/2, 1/4, 1/8 that still
+// leaves both sides at or above the target, the rest of the reduction being
+// done by ScaledToFit.
+std::optional<Image> DecodeJpegToFit(std::span<const uint8_t> bytes, int w, int h, int maxSize, std::string& why) {
+    int denominator = 1;
+    if (maxSize > 0 && (w > maxSize || h > maxSize)) {
+        const double scale = std::min(double(maxSize) / w, double(maxSize) / h);
+        const int tw = std::max(1, int(std::lround(w * scale))), th = std::max(1, int(std::lround(h * scale)));
+        while (denominator < 8 && (w + 2 * denominator - 1) / (2 * denominator) >= tw &&
+               (h + 2 * denominator - 1) / (2 * denominator) >= th)
+            denominator *= 2;
+    }
+    return DecodeJpegReduced(bytes, denominator, why);
+}
+
+}  // namespace
+
 std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSize, std::string* error) {
     std::string why;
     std::optional<Image> img;
     switch (Sniff(bytes)) {
-        case ImageFileFormat::Png: img = DecodePng(bytes, why); break;
+        case ImageFileFormat::Png: img = DecodePng(bytes, maxSize <= 0, why); break;
         case ImageFileFormat::Jpeg: {
             int w = 0, h = 0;
             if (!ProbeJpeg(bytes, w, h, why)) break;
-            if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+            if (w <= 0 || h <= 0) {
+                why = "JPEG of " + std::to_string(w) + "x" + std::to_string(h) + " px has no pixels";
+                break;
+            }
+            if (w > kMaxSide || h > kMaxSide) {
                 why = "JPEG of " + std::to_string(w) + "x" + std::to_string(h) + " px is too large (at most " +
                       std::to_string(kMaxSide) + " a side)";
                 break;
             }
-            img = DecodeJpeg(bytes, why);
+            if (maxSize <= 0 && TooManyPixels("JPEG", w, h, why)) break;
+            img = DecodeJpegToFit(bytes, w, h, maxSize, why);
             break;
         }
         case ImageFileFormat::Unknown: why = "not a PNG or JPEG picture"; break;
@@ -234,44 +272,125 @@ bool ImageFile::SavePng(const Image& image, const std::filesystem::path& file, P
     return true;
 }
 
+namespace {
+
+// Averages k x k blocks (the last row and column of blocks may be partial).
+// CH is the channel count, fixed at compile time so the inner loops unroll.
+template <int CH>
+Image BoxReducedBy(const Image& src, int k) {
+    const int w = (src.width + k - 1) / k, h = (src.height + k - 1) / k;
+    Image out = Image::Blank(w, h, CH);
+    std::vector<uint32_t> acc(size_t(w) * CH);
+    const size_t srcStride = size_t(src.width) * CH;
+    for (int by = 0; by < h; ++by) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        const int y0 = by * k, y1 = std::min(src.height, y0 + k);
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* p = src.pixels.data() + size_t(y) * srcStride;
+            uint32_t* a = acc.data();
+            for (int bx = 0; bx < w; ++bx, a += CH) {
+                const int n = std::min(src.width, (bx + 1) * k) - bx * k;
+                for (int x = 0; x < n; ++x, p += CH)
+                    for (int c = 0; c < CH; ++c) a[c] += p[c];
+            }
+        }
+        uint8_t* dst = out.pixels.data() + size_t(by) * size_t(w) * CH;
+        const uint32_t rows = uint32_t(y1 - y0);
+        for (int bx = 0; bx < w; ++bx) {
+            const uint32_t n = rows * uint32_t(std::min(src.width, (bx + 1) * k) - bx * k);
+            for (int c = 0; c < CH; ++c) {
+                const size_t i = size_t(bx) * CH + size_t(c);
+                dst[i] = uint8_t((acc[i] + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
+
+Image BoxReduced(const Image& src, int k) {
+    switch (src.channels) {
+        case 4: return BoxReducedBy<4>(src, k);
+        case 3: return BoxReducedBy<3>(src, k);
+        case 2: return BoxReducedBy<2>(src, k);
+        default: return BoxReducedBy<1>(src, k);
+    }
+}
+
+// One bilinear step to w x h (pixel centres mapped onto pixel centres),
+// in 8-bit fixed point. Used for factors under two, where it loses nothing
+// a wider filter would keep.
+struct Tap {
+    int i0, i1;
+    uint32_t f;  // weight of i1, 0..256
+};
+
+// Pixel centres of the result mapped onto pixel centres of the source;
+// `step` is source pixels per result pixel.
+std::vector<Tap> BilinearTaps(int srcLen, int dstLen, double step) {
+    std::vector<Tap> out(static_cast<size_t>(dstLen));
+    for (int i = 0; i < dstLen; ++i) {
+        const double s = std::clamp((i + 0.5) * step - 0.5, 0.0, double(srcLen - 1));
+        const int i0 = int(s);
+        out[size_t(i)] = {i0, std::min(i0 + 1, srcLen - 1), uint32_t(std::lround((s - i0) * 256))};
+    }
+    return out;
+}
+
+template <int CH>
+Image BilinearResizedTo(const Image& src, int w, int h, double stepX, double stepY) {
+    const auto tx = BilinearTaps(src.width, w, stepX), ty = BilinearTaps(src.height, h, stepY);
+    constexpr size_t ch = CH;
+    Image out = Image::Blank(w, h, CH);
+    for (int y = 0; y < h; ++y) {
+        const Tap& v = ty[size_t(y)];
+        const uint8_t* r0 = src.At(0, v.i0);
+        const uint8_t* r1 = src.At(0, v.i1);
+        uint8_t* dst = out.At(0, y);
+        for (int x = 0; x < w; ++x) {
+            const Tap& t = tx[size_t(x)];
+            const size_t a = size_t(t.i0) * ch, b = size_t(t.i1) * ch;
+            for (size_t c = 0; c < ch; ++c) {
+                const uint32_t top = r0[a + c] * (256 - t.f) + r0[b + c] * t.f;
+                const uint32_t bottom = r1[a + c] * (256 - t.f) + r1[b + c] * t.f;
+                dst[size_t(x) * ch + c] = uint8_t((top * (256 - v.f) + bottom * v.f + 32768) >> 16);
+            }
+        }
+    }
+    return out;
+}
+
+Image BilinearResized(const Image& src, int w, int h, double stepX, double stepY) {
+    switch (src.channels) {
+        case 4: return BilinearResizedTo<4>(src, w, h, stepX, stepY);
+        case 3: return BilinearResizedTo<3>(src, w, h, stepX, stepY);
+        case 2: return BilinearResizedTo<2>(src, w, h, stepX, stepY);
+        default: return BilinearResizedTo<1>(src, w, h, stepX, stepY);
+    }
+}
+
+}  // namespace
+
 Image ImageFile::ScaledToFit(const Image& src, int maxSize) {
     if (maxSize <= 0 || src.empty() || (src.width <= maxSize && src.height <= maxSize)) return src;
+    if (src.channels < 1 || src.channels > 4 ||
+        src.pixels.size() < size_t(src.width) * size_t(src.height) * size_t(src.channels)) {
+        Log::Error("ImageFile: cannot scale a picture of " + std::to_string(src.channels) +
+                   " channels or with missing pixels; kept as it is");
+        return src;
+    }
     const double scale = std::min(double(maxSize) / src.width, double(maxSize) / src.height);
     const int w = std::max(1, int(std::lround(src.width * scale)));
     const int h = std::max(1, int(std::lround(src.height * scale)));
-    const int ch = src.channels;
-    // Separable area average: each output pixel is the mean of the source
-    // area it covers, partial pixels weighted by their covered fraction.
-    auto weights = [](int srcLen, int dstLen) {
-        std::vector<std::vector<std::pair<int, float>>> out(static_cast<size_t>(dstLen));
-        const double step = double(srcLen) / dstLen;
-        for (int i = 0; i < dstLen; ++i) {
-            const double a = i * step, b = std::min(double(srcLen), (i + 1) * step);
-            for (int s = int(a); s < srcLen && s < b; ++s) {
-                const double cover = std::min(b, s + 1.0) - std::max(a, double(s));
-                if (cover > 0) out[size_t(i)].push_back({s, float(cover / (b - a))});
-            }
-        }
-        return out;
-    };
-    const auto wx = weights(src.width, w), wy = weights(src.height, h);
-    std::vector<float> rows(size_t(w) * size_t(src.height) * size_t(ch));
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < ch; ++c) {
-                float acc = 0;
-                for (auto [s, wt] : wx[size_t(x)]) acc += wt * src.At(s, y)[c];
-                rows[(size_t(y) * size_t(w) + size_t(x)) * size_t(ch) + size_t(c)] = acc;
-            }
-    Image out = Image::Blank(w, h, ch);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < ch; ++c) {
-                float acc = 0;
-                for (auto [s, wt] : wy[size_t(y)]) acc += wt * rows[(size_t(s) * size_t(w) + size_t(x)) * size_t(ch) + size_t(c)];
-                out.At(x, y)[c] = uint8_t(std::clamp(std::lround(acc), 0L, 255L));
-            }
-    return out;
+    // The largest whole factor that keeps both sides at or above the target
+    // is done by block averages (cheap, exact area average), the rest of the
+    // way (a factor under two) by one bilinear step.
+    const int k = std::max(1, std::min(src.width / w, src.height / h));
+    const double stepX = double(src.width) / k / w, stepY = double(src.height) / k / h;
+    if (k == 1) return BilinearResized(src, w, h, stepX, stepY);
+    Image boxed = BoxReduced(src, k);
+    if (boxed.width == w && boxed.height == h) return boxed;
+    // Steps measured on the source over k, so a partial last block does not stretch the rest.
+    return BilinearResized(boxed, w, h, stepX, stepY);
 }
 
 }  // namespace vel

@@ -3,10 +3,12 @@
 //
 // - Decode: PNG or JPEG (told apart by their first bytes, not the file
 //   name) into RGBA, rows top to bottom. With maxSize > 0 a larger picture
-//   is scaled down (area average, aspect kept) so that neither side exceeds
-//   maxSize. A file that is not a picture, is truncated or damaged, or has a
-//   side over kMaxSide pixels is refused: nullopt, the reason logged (and
-//   put in *error when given). Never crashes on any bytes.
+//   is scaled down (aspect kept; a JPEG is decoded reduced) so that neither side exceeds
+//   maxSize. A file that is not a picture, is truncated or damaged (libjpeg's
+//   warnings, such as a premature end, count as damage), has no pixels or a
+//   side over kMaxSide pixels, or — decoded at full size — more than
+//   kMaxPixels pixels, is refused before any pixel memory is taken: nullopt,
+//   the reason logged (and put in *error when given). Never crashes on any bytes.
 // - EncodePng: an RGB24 or RGBA picture to PNG bytes. The default settings
 //   (fast zlib level, one fixed row filter) are chosen for saving
 //   full-screen pictures quickly at a size close to libpng's defaults; see
@@ -39,6 +41,8 @@ struct PngOptions {
 class ImageFile {
 public:
     static constexpr int kMaxSide = 16384;
+    // Pixels a full-size decode may hold (50 megapixels, 200 MB as RGBA).
+    static constexpr long long kMaxPixels = 50'000'000;
 
     // The format the bytes start with.
     static ImageFileFormat Sniff(std::span<const uint8_t> bytes);
@@ -51,7 +55,8 @@ public:
     // JPEG bytes (quality 1..100, alpha dropped); empty (logged) on failure.
     static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality = 90);
     static bool SavePng(const Image& image, const std::filesystem::path& file, PngOptions options = {});
-    // A copy scaled down to fit maxSize x maxSize (area average); the
+    // A copy scaled down to fit maxSize x maxSize (block average by the
+    // largest whole factor, then one bilinear step); the
     // same picture when it already fits or maxSize <= 0.
     static Image ScaledToFit(const Image& image, int maxSize);
 };

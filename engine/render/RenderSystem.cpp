@@ -7,12 +7,15 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/render/TextureLoader.h"
 
 namespace vel {
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {
     RegisterPictureLoaders();
     Engine& e = Engine::Get();
+    // Installed before this service, so it is destroyed after it: its threads never touch the device.
+    if (!e.Service<TextureLoader>()) e.SetService(std::make_unique<TextureLoader>());
     e.app().screenWidth = device_->screenWidth();
     e.app().screenHeight = device_->screenHeight();
     hook_ = e.AddPhaseHook(FramePhase::Draw, [this] {

@@ -16,7 +16,9 @@
 //   Image shot = rs.Screenshot();   // RGB24 of the virtual screen, last frame drawn
 //
 // It also registers the resource loaders of Texture and Sprite (see
-// SpriteLoader.h), which use the device of the engine's RenderSystem.
+// SpriteLoader.h), which use the device of the engine's RenderSystem, and
+// installs the TextureLoader service (background picture loading) when the
+// engine has none.
 
 #include <memory>
 #include <vector>

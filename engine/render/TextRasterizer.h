@@ -33,10 +33,22 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// Pixel size of a rendered text.
+struct TextExtent {
+    int width = 0, height = 0;
+    bool operator==(const TextExtent&) const = default;
+};
+
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     virtual Image Render(std::string_view utf8, const TextStyle& style) = 0;
+    // The size Render would give, ideally without drawing glyphs (the
+    // default renders and measures).
+    virtual TextExtent Measure(std::string_view utf8, const TextStyle& style) {
+        const Image img = Render(utf8, style);
+        return {img.width, img.height};
+    }
     // Height of one line in pixels for this style.
     virtual int LineHeight(const TextStyle& style) = 0;
 

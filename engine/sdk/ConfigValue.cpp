@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Numbers.h"
+
 namespace vel::sdk {
 
 namespace {
@@ -22,9 +24,9 @@ long long ConfigValue::LongValue() const {
     long long v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec == std::errc() && end == t.data() + t.size()) return v;
-    // "3.0" and similar: a whole number written as a decimal still reads.
-    const double d = DoubleValue();
-    return std::isfinite(d) ? static_cast<long long>(d) : 0;
+    // "3.0", "3.5", "1e3": a decimal reads truncated toward zero, and only when
+    // a long long can hold it ("1e30" is not a long, so it reads as 0).
+    return WholeNumber<long long>(std::trunc(DoubleValue())).value_or(0);
 }
 
 double ConfigValue::DoubleValue() const {

@@ -3,7 +3,9 @@
 // client's typed readings.
 //
 // - StringValue: the text as stored.
-// - LongValue / DoubleValue: the text as a number; 0 when it is not one.
+// - LongValue / DoubleValue: the text as a number; 0 when it is not one
+//   (a DoubleValue that is not finite, a LongValue outside long long's
+//   range). A decimal reads as a long truncated toward zero.
 // - BooleanValue: "1", "true", "t", "yes", "y", "on" (any case) are true;
 //   everything else is false.
 

@@ -31,8 +31,13 @@ SimulatedSdks::SimulatedSdks(Engine& engine, const SdkOptions& options, const Sd
     auto admob = std::make_unique<SimAdmobSdk>(context_, keys);
     auto max = std::make_unique<SimMaxSdk>(context_, keys);
     auto firebase = std::make_unique<SimFirebaseApp>(queue);
+    // Activated values are kept in the data folder, unless another instance holds it.
+    const bool keep = !options.dataDir.empty() && (engine.dataFolder().writable() ||
+                                                   engine.dataFolder().status() == DataFolder::Status::Memory);
     auto remote = std::make_unique<SimRemoteConfig>(
-        queue, SimRemoteConfig::Settings{options.remoteConfigFile, options.fetchLatency, options.remoteConfigUnavailable});
+        queue, SimRemoteConfig::Settings{options.remoteConfigFile, options.fetchLatency, options.remoteConfigUnavailable,
+                                         keep ? options.dataDir / SimRemoteConfig::kActiveFileName
+                                              : std::filesystem::path{}});
     auto analytics = std::make_unique<SimFirebaseAnalytics>(options.dataDir);
     auto appsflyer = std::make_unique<SimAppsflyer>(options.dataDir);
     admob_ = admob.get();

@@ -40,22 +40,36 @@ void CastInto(Node& n, Vec2 world, bool blocks, Canvas* canvas, std::vector<Rayc
     }
 }
 
-// The nearest enabled component at or above `node` that implements H.
+// True when `n` has an enabled, live component that implements H.
 template <class H>
-Component* FindHandler(Node* node) {
-    for (Node* n = node; n; n = n->parent()) {
-        for (size_t i = 0; i < n->componentCount(); ++i) {
-            Component* c = n->component(i);
-            if (dynamic_cast<H*>(c) && c->IsAlive() && c->IsActiveAndEnabled()) return c;
-        }
+bool Handles(const Node& n) {
+    for (size_t i = 0; i < n.componentCount(); ++i) {
+        Component* c = n.component(i);
+        if (dynamic_cast<H*>(c) && c->IsAlive() && c->IsActiveAndEnabled()) return true;
     }
+    return false;
+}
+
+// The nearest node at or above `node` with an enabled handler of kind H.
+template <class H>
+Node* FindHandler(Node* node) {
+    for (Node* n = node; n; n = n->parent())
+        if (Handles<H>(*n)) return n;
     return nullptr;
 }
 
+// Calls `fn` on every enabled handler of kind H on `target`, in component
+// order. The handlers are gathered first: one may add, remove or destroy
+// components (or the node) while the others wait their turn.
 template <class H, class Fn>
-void Send(const Ref<Component>& target, Fn&& fn) {
-    if (Component* c = target.Get(); c && c->IsActiveAndEnabled())
-        if (auto* h = dynamic_cast<H*>(c)) fn(*h);
+void Send(const Ref<Node>& target, Fn&& fn) {
+    Node* n = target.Get();
+    if (!n) return;
+    std::vector<Ref<Component>> handlers;
+    for (size_t i = 0; i < n->componentCount(); ++i)
+        if (Component* c = n->component(i); dynamic_cast<H*>(c)) handlers.emplace_back(c);
+    for (const auto& ref : handlers)
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
 }
 
 }  // namespace
@@ -115,9 +129,9 @@ void EventSystem::ProcessPointer(bool wentDown, bool held, bool wentUp, Vec2 pos
 void EventSystem::CancelPress() {
     pressed_ = false;
     data_ = {};
-    downHandler_.Reset();
-    clickHandler_.Reset();
-    dragHandler_.Reset();
+    pressTarget_.Reset();
+    clickTarget_.Reset();
+    dragTarget_.Reset();
 }
 
 void EventSystem::Down(Vec2 position) {
@@ -130,41 +144,44 @@ void EventSystem::Down(Vec2 position) {
     data_.currentNode = hit.node;
     pressed_ = true;
 
-    dragHandler_ = FindHandler<DragHandler>(hit.node);
-    Send<InitializePotentialDragHandler>(dragHandler_, [&](auto& h) { h.OnInitializePotentialDrag(data_); });
-    downHandler_ = FindHandler<PointerDownHandler>(hit.node);
-    Send<PointerDownHandler>(downHandler_, [&](auto& h) { h.OnPointerDown(data_); });
-    clickHandler_ = FindHandler<PointerClickHandler>(hit.node);
+    dragTarget_ = FindHandler<DragHandler>(hit.node);
+    Send<InitializePotentialDragHandler>(dragTarget_, [&](auto& h) { h.OnInitializePotentialDrag(data_); });
+    // The pressed node gets the up: the nearest with a down handler, else the
+    // nearest with a click handler (a click-only element still hears its release).
+    Node* downNode = FindHandler<PointerDownHandler>(hit.node);
+    pressTarget_ = downNode ? downNode : FindHandler<PointerClickHandler>(hit.node);
+    Send<PointerDownHandler>(pressTarget_, [&](auto& h) { h.OnPointerDown(data_); });
+    clickTarget_ = FindHandler<PointerClickHandler>(hit.node);
 }
 
 void EventSystem::Move(Vec2 position) {
     data_.delta = position - data_.position;
     data_.position = position;
-    if (!data_.dragging && dragHandler_ && (position - data_.pressPosition).Length() >= dragThreshold) {
+    if (!data_.dragging && dragTarget_ && (position - data_.pressPosition).Length() >= dragThreshold) {
         data_.dragging = true;
-        Send<BeginDragHandler>(dragHandler_, [&](auto& h) { h.OnBeginDrag(data_); });
-        // Dragging something else takes the press away from the pressed element.
-        if (downHandler_.Get() != dragHandler_.Get()) {
-            Send<PointerUpHandler>(downHandler_, [&](auto& h) { h.OnPointerUp(data_); });
-            downHandler_.Reset();
+        Send<BeginDragHandler>(dragTarget_, [&](auto& h) { h.OnBeginDrag(data_); });
+        // Dragging another node takes the press away from the pressed one.
+        if (pressTarget_.Get() != dragTarget_.Get()) {
+            Send<PointerUpHandler>(pressTarget_, [&](auto& h) { h.OnPointerUp(data_); });
+            pressTarget_.Reset();
         }
-        if (clickHandler_.Get() != dragHandler_.Get()) {
+        if (clickTarget_.Get() != dragTarget_.Get()) {
             data_.eligibleForClick = false;
-            clickHandler_.Reset();
+            clickTarget_.Reset();
         }
     }
     if (data_.dragging && (data_.delta.x != 0 || data_.delta.y != 0))
-        Send<DragHandler>(dragHandler_, [&](auto& h) { h.OnDrag(data_); });
+        Send<DragHandler>(dragTarget_, [&](auto& h) { h.OnDrag(data_); });
 }
 
 void EventSystem::Up(Vec2 position) {
     data_.position = position;
     const RaycastHit hit = Raycast(position);
     data_.currentNode = hit.node;
-    Send<PointerUpHandler>(downHandler_, [&](auto& h) { h.OnPointerUp(data_); });
-    if (data_.eligibleForClick && clickHandler_ && FindHandler<PointerClickHandler>(hit.node) == clickHandler_.Get())
-        Send<PointerClickHandler>(clickHandler_, [&](auto& h) { h.OnPointerClick(data_); });
-    if (data_.dragging) Send<EndDragHandler>(dragHandler_, [&](auto& h) { h.OnEndDrag(data_); });
+    Send<PointerUpHandler>(pressTarget_, [&](auto& h) { h.OnPointerUp(data_); });
+    if (data_.eligibleForClick && clickTarget_ && FindHandler<PointerClickHandler>(hit.node) == clickTarget_.Get())
+        Send<PointerClickHandler>(clickTarget_, [&](auto& h) { h.OnPointerClick(data_); });
+    if (data_.dragging) Send<EndDragHandler>(dragTarget_, [&](auto& h) { h.OnEndDrag(data_); });
     CancelPress();
 }
 

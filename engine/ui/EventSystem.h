@@ -23,7 +23,7 @@
 
 namespace vel {
 class Engine;
-class Component;
+class Node;
 }  // namespace vel
 
 namespace vel::ui {
@@ -66,9 +66,11 @@ private:
     int hook_ = 0;
     bool pressed_ = false;
     PointerEventData data_;
-    Ref<Component> downHandler_;
-    Ref<Component> clickHandler_;
-    Ref<Component> dragHandler_;
+    // The nodes of the press in progress; each event goes to every enabled
+    // handler of its kind on the node.
+    Ref<Node> pressTarget_;
+    Ref<Node> clickTarget_;
+    Ref<Node> dragTarget_;
 };
 
 }  // namespace vel::ui

@@ -4,8 +4,10 @@
 //
 // A component receives an event by deriving from the matching handler (as
 // well as from Component). The event system sends each event to the nearest
-// enabled handler of that kind at or above the element hit (bubbling up the
-// tree), so a button's label passes its presses to the button.
+// node at or above the element hit that has an enabled handler of that kind
+// (bubbling up the tree, so a button's label passes its presses to the
+// button), and there to every enabled handler of that kind, in component
+// order: a button and a press listener on one node both hear the press.
 //
 //   PointerDown         the pointer went down over the element
 //   PointerUp           the pointer that went down over it went up (anywhere),

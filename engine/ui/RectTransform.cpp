@@ -127,12 +127,20 @@ bool RectTransform::ApplyLayout(const Rect& parentRect) {
         Transform& t = node().transform();
         const Vec3 lp = t.localPosition();
         if (lp.x != p.localPosition.x || lp.y != p.localPosition.y)
-            t.SetLocalPosition({p.localPosition.x, p.localPosition.y, lp.z});
+            t.SetDrivenLocalPosition({p.localPosition.x, p.localPosition.y, lp.z});
     }
     if (p.rect == rect_) return false;
     rect_ = p.rect;
     ++rectVersion_;
     return true;
+}
+
+void RectTransform::LocalPositionWritten(Vec2 local) {
+    if (drivenByCanvas_) return;
+    // The pivot's place between the anchors with no offset: what the offset is measured from.
+    const Vec2 origin =
+        Place(ParentRectOf(node()), anchorMin_, anchorMax_, pivot_, {0, 0}, sizeDelta_).localPosition;
+    SetAnchoredPosition(local - origin);
 }
 
 std::array<Vec2, 4> RectTransform::GetWorldCorners() {

@@ -17,7 +17,11 @@
 //
 // The node's Transform keeps its z, rotation and scale (set them on the
 // Transform as usual: they act about the pivot); layout writes only its local
-// x and y. A parent without a RectTransform counts as a zero rect at its origin.
+// x and y. A position written through the Transform (SetLocalPosition,
+// SetPosition, the transform tweens) moves anchoredPosition to match, so the
+// element stays where it was put when layout runs again (the canvas' own root
+// rect excepted: the canvas places it). A parent without a RectTransform
+// counts as a zero rect at its origin.
 //
 // Layout is lazy: setters mark the layout dirty; the owning canvas lays its
 // tree out before UI events and before drawing, and reading rect() of a dirty
@@ -28,6 +32,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Describable.h"
 #include "engine/ui/Rect.h"
 
@@ -40,7 +45,7 @@ struct RectPlacement {
     constexpr bool operator==(const RectPlacement&) const = default;
 };
 
-class RectTransform : public Component, public Describable {
+class RectTransform : public Component, public Describable, public PositionDriver {
 public:
     // The anchor arithmetic above, as a pure function.
     static RectPlacement Place(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
@@ -99,6 +104,9 @@ public:
     Rect lastRect() const { return rect_; }
     // Automation: the element's box on the screen (when under a canvas).
     void Describe(NodeDescription& out) const override;
+
+    // Keeps a position written through the Transform (see above).
+    void LocalPositionWritten(Vec2 local) override;
 
     void OnEnable() override { MarkLayoutDirty(); }
     void OnDisable() override { MarkLayoutDirty(); }

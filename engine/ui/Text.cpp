@@ -104,10 +104,20 @@ void Text::PrepareTexture(RenderDevice& device) {
     image_ = {};  // the device holds the pixels now
 }
 
-Vec2 Text::PreferredSize() {
+Vec2 Text::PreferredSize() const {
     const float scale = PixelScale();
-    const vel::Image img = TextRasterizer::Default().Render(text_, StyleFor(scale, 0));
-    return {static_cast<float>(img.width) / scale, static_cast<float>(img.height) / scale};
+    const TextExtent e = TextRasterizer::Default().Measure(text_, StyleFor(scale, 0));
+    return {static_cast<float>(e.width) / scale, static_cast<float>(e.height) / scale};
+}
+
+float Text::PreferredWidth(std::string_view text) const {
+    const float scale = PixelScale();
+    return static_cast<float>(TextRasterizer::Default().Measure(text, StyleFor(scale, 0)).width) / scale;
+}
+
+float Text::PreferredHeight(std::string_view text, float width) const {
+    const float scale = PixelScale();
+    return static_cast<float>(TextRasterizer::Default().Measure(text, StyleFor(scale, width)).height) / scale;
 }
 
 void Text::Describe(NodeDescription& out) const {

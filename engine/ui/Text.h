@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Describable.h"
 #include "engine/render/Image.h"
@@ -49,8 +50,16 @@ public:
     int renderCount() const { return renderCount_; }
     // Size of the rendered text in canvas units (after the last mesh build).
     Vec2 renderedSize() const { return renderedSize_; }
-    // The size the text needs without wrapping, in canvas units (renders to measure).
-    Vec2 PreferredSize();
+    // The size the text needs without wrapping, in canvas units (measured, not drawn).
+    Vec2 PreferredSize() const;
+    // The height the text takes in a rect `width` canvas units wide: its
+    // lines wrapped at that width (when wrap is on), in canvas units; 0 for
+    // an empty text. What a list sizes a row of this text by.
+    float PreferredHeight(float width) const { return PreferredHeight(text_, width); }
+    // The same for another text in this label's font, size and spacing.
+    float PreferredHeight(std::string_view text, float width) const;
+    // The width of another text on one line in this label's style, in canvas units.
+    float PreferredWidth(std::string_view text) const;
 
     const Texture* DrawTexture() const override { return texture_.get(); }
     void PrepareTexture(RenderDevice& device) override;

@@ -7,6 +7,11 @@
 // with the field names below as keys, in this order; a key missing from the
 // text keeps the default of a new record.
 //
+// Reading is strict: a switch takes only true/false, a time only a JSON
+// number a float can hold; anything else (a string, `true` for a time, 1e39)
+// refuses the whole record, so a value is never stored unfaithfully. A time
+// below 0 reads as 0 and one past kMaxSeconds as kMaxSeconds (logged).
+//
 // The seven AdMob unit defaults are build settings (vel::sdk::SdkKeys): the
 // publisher's units in a release build, the networks' public test units in
 // development. They are never literals in code.
@@ -36,6 +41,8 @@ struct ConfigAds {
     bool TurnOnOpenAds = true;
     bool ShowInterAOAWelcome = true;    // app-open ad when the language screen first shows
 
+    static constexpr float kMaxSeconds = 86400;  // a day
+
     // Every default, the unit ids taken from this build's settings.
     ConfigAds();
 
@@ -44,6 +51,9 @@ struct ConfigAds {
     // A record from JSON text; missing keys keep the defaults. Nothing (reason
     // in `error`) when the text is not such an object.
     static std::optional<ConfigAds> FromJson(std::string_view text, std::string* error = nullptr);
+
+    // Brings the three times into 0..kMaxSeconds (logged when changed).
+    void ClampTimes();
 
     bool operator==(const ConfigAds&) const = default;
 };

@@ -9,6 +9,7 @@ std::optional<ConfigAdsVersion> ConfigAdsVersion::FromJson(std::string_view text
     if (!vel::FromJson(text, parsed, error)) return std::nullopt;
     // An empty list would leave the ad components without a record.
     if (parsed.LstConfigAds.empty()) parsed.LstConfigAds = ConfigAdsVersion{}.LstConfigAds;
+    for (ConfigAds& record : parsed.LstConfigAds) record.ClampTimes();
     return parsed;
 }
 

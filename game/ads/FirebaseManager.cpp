@@ -1,5 +1,7 @@
 #include "game/ads/FirebaseManager.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "game/ads/AdsSupport.h"
@@ -130,7 +132,9 @@ long long FirebaseManager::GetLongValue(const std::string& key, long long) const
 bool FirebaseManager::GetBooleanValue(const std::string& key, bool) const { return Value(key).BooleanValue(); }
 double FirebaseManager::GetDoubleValue(const std::string& key, double) const { return Value(key).DoubleValue(); }
 float FirebaseManager::GetFloatValue(const std::string& key, float) const {
-    return static_cast<float>(Value(key).DoubleValue());
+    // A number a float cannot hold reads as 0, as any text that is not a number.
+    const double d = Value(key).DoubleValue();
+    return std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(d) : 0.0f;
 }
 
 // Analytics ----------------------------------------------------------------------

@@ -57,6 +57,7 @@ public:
     long long GetLongValue(const std::string& key, long long defaultValue = 0) const;
     bool GetBooleanValue(const std::string& key, bool defaultValue = false) const;
     double GetDoubleValue(const std::string& key, double defaultValue = 0) const;
+    // A number a float cannot hold reads as 0.
     float GetFloatValue(const std::string& key, float defaultValue = 0) const;
 
     // Sets the analytics user property `name`.

@@ -1,6 +1,6 @@
 #include "game/core/DataManager.h"
 
-#include <cerrno>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Files.h"
@@ -21,7 +21,11 @@ void DataManager::OnAwake() {
 void DataManager::OnFirstFrame() {
     LoadData();
     LoadItemData();
-    PlayerData().TimeOpenApp += 1;
+    int32_t& launches = PlayerData().TimeOpenApp;
+    if (launches < std::numeric_limits<int32_t>::max())
+        launches += 1;
+    else
+        Logs::LogWarning("[DATA] TimeOpenApp is at its highest value and stays there");
 }
 
 void DataManager::OnAppPause(bool paused) {
@@ -37,30 +41,37 @@ void DataManager::OnAppQuit() { SaveData(); }
 
 void DataManager::LoadData() {
     const fs::path path = pathFlie();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    std::error_code readError;
+    auto text = vel::ReadFile(path, &readError);
+    if (!text && readError == std::errc::no_such_file_or_directory) {
         Logs::Log("[DATA] Read file no found.\n <path>: " + path.string());
         playerData = ::PlayerData{};
         return;
     }
-    std::string error;
-    std::optional<::PlayerData> parsed;
-    if (auto text = vel::ReadFile(path)) {
-        parsed = ::PlayerData::FromJson(*text, &error);
-    } else {
-        error = "the file cannot be opened or read";
+    if (!text) {
+        // Unreadable is not damaged: the progress in it may be intact. It stays
+        // where it is and no save may replace it during this run.
+        saveBlockedReason = "the save file cannot be read (" + readError.message() + ")";
+        Logs::LogError("[DATA] Read file failed.\n <path>: " + path.string() + "\n <error>: " + readError.message() +
+                       "\n The file is left as it is; this run keeps its progress in memory only.");
+        if (!playerData) playerData = ::PlayerData{};
+        return;
     }
+    std::string error;
+    std::optional<::PlayerData> parsed = ::PlayerData::FromJson(*text, &error);
     if (parsed) {
         playerData = std::move(parsed);
         return;
     }
-    Logs::LogWarning("[DATA] Read file no found.\n <path>: " + path.string() + "\n <error>: " + error);
+    Logs::LogWarning("[DATA] Read file damaged.\n <path>: " + path.string() + "\n <error>: " + error);
     // Keep what the player had: a later save must not replace the damaged
     // file with a fresh record.
-    if (auto kept = vel::KeepDamagedFile(path))
+    if (auto kept = vel::KeepDamagedFile(path)) {
         Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
-    else
+    } else {
         Logs::LogError("[DATA] The unreadable save file could not be moved aside: " + path.string());
+        damagedFileInPlace_ = true;
+    }
     if (!playerData) playerData = ::PlayerData{};
 }
 
@@ -71,12 +82,30 @@ void DataManager::SaveData() {
         Logs::LogWarning("[DATA] Write file skipped: no record loaded.\n <path>: " + path.string());
         return;
     }
+    const vel::DataFolder& folder = vel::Engine::Get().dataFolder();
+    const std::string blocked = !saveBlockedReason.empty() ? saveBlockedReason
+                                : folder.status() == vel::DataFolder::Status::InUse ||
+                                          folder.status() == vel::DataFolder::Status::Unusable
+                                    ? folder.problem()
+                                    : std::string();
+    if (!blocked.empty()) {
+        Logs::LogWarning("[DATA] Write file skipped: " + blocked + ".\n <path>: " + path.string());
+        return;
+    }
+    if (damagedFileInPlace_) {
+        if (auto kept = vel::KeepDamagedFile(path)) {
+            Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
+            damagedFileInPlace_ = false;
+        } else {
+            Logs::LogError("[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " +
+                           path.string());
+            return;
+        }
+    }
     const std::string text = playerData->ToJson();
-    if (!vel::WriteFileAtomic(path, text)) {
-        std::error_code ec;
-        const std::string reason = fs::is_directory(path, ec) ? "the path is a folder"
-                                                              : std::generic_category().message(errno);
-        Logs::LogError("[DATA] Write file failed.\n <path>: " + path.string() + "\n <error>: " + reason);
+    std::error_code ec;
+    if (!vel::WriteFileAtomic(path, text, &ec)) {
+        Logs::LogError("[DATA] Write file failed.\n <path>: " + path.string() + "\n <error>: " + ec.message());
         return;
     }
     Logs::Log("[DATA] Write file completed.\n <path>: " + path.string() + "\n <content>: " + text);

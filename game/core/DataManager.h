@@ -7,14 +7,22 @@
 //   the compact JSON of PlayerData. It is loaded on the first request
 //   (PlayerData()) or at the store's first frame, whichever comes first; the
 //   first frame always reads the file again, then loads the items and adds 1
-//   to TimeOpenApp.
+//   to TimeOpenApp (which stays at its highest value, logged, rather than wrap).
 // - It is written only when the application is paused (not on resume) and
 //   when it quits. Writes are atomic: a crash mid-save leaves the old file.
 // - A missing file gives a new record (logged "[DATA] Read file no found.").
-//   A file that exists but cannot be read or parsed is logged, moved aside as
-//   "GameData.dat.damaged" (then ".damaged.1", ...) so no later save can
-//   replace it, and the store goes on with the record it had or, when it had
-//   none, a new one.
+//   A file that does not parse as a record is damaged: logged ("[DATA] Read
+//   file damaged."), moved aside as "GameData.dat.damaged" (then ".damaged.1",
+//   ...) so no later save can replace it, and the store goes on with the
+//   record it had or, when it had none, a new one. When it cannot be moved
+//   aside, each save tries again and is skipped (logged as an error) while
+//   the damaged file is still in place.
+// - A file that cannot be read (permission, I/O error) is not damaged: the
+//   real reason is logged ("[DATA] Read file failed."), the file stays, the
+//   run keeps a record in memory and no save of this run writes the file.
+//   Nor does any save while another instance holds the data folder.
+// - A save before any record was loaded (a pause or quit before the first
+//   frame) writes nothing: the file already holds the latest record.
 // - Items: every ItemData asset under the resources folder "Items", in name
 //   order, loaded once at the first frame.
 // - The catalogue (ObjectDataSO) is set by the scene; when it is not, the
@@ -40,6 +48,8 @@ public:
 
     // The record in memory; none until first loaded.
     std::optional<::PlayerData> playerData;
+    // Why saves are refused for this run (an unreadable file); empty: allowed.
+    std::string saveBlockedReason;
     // Item descriptions, filled at the first frame.
     std::vector<std::shared_ptr<ItemData>> lstItem;
     // The catalogue, set by the scene (see the header comment).
@@ -69,4 +79,8 @@ public:
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+
+private:
+    // An unreadable save file that could not be moved aside is still at pathFlie().
+    bool damagedFileInPlace_ = false;
 };

@@ -14,7 +14,7 @@ std::shared_ptr<ItemData> ItemData::Parse(std::string_view text, std::string_vie
     }
     auto item = std::make_shared<ItemData>();
     try {
-        item->itemID = static_cast<::ItemID>(j.value("itemID", 0));
+        item->itemID = static_cast<::ItemID>(vel::JsonInteger<int>(j, "itemID", 0));
         item->icon = j.value("icon", std::string());
         item->description = j.value("description", std::string());
     } catch (const std::exception& e) {

@@ -26,6 +26,9 @@ public:
     std::string ToJson() const;
     // A record from the file's text; nothing, with the reason in `error`, when
     // the text is not a record of this shape. Missing fields take the defaults.
+    // Numbers are read strictly: a count that is not a whole number its field
+    // can hold (or a negative TimeOpenApp) refuses the record; nothing is
+    // narrowed or wrapped.
     static std::optional<PlayerData> FromJson(std::string_view text, std::string* error = nullptr);
 
     bool operator==(const PlayerData&) const = default;

@@ -222,7 +222,8 @@ vel::Node* PoolManager::Spawned(const vel::Template* prefab, bool autoPool) {
 void PoolManager::Recycle(vel::Node* target) {
     if (!target || !target->IsAlive()) return;
     PoolManager* m = Instance();
-    if (m) {
+    if (!m) return;  // no manager: like every operation, nothing happens
+    {
         const uint64_t id = target->GetInstanceId().Value();
         auto entry = m->prefabs.find(id);
         if (entry != m->prefabs.end()) {

@@ -21,7 +21,8 @@
 //   recycling it again does nothing). An object no pool tracks — a plain copy,
 //   or one whose pool was torn down — is destroyed with a log line: recycling
 //   means the caller is done with it, and leaving it active in the scene
-//   would leak it.
+//   would leak it. With no pool manager at all, Recycle does nothing (the
+//   object stays as it is), like every other operation.
 // - Counts and sequences ignore objects destroyed from outside.
 // - GetAllSpawned / GetAllRecycled / GetAllPooling: lazy sequences over the
 //   live pool (spawned in spawn order, waiting in queue order, or both,

@@ -1,6 +1,9 @@
 #include "game/core/SettingSave.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -29,6 +32,33 @@ std::string SettingSave::ToJson() const {
     return j.dump();
 }
 
+namespace {
+
+// One switch: a bad value keeps the default and is noted.
+void ReadSwitch(const vel::Json& j, const char* key, bool& out, std::vector<std::string>& notes) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_boolean()) out = it->get<bool>();
+    else notes.push_back(std::string(key) + " is " + it->dump() + ", not true or false: the default is used");
+}
+
+// One volume: a number is clamped to 0..1; anything else keeps the default.
+void ReadVolume(const vel::Json& j, const char* key, float& out, std::vector<std::string>& notes) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (std::isnan(v)) {
+        notes.push_back(std::string(key) + " is " + it->dump() + ", not a number: the default is used");
+        return;
+    }
+    const double clamped = std::clamp(v, 0.0, 1.0);
+    if (clamped != v) notes.push_back(std::string(key) + " " + it->dump() + " is outside 0..1: read as " +
+                                      (clamped == 0 ? "0" : "1"));
+    out = static_cast<float>(clamped);
+}
+
+}  // namespace
+
 std::optional<SettingSave> SettingSave::FromJson(std::string_view text, std::string* error) {
     vel::Json j;
     if (!vel::ParseJson(text, j, error)) return std::nullopt;
@@ -36,16 +66,16 @@ std::optional<SettingSave> SettingSave::FromJson(std::string_view text, std::str
         if (error) *error = "not a JSON object";
         return std::nullopt;
     }
-    try {
-        SettingSave s;
-        s.MusicEnabled = j.value("MusicEnabled", s.MusicEnabled);
-        s.SoundEnabled = j.value("SoundEnabled", s.SoundEnabled);
-        s.VibrateEnabled = j.value("VibrateEnabled", s.VibrateEnabled);
-        s.MusicVolume = j.value("MusicVolume", s.MusicVolume);
-        s.SoundVolume = j.value("SoundVolume", s.SoundVolume);
-        return s;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
+    SettingSave s;
+    std::vector<std::string> notes;
+    ReadSwitch(j, "MusicEnabled", s.MusicEnabled, notes);
+    ReadSwitch(j, "SoundEnabled", s.SoundEnabled, notes);
+    ReadSwitch(j, "VibrateEnabled", s.VibrateEnabled, notes);
+    ReadVolume(j, "MusicVolume", s.MusicVolume, notes);
+    ReadVolume(j, "SoundVolume", s.SoundVolume, notes);
+    if (error) {
+        error->clear();
+        for (const std::string& note : notes) *error += (error->empty() ? "" : "; ") + note;
     }
+    return s;
 }

@@ -18,8 +18,10 @@ public:
 
     // The compact JSON text (the stored form).
     std::string ToJson() const;
-    // Settings from the stored text; nothing, with the reason in `error`,
-    // when it is not a record of this shape. Missing fields take the defaults.
+    // Settings from the stored text. Every valid field is kept; a missing or
+    // bad one takes its default and a volume is clamped to 0..1, each noted
+    // in `error` (empty when the text was clean). Nothing, with the reason in
+    // `error`, when the text is not a JSON object at all.
     static std::optional<SettingSave> FromJson(std::string_view text, std::string* error = nullptr);
 
     bool operator==(const SettingSave&) const = default;

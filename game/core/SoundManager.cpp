@@ -123,17 +123,27 @@ vel::Routine SoundManager::FadeRoutine(vel::Ref<vel::AudioPlayer> audio, float f
 }
 
 void SoundManager::LoadData() {
-    const std::string text = vel::Engine::Get().preferences().GetString(SETTING_SAVE);
+    vel::Preferences& prefs = vel::Engine::Get().preferences();
+    const std::string text = prefs.GetString(SETTING_SAVE);
     if (text.empty()) {
         settingS = SettingSave{};
         return;
     }
     std::string error;
     settingS = SettingSave::FromJson(text, &error);
-    if (!settingS) {
-        Logs::LogWarning("SoundManager - the stored \"SETTING\" cannot be read, the defaults are used: " + error);
-        settingS = SettingSave{};
+    if (settingS) {
+        if (!error.empty()) Logs::LogWarning("SoundManager - the stored \"SETTING\" has bad fields: " + error);
+        return;
     }
+    // Not a record at all: the text is kept under another key before the
+    // defaults replace it at the next save.
+    std::string kept = std::string(SETTING_SAVE) + ".damaged";
+    for (int i = 1; prefs.HasKey(kept); ++i) kept = std::string(SETTING_SAVE) + ".damaged." + std::to_string(i);
+    prefs.SetString(kept, text);
+    prefs.Save();
+    Logs::LogWarning("SoundManager - the stored \"SETTING\" cannot be read, the defaults are used (" + error +
+                     "); the old text is kept as \"" + kept + "\"");
+    settingS = SettingSave{};
 }
 
 void SoundManager::SaveData() {

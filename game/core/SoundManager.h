@@ -5,8 +5,11 @@
 // Settings (SettingSave) live in the preference "SETTING"; they are loaded on
 // the first use of any property or on the first save, and written back when
 // the application is paused (not on resume), loses focus (not on regaining
-// it) and quits. A missing, empty or unreadable "SETTING" gives the defaults
-// (an unreadable one is logged).
+// it) and quits. A missing or empty "SETTING" gives the defaults. A stored
+// record keeps every valid field; a bad field takes its default and a volume
+// outside 0..1 is clamped (both logged). Text that is not a record at all is
+// logged and kept under "SETTING.damaged" (then ".damaged.1", ...) before the
+// defaults apply.
 //
 // Music (musicAudioSource, one clip at a time):
 // - PlayMusic(clip, volumeScale, loop, fadeDuration): with music on and a

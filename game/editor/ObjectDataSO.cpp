@@ -23,8 +23,8 @@ bool ReadEntry(const vel::Json& j, std::string_view source, std::string_view lis
     }
     try {
         out.id = j.value("id", std::string());
-        const int type = j.value("objectType", 0);
-        const int theme = j.value("theme", 0);
+        const int type = vel::JsonInteger<int>(j, "objectType", 0);
+        const int theme = vel::JsonInteger<int>(j, "theme", 0);
         if (type < 0 || type > static_cast<int>(ObjectType::Background)) {
             Logs::LogWarning("ObjectDataSO - skipped " + where + ": unknown objectType " + std::to_string(type));
             return false;

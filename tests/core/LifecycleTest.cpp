@@ -145,6 +145,37 @@ TEST(Lifecycle, DestroyRunsDisableThenDestroyChildrenToo) {
     EXPECT_EQ(journal, (Journal{"p:disable", "p:destroy", "c:disable", "c:destroy"}));
 }
 
+// Destroys its own node, asks for the memory to go, then goes on using itself.
+class SelfDestroyer : public Component {
+public:
+    static inline int freed = 0;
+    ~SelfDestroyer() override { ++freed; }
+    int* freedInside = nullptr;
+    void OnFrame() override {
+        if (!freedInside) return;
+        Destroy(&node());
+        Engine::Get().FlushDestroyed();
+        *freedInside = freed;
+        freedInside = nullptr;  // a member write after the flush
+    }
+};
+
+TEST(Lifecycle, DestroyedMemoryGoesAtTheFrameEndEvenWhenAFlushIsAskedInside) {
+    Engine engine;
+    int freedInside = -1;
+    SelfDestroyer::freed = 0;
+    Node::Create("n")->AddComponent<SelfDestroyer>()->freedInside = &freedInside;
+    engine.Step();
+    EXPECT_EQ(freedInside, 0);
+    EXPECT_EQ(SelfDestroyer::freed, 1);
+    // Outside a frame a flush frees at once.
+    Node* other = Node::Create("other");
+    other->AddComponent<SelfDestroyer>();
+    Destroy(other);
+    engine.FlushDestroyed();
+    EXPECT_EQ(SelfDestroyer::freed, 2);
+}
+
 TEST(Lifecycle, NeverCreatedComponentGetsNoDestroy) {
     Journal journal;  // outlives the engine, whose shutdown still writes to it
     Engine engine;
@@ -166,6 +197,24 @@ TEST(Lifecycle, AppEventsReachActiveEnabledComponentsOnly) {
     engine.SendAppPause(true);
     engine.SendAppPause(false);
     EXPECT_EQ(journal, (Journal{"on:pause", "on:resume"}));
+}
+
+TEST(Lifecycle, LosingTheFocusPausesOnlyAGameThatMayNotRunInTheBackground) {
+    for (bool runInBackground : {false, true}) {
+        SCOPED_TRACE(runInBackground ? "runs in background" : "stays in front");
+        Engine engine;
+        engine.app().runInBackground = runInBackground;
+        EXPECT_TRUE(engine.hasFocus());
+        EXPECT_FALSE(engine.pausedInBackground());
+        engine.SendAppFocus(false);
+        EXPECT_FALSE(engine.hasFocus());
+        EXPECT_EQ(engine.pausedInBackground(), !runInBackground);
+        engine.app().runInBackground = true;  // read each time, so a scene may change it
+        EXPECT_FALSE(engine.pausedInBackground());
+        engine.app().runInBackground = runInBackground;
+        engine.SendAppFocus(true);
+        EXPECT_FALSE(engine.pausedInBackground());
+    }
 }
 
 TEST(Lifecycle, FindFirstSkipsInactiveAndMatchesSubclasses) {

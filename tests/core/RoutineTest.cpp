@@ -55,6 +55,53 @@ TEST(Routines, FirstStepRunsAtOnceAndNextFrameResumesOncePerFrame) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+// Starts routines from inside a frame and notes the frame of every step.
+class FrameStarter : public Component {
+public:
+    std::vector<std::string> steps;
+    int kind = 0;  // 0: NextFrame, 1: WaitSeconds{0}, 2: WaitUntil(always)
+    bool started = false;
+
+    void Note(const std::string& what) { steps.push_back(what + "@" + std::to_string(Time::frameCount())); }
+    Routine Waiter(std::string label) {
+        Note(label + ":start");
+        if (kind == 0) co_await NextFrame{};
+        if (kind == 1) co_await WaitSeconds{0};
+        if (kind == 2) co_await WaitUntil{[] { return true; }};
+        Note(label + ":resumed");
+    }
+    Routine Outer() {
+        co_await NextFrame{};
+        Note("outer");
+        StartRoutine(Waiter("inner"));  // started in the routine phase of a frame
+    }
+    void OnFrame() override {
+        if (started) return;
+        started = true;
+        StartRoutine(Waiter("fromFrame"));
+    }
+};
+
+class RoutinesStartedInAFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoutinesStartedInAFrame, WaitForTheNextFrameWhateverTheWait) {
+    Engine engine;
+    engine.Step();  // frame 1
+    auto* s = Node::Create("n")->AddComponent<FrameStarter>();
+    s->kind = GetParam();
+    s->StartRoutine(s->Outer());  // outside a frame: its first wait ends in frame 2
+    engine.Run(3);               // frames 2, 3, 4
+    EXPECT_EQ(s->steps, (std::vector<std::string>{"fromFrame:start@2", "outer@2", "inner:start@2",
+                                                  "fromFrame:resumed@3", "inner:resumed@3"}));
+}
+
+std::string WaitName(const ::testing::TestParamInfo<int>& info) {
+    const char* names[] = {"NextFrame", "ZeroSeconds", "ConditionAlreadyTrue"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, RoutinesStartedInAFrame, ::testing::Values(0, 1, 2), WaitName);
+
 TEST(Routines, AtTimeScaleZeroScaledWaitsStallAndUnscaledOnesRun) {
     Engine engine;
     auto* r = Node::Create("n")->AddComponent<Runner>();

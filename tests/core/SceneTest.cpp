@@ -86,6 +86,80 @@ TEST_F(SceneFixture, ListenersHearEveryLoadAndUnknownScenesFail) {
     EXPECT_EQ(engine.scenes().activeScene()->name(), "A");
 }
 
+// Counts the destructors of its instances, so a test sees when memory goes.
+class Tracked : public Component {
+public:
+    static inline int freed = 0;
+    ~Tracked() override { ++freed; }
+};
+
+// Loads another scene from its own OnFrame, then goes on using itself.
+class SceneSwitcher : public Tracked {
+public:
+    std::string target;
+    int* freedDuringLoad = nullptr;
+    std::string* nameAfterLoad = nullptr;
+    bool switched = false;
+    void OnFrame() override {
+        if (switched) return;
+        Engine::Get().scenes().Load(target);
+        switched = true;  // a member write after the load
+        *freedDuringLoad = Tracked::freed;
+        *nameAfterLoad = node().name() + "@" + node().scene()->name();
+    }
+};
+
+TEST_F(SceneFixture, ALoadFromAComponentOfTheOldSceneLeavesItUsableUntilTheFrameEnds) {
+    int freedDuringLoad = -1;
+    std::string nameAfterLoad;
+    engine.scenes().Register("Switching", [&](Scene&) {
+        auto* sw = Node::Create("switch")->AddComponent<SceneSwitcher>();
+        sw->target = "B";
+        sw->freedDuringLoad = &freedDuringLoad;
+        sw->nameAfterLoad = &nameAfterLoad;
+    });
+    engine.scenes().Load("Switching");
+    Tracked::freed = 0;
+    engine.Step();
+    EXPECT_EQ(freedDuringLoad, 0) << "the caller was freed inside Load";
+    EXPECT_EQ(nameAfterLoad, "switch@Switching");
+    EXPECT_EQ(Tracked::freed, 1) << "and is freed once the frame ends";
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "B");
+}
+
+TEST_F(SceneFixture, ALoadOutsideAFrameFreesTheOldSceneAtTheEndOfTheNextFrame) {
+    engine.scenes().Register("C", [](Scene&) { Node::Create("c-node")->AddComponent<Tracked>(); });
+    engine.scenes().Load("C");
+    Tracked::freed = 0;
+    engine.scenes().Load("A");
+    EXPECT_EQ(Tracked::freed, 0);
+    EXPECT_EQ(FindNode("c-node"), nullptr) << "gone from the scene at once";
+    engine.Step();
+    EXPECT_EQ(Tracked::freed, 1);
+}
+
+TEST_F(SceneFixture, TwoAsyncLoadsInOneFrameBuildOnlyTheLaterOnce) {
+    int builtA = 0, builtB = 0;
+    engine.scenes().Register("A", [&](Scene&) { ++builtA; });
+    engine.scenes().Register("B", [&](Scene&) { ++builtB; });
+    std::vector<std::string> heard;
+    engine.scenes().AddLoadedListener([&](Scene& s) { heard.push_back(s.name()); });
+    auto first = engine.scenes().LoadAsync("A");
+    auto second = engine.scenes().LoadAsync("B");
+    engine.Step();
+    EXPECT_EQ(builtA, 0);
+    EXPECT_EQ(builtB, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "B");
+    EXPECT_TRUE(first->isDone);
+    EXPECT_TRUE(first->superseded);
+    EXPECT_FALSE(first->failed);
+    EXPECT_TRUE(second->isDone);
+    EXPECT_FALSE(second->superseded);
+    engine.Step();
+    EXPECT_EQ(builtB, 1) << "nothing is left pending";
+}
+
 // Templates know the class of their root component.
 class Panel : public Component {};
 class WinPanel : public Panel {};
@@ -113,6 +187,22 @@ TEST(Templates, RootClassQueryCountsSubclasses) {
     auto panels = Templates::WithRoot<Panel>();
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->name(), "UI/WinPanel");
+
+    EXPECT_FALSE(Templates::Find("UI/Other")->RootIs<Panel>());
+    EXPECT_FALSE(Template::Plain("Plain", [](Node*) { return nullptr; }).RootIs<Component>());
+
+    // Asking builds nothing and runs no hook.
+    Journal journal;
+    const Template recorded = Template::Make<Recorder>("Recorded", [&](Node* parent) {
+        Node* n = Node::Create("recorded", parent);
+        AddRecorder(n, journal, "r");
+        return n;
+    });
+    const size_t live = ObjectTable::LiveCount();
+    EXPECT_TRUE(recorded.RootIs<Recorder>());
+    EXPECT_FALSE(recorded.RootIs<Panel>());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(ObjectTable::LiveCount(), live);
 
     Node* parent = Node::Create("canvas");
     WinPanel* made = Instantiate<WinPanel>(*t, parent);

@@ -13,7 +13,7 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public vel::Component {
 public:
-    Recorder(Journal* j, std::string l) : journal(j), label(std::move(l)) {}
+    explicit Recorder(Journal* j = nullptr, std::string l = {}) : journal(j), label(std::move(l)) {}
     Journal* journal = nullptr;
     std::string label;
 

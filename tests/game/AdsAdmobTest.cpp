@@ -335,6 +335,35 @@ TEST_F(AdsAdmob, AFailedOpeningCountsAsAClose) {
               1u);
 }
 
+TEST_F(AdsAdmob, AShowThatFailsInsideTheCallLeavesNoFullScreenAdShowing) {
+    // Each component raises its flag before Show, which may fail before it returns.
+    Setup(2);
+    StartAll();
+    auto* aoaInter = manager->node().Find("AdmobInterAOA")->GetComponent<AdmobInterAOA>();
+    ASSERT_TRUE(aoaInter);
+    aoaInter->LoadAd();
+    Fill(AdFormat::Interstitial);
+    Fill(AdFormat::Interstitial);
+    Fill(AdFormat::Rewarded);
+    StepSeconds(20);
+    fakes.admob.failPresentsWith = sdk::AdError{4, "The ad is not ready."};
+
+    inter().ShowInterstitialAd("nothing", true);
+    EXPECT_FALSE(inter().IsShowing);
+    EXPECT_EQ(inter().LastTimeShow, Now());
+    aoaInter->ShowInterstitialAd("start");
+    EXPECT_FALSE(aoaInter->IsShowing);
+    EXPECT_EQ(aoaInter->LasTimeShowAds, Now());
+    int answers = 0;
+    reward().ShowRewardedAd([&answers](bool) { ++answers; }, "none");
+    EXPECT_FALSE(reward().IsShowing);
+    EXPECT_EQ(reward().LastTimeShowInter, Now());
+    ASSERT_EQ(fakes.admob.presented().size(), 3u) << "every one reached the SDK";
+    for (const auto& p : fakes.admob.presented()) EXPECT_TRUE(p.refused);
+    EXPECT_EQ(Count(log, "Interstitial ad failed to open full screen content with error : Code: 4, Message: The ad is not ready."),
+              1u);
+}
+
 TEST_F(AdsAdmob, InterstitialLoadFailuresBackOffBy2SecondsPerFailureSoFar) {
     Setup(2);
     StartAll();

@@ -156,6 +156,25 @@ TEST_F(AdsApplovin, HiddenAndDisplayFailedClearTheFlagTakeTheTimeAndReload) {
     EXPECT_EQ(Count(log, "ApplovinInter-Interstitial failed to display with error code: :FullscreenAdNotReady"), 1u);
 }
 
+TEST_F(AdsApplovin, ADisplayFailureRaisedInsideTheShowCallLeavesNothingShowing) {
+    // The flag and the time are set before the SDK call, which may fail at once.
+    Start();
+    StepSeconds(20);
+    fakes.max.failShowsWith = sdk::MaxErrorInfo{sdk::MaxErrorCode::FullscreenAdNotReady, "expired"};
+    inter().ShowInter("placement");
+    ASSERT_EQ(fakes.max.CallsOf("ShowInterstitial").size(), 1u);
+    EXPECT_FALSE(inter().IsInterShowing()) << "the failure came before the call returned";
+    EXPECT_EQ(inter().LastTimeShowInter(), Now());
+    EXPECT_EQ(fakes.max.CallsOf("LoadInterstitial").size(), 2u) << "reloaded";
+
+    std::vector<bool> answers;
+    fakes.max.readyUnits[rewardUnit()] = true;
+    reward().ShowReward([&answers](bool granted) { answers.push_back(granted); });
+    EXPECT_FALSE(reward().IsShowing());
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(reward().HasPendingCallback());
+}
+
 TEST_F(AdsApplovin, RewardCallbackContract) {
     Start();
     std::vector<bool> answers;

@@ -132,13 +132,67 @@ TEST(DataManager, DamagedSaveIsLoggedKeptAsideAndNeverOverwritten) {
         run.engine.Step();
         bool logged = false;
         for (const auto& l : log.ring().Lines())
-            logged |= l.text.rfind("[DATA] Read file no found.\n <path>: " + file.string() + "\n <error>: ", 0) == 0;
+            logged |= l.text.rfind("[DATA] Read file damaged.\n <path>: " + file.string() + "\n <error>: ", 0) == 0;
         EXPECT_TRUE(logged);
         EXPECT_EQ(run.manager->PlayerData().TimeOpenApp, 1) << "a usable new record";
         run.engine.SendAppPause(true);
         EXPECT_EQ(ReadText(data / "GameData.dat.damaged"), bytes) << "the damaged bytes are kept";
         EXPECT_EQ(ReadText(file), kFirstLaunchFile);
     }
+}
+
+TEST(DataManager, APauseOrQuitBeforeAnythingWasLoadedLeavesTheSaveAlone) {
+    const std::string saved =
+        R"({"level":7,"TimeOpenApp":12,"RateGame":true,"eventory":[{"itemID":1,"amount":250}],"isTutorial":true})";
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        TempDir data;
+        const auto file = data / "GameData.dat";
+        WriteText(file, saved);
+        Launch run(data);
+        ScopedLogCapture log;
+        if (quit)
+            run.engine.SendAppQuit();
+        else
+            run.engine.SendAppPause(true);  // before the first frame
+        EXPECT_EQ(ReadText(file), saved);
+        EXPECT_TRUE(log.Contains("[DATA] Write file skipped: no record loaded.\n <path>: " + file.string()));
+        EXPECT_FALSE(run.manager->playerData) << "nothing was made up in its place";
+        run.engine.Step();
+        EXPECT_EQ(run.manager->PlayerData().level, 7);
+        EXPECT_EQ(run.manager->PlayerData().TimeOpenApp, 13);
+    }
+}
+
+TEST(DataManager, ADamagedSaveThatCannotBeMovedAsideIsNeverOverwritten) {
+    // A data folder so deep that "GameData.dat" still fits in a path (4095
+    // bytes) but "GameData.dat.damaged" does not: the rename fails even for root.
+    TempDir data;
+    std::filesystem::path dir = data.path();
+    const size_t fileName = std::string("/GameData.dat").size();
+    while (dir.string().size() + fileName < 4090) {
+        const size_t room = 4090 - fileName - dir.string().size();
+        dir /= std::string(std::min<size_t>(room > 1 ? room - 1 : 1, 200), 'd');
+    }
+    const auto file = dir / "GameData.dat";
+    ASSERT_GE(file.string().size() + std::string(".damaged").size(), 4096u);
+    ASSERT_LE(file.string().size(), 4095u);
+    const std::string bytes = R"({"level":7,"TimeOp)";
+    WriteText(file, bytes);
+    ASSERT_EQ(ReadText(file), bytes);
+
+    vel::EngineConfig config = gametest::ConfigWithData(dir);
+    Engine engine(config);
+    auto* manager = Node::Create("DataManager")->AddComponent<DataManager>();
+    ScopedLogCapture log;
+    engine.Step();
+    EXPECT_TRUE(log.Contains("[DATA] The unreadable save file could not be moved aside: " + file.string()));
+    EXPECT_EQ(manager->PlayerData().TimeOpenApp, 1) << "a usable new record";
+    engine.SendAppPause(true);
+    engine.SendAppQuit();
+    EXPECT_EQ(ReadText(file), bytes) << "the damaged bytes are still there";
+    EXPECT_TRUE(log.Contains("[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " +
+                             file.string()));
 }
 
 TEST(DataManager, FailedWriteIsAnErrorAndKeepsTheRecord) {

@@ -169,6 +169,11 @@ TEST(PoolWithoutManager, EverythingIsANoOp) {
     EXPECT_EQ(PoolManager::Spawned(&t, true), nullptr);
     EXPECT_FALSE(PoolManager::IsPooled(&t));
     EXPECT_EQ(PoolManager::GetTotalCount(&t), 0);
+    Ref<Node> loose(Node::Create("loose"));
+    PoolManager::Recycle(loose.Get());
+    engine.Step();
+    ASSERT_TRUE(loose) << "recycling without a manager leaves the object alone";
+    EXPECT_TRUE(loose->activeSelf());
     EXPECT_TRUE(log.Contains("[SINGLETON] The class PoolManager could not be found in the scene!"));
 }
 

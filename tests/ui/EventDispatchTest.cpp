@@ -9,6 +9,7 @@
 #include "engine/core/PointerBlockers.h"
 #include "engine/ui/InputGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace uitest;
 
@@ -37,6 +38,22 @@ public:
 };
 
 using Events = std::vector<std::string>;
+
+// Hears presses only (a hold-to-delete key's timer sits beside its button).
+class PressWatcher : public Component, public PointerDownHandler, public PointerUpHandler {
+public:
+    int downs = 0, ups = 0;
+    void OnPointerDown(PointerEventData&) override { ++downs; }
+    void OnPointerUp(PointerEventData&) override { ++ups; }
+};
+
+// Hears the start and end of drags only (a swipe detector beside a scroll view).
+class DragWatcher : public Component, public BeginDragHandler, public EndDragHandler {
+public:
+    int begins = 0, ends = 0;
+    void OnBeginDrag(PointerEventData&) override { ++begins; }
+    void OnEndDrag(PointerEventData&) override { ++ends; }
+};
 
 class EventDispatch : public ::testing::Test {
 protected:
@@ -89,6 +106,94 @@ TEST_F(EventDispatch, EventsBubbleToNearestHandler) {
     UiFixture::AddImage(&b->node(), "label", {}, {200, 50});  // the label is hit, the button handles
     f.Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+// Every handler on the node that receives an event gets it, whatever the
+// order of the components.
+class SharedNode : public EventDispatch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SharedNode, ButtonAndPressWatcherBothHearThePress) {
+    const bool watcherFirst = GetParam();
+    ui::Image* img = UiFixture::AddImage(root, "key", {}, {200, 200});
+    PressWatcher* watcher = watcherFirst ? img->node().AddComponent<PressWatcher>() : nullptr;
+    auto* button = img->node().AddComponent<Button>();
+    if (!watcherFirst) watcher = img->node().AddComponent<PressWatcher>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    f.Down(centre);
+    EXPECT_EQ(watcher->downs, 1);
+    EXPECT_EQ(button->state(), Button::State::Pressed);
+    EXPECT_EQ(img->tint(), button->pressedColor);
+    f.Up(centre);
+    EXPECT_EQ(watcher->ups, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(img->tint(), button->normalColor);
+}
+
+TEST_P(SharedNode, ScrollViewAndDragWatcherBothHearTheDrag) {
+    const bool watcherFirst = GetParam();
+    ui::Image* img = UiFixture::AddImage(root, "list", {}, {400, 600}, Color::Clear());
+    DragWatcher* watcher = watcherFirst ? img->node().AddComponent<DragWatcher>() : nullptr;
+    auto* view = img->node().AddComponent<ScrollView>();
+    if (!watcherFirst) watcher = img->node().AddComponent<DragWatcher>();
+    auto* content = UiFixture::AddRect(&img->node(), "content", {}, {0, 3000});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    view->SetContent(content);
+
+    f.Drag(centre, centre + Vec2{0, 200}, 4, false);
+    EXPECT_EQ(watcher->begins, 1);
+    EXPECT_GT(view->scrollPosition(), 100);
+    f.Up(centre + Vec2{0, 200});
+    EXPECT_EQ(watcher->ends, 1);
+    EXPECT_FALSE(view->dragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(EventDispatch, SharedNode, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WatcherFirst" : "WatcherSecond"; });
+
+TEST_F(EventDispatch, HandlersAboveTheNodeThatHandlesAreNotReached) {
+    // Bubbling stops at the nearest node with a handler of the kind; a
+    // disabled handler does not count, so the event goes on up.
+    auto* outer = UiFixture::AddImage(root, "outer", {}, {600, 600});
+    auto* above = outer->node().AddComponent<PressWatcher>();
+    auto* inner = UiFixture::AddImage(&outer->node(), "inner", {}, {300, 300});
+    auto* first = inner->node().AddComponent<PressWatcher>();
+    auto* second = inner->node().AddComponent<PressWatcher>();
+    f.Tap(centre);
+    EXPECT_EQ(first->downs + second->downs, 2);
+    EXPECT_EQ(above->downs, 0);
+    first->SetEnabled(false);
+    f.Tap(centre);
+    EXPECT_EQ(first->downs, 1);
+    EXPECT_EQ(second->downs, 2);
+    EXPECT_EQ(above->downs, 0);
+    second->SetEnabled(false);
+    f.Tap(centre);
+    EXPECT_EQ(above->downs, 1);
+    EXPECT_EQ(above->ups, 1);
+}
+
+TEST_F(EventDispatch, AHandlerDestroyedByAnEarlierOneIsSkipped) {
+    struct Destroyer : Component, PointerDownHandler {
+        Component* victim = nullptr;
+        void OnPointerDown(PointerEventData&) override { Destroy(victim); }
+    };
+    struct Counter : Component, PointerDownHandler {
+        int* downs = nullptr;
+        void OnPointerDown(PointerEventData&) override { ++*downs; }
+    };
+    int victimDowns = 0, lastDowns = 0;
+    auto* img = UiFixture::AddImage(root, "pad", {}, {300, 300});
+    auto* killer = img->node().AddComponent<Destroyer>();
+    auto* victim = img->node().AddComponent<Counter>();
+    img->node().AddComponent<Counter>()->downs = &lastDowns;
+    victim->downs = &victimDowns;
+    killer->victim = victim;
+    f.Tap(centre);
+    EXPECT_EQ(victimDowns, 0);
+    EXPECT_EQ(lastDowns, 1);  // the ones after it still hear the press
 }
 
 TEST_F(EventDispatch, ClickNeedsDownAndUpOnTheSameButton) {

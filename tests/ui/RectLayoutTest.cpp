@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LinearLayout.h"
+#include "engine/core/Tween.h"
 
 using namespace uitest;
 
@@ -187,6 +188,84 @@ TEST_F(RectLayout, UnchangedLayoutLeavesTransformsAlone) {
     f.engine->Step();
     EXPECT_NE(rt->node().transform().version(), v);
     EXPECT_EQ(rt->rectVersion(), rv);
+}
+
+// A position written through the transform is kept by every later layout,
+// whatever the anchors: the element's anchored position follows it.
+struct MovedCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot;
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformMoves : public RectLayout, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(TransformMoves, SetPositionSurvivesAnUnrelatedRelayout) {
+    const MovedCase& c = GetParam();
+    Canvas* canvas = f.AddCanvas();
+    auto* panel = UiFixture::AddRect(&canvas->node(), "panel", {20, -30}, {600, 800});
+    auto* box = UiFixture::AddRect(&panel->node(), "box", {}, {100, 50});
+    box->SetAnchors(c.anchorMin, c.anchorMax);
+    box->SetPivot(c.pivot);
+    auto* other = UiFixture::AddRect(&canvas->node(), "other", {}, {10, 10});
+    f.engine->Step();
+
+    box->node().transform().SetPosition({100, 200, 0});  // world = screen pixels on this canvas
+    f.engine->Step();  // a quiet frame
+    other->SetSizeDelta({300, 300});  // then something else changes size
+    f.engine->Step();
+    const Vec3 p = box->node().transform().position();
+    EXPECT_NEAR(p.x, 100, 1e-3f);
+    EXPECT_NEAR(p.y, 200, 1e-3f);
+    // Layout from the stored rect gives the same place back.
+    const RectPlacement again = RectTransform::Place(panel->rect(), box->anchorMin(), box->anchorMax(), box->pivot(),
+                                                     box->anchoredPosition(), box->sizeDelta());
+    EXPECT_NEAR(again.localPosition.x, box->node().transform().localPosition().x, 1e-3f);
+    EXPECT_NEAR(again.localPosition.y, box->node().transform().localPosition().y, 1e-3f);
+
+    // It now sits against its anchors like any placed element: the parent grows, it follows.
+    const Vec2 before = box->anchoredPosition();
+    panel->SetSizeDelta({800, 1000});
+    f.engine->Step();
+    EXPECT_EQ(box->anchoredPosition(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(RectLayout, TransformMoves,
+                         ::testing::Values(MovedCase{"Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}},
+                                           MovedCase{"TopLeft", {0, 1}, {0, 1}, {0, 1}},
+                                           MovedCase{"Stretched", {0, 0}, {1, 1}, {.25f, .75f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RectLayout, TransformTweenEndsWhereItWasSentWhileLayoutRuns) {
+    Canvas* canvas = f.AddCanvas();
+    auto* page = UiFixture::AddRect(&canvas->node(), "page", {}, {400, 400});
+    auto* other = UiFixture::AddRect(&canvas->node(), "other", {}, {10, 10});
+    TweenLocalPosition(page->node(), {-500, 0, 0}, 0.25f);
+    for (int i = 0; i < 30; ++i) {
+        other->SetSizeDelta({10.f + float(i), 10});  // a layout pass every frame
+        f.engine->Step();
+    }
+    EXPECT_EQ(page->node().transform().localPosition(), (Vec3{-500, 0, 0}));
+    EXPECT_EQ(page->anchoredPosition(), (Vec2{-500, 0}));
+}
+
+TEST_F(RectLayout, TheCanvasKeepsItsOwnRootInPlace) {
+    Canvas* canvas = f.AddCanvas();
+    canvas->node().transform().SetLocalPosition({5, 5, 0});
+    canvas->UpdateLayout();
+    EXPECT_EQ(canvas->node().transform().localPosition(), (Vec3{540, 960, 0}));
+    EXPECT_EQ(canvas->rectTransform().anchoredPosition(), (Vec2{0, 0}));
+}
+
+TEST_F(RectLayout, ARemovedRectNoLongerSteersTheTransform) {
+    Canvas* canvas = f.AddCanvas();
+    auto* box = UiFixture::AddRect(&canvas->node(), "box", {10, 10}, {100, 100});
+    Node& n = box->node();
+    Destroy(box);
+    f.engine->Step();  // the rect's memory is gone now
+    n.transform().SetLocalPosition({7, 8, 0});
+    EXPECT_EQ(n.transform().localPosition(), (Vec3{7, 8, 0}));
 }
 
 }  // namespace

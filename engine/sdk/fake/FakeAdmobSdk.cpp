@@ -10,8 +10,12 @@ public:
     explicit Presenter(FakeAdmobSdk& owner) : owner_(owner) {}
     void Present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) override {
         const bool again = ad->wasShown();
-        owner_.presented_.push_back({ad, std::move(onReward), again});
-        if (again) ad->OnAdFullScreenContentFailed.Invoke({AdErrorCode::AdAlreadyUsed, "The ad has already been shown."});
+        const bool refused = again || owner_.failPresentsWith;
+        owner_.presented_.push_back({ad, std::move(onReward), refused});
+        if (again)
+            ad->OnAdFullScreenContentFailed.Invoke({AdErrorCode::AdAlreadyUsed, "The ad has already been shown."});
+        else if (owner_.failPresentsWith)
+            ad->OnAdFullScreenContentFailed.Invoke(*owner_.failPresentsWith);
     }
 
 private:

@@ -8,7 +8,9 @@
 //                           fake.SucceedLoad() / fake.FailLoad(error) answer the oldest
 //   game shows an ad      → fake.presented() records it; fire its events
 //                           (ad->OnAdFullScreenContentClosed.Invoke()) or
-//                           fake.EarnReward() for the last rewarded show
+//                           fake.EarnReward() for the last rewarded show;
+//                           with fake.failPresentsWith set, the show fails
+//                           inside the call (OnAdFullScreenContentFailed)
 //   banners / native      → fake.banners(), fake.nativeLoaders(): see FakeBannerView, FakeAdLoader
 
 #include <memory>
@@ -85,7 +87,7 @@ public:
     struct Presentation {
         std::shared_ptr<FullScreenAd> ad;
         std::function<void(const Reward&)> onReward;
-        bool refused = false;  // a second show of the same ad: failure raised
+        bool refused = false;  // failure raised inside the show (a second show, or failPresentsWith)
     };
 
     FakeAdmobSdk();
@@ -121,6 +123,8 @@ public:
 
     bool raiseOnMainThread = false;
     bool iosAppPause = false;
+    // Set: every full-screen show fails with this error before Show returns.
+    std::optional<AdError> failPresentsWith;
     int initializeCalls = 0;
     int screenWidthDp = 411;
 

@@ -1,9 +1,12 @@
 #pragma once
 // FakeMaxSdk: a test double of MaxSdk. It records every call; the test fires
 // the SDK's events itself (sdk.Interstitial.OnAdLoadedEvent.Invoke(unit, info))
-// and says which units are ready.
+// and says which units are ready. With failShowsWith set, a show raises
+// OnAdDisplayFailedEvent inside the call, as the SDK does for an ad that
+// expired or was never there.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,13 @@ public:
     bool IsInterstitialReady(Unit u) const override { return readyUnits.count(u) > 0; }
     void ShowInterstitial(Unit u, const std::string& placement, const std::string&) override {
         calls.push_back({"ShowInterstitial", u, placement});
+        if (failShowsWith) Interstitial.OnAdDisplayFailedEvent.Invoke(u, *failShowsWith, MaxAdInfo{});
     }
     void LoadRewardedAd(Unit u) override { calls.push_back({"LoadRewardedAd", u, ""}); }
     bool IsRewardedAdReady(Unit u) const override { return readyUnits.count(u) > 0; }
     void ShowRewardedAd(Unit u, const std::string& placement, const std::string&) override {
         calls.push_back({"ShowRewardedAd", u, placement});
+        if (failShowsWith) Rewarded.OnAdDisplayFailedEvent.Invoke(u, *failShowsWith, MaxAdInfo{});
     }
     void CreateMRec(Unit u, MaxAdViewPosition p) override {
         calls.push_back({"CreateMRec", u, ""});
@@ -73,6 +78,8 @@ public:
     std::map<std::string, bool> readyUnits;  // present = ready
     bool initialized = false;
     int initializeCalls = 0;
+    // Set: every show fails with this error before the call returns.
+    std::optional<MaxErrorInfo> failShowsWith;
 };
 
 }  // namespace vel::sdk

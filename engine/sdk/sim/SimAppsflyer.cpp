@@ -46,7 +46,7 @@ void SimAppsflyer::StartSdk() {
     line["debug"] = debug_;
     line["devKeySet"] = devKeySet_;
     line["appIdSet"] = appIdSet_;
-    Write(line.dump(), "start");
+    Write(DumpJson(line), "start");
     auto waiting = std::move(waiting_);
     waiting_.clear();
     for (auto& [l, what] : waiting) Write(l, what);
@@ -73,7 +73,7 @@ void SimAppsflyer::SendEvent(const std::string& name, const AppsflyerValues& val
     line["kind"] = "event";
     line["name"] = name;
     line["values"] = ToObject(values);
-    Write(line.dump(), "event " + name);
+    Write(DumpJson(line), "event " + name);
 }
 
 void SimAppsflyer::LogAdRevenue(const AdRevenueData& data, const AppsflyerValues& additionalParameters) {
@@ -89,7 +89,7 @@ void SimAppsflyer::LogAdRevenue(const AdRevenueData& data, const AppsflyerValues
     line["currency"] = data.currencyIso4217Code;
     line["revenue"] = data.eventRevenue;
     line["parameters"] = ToObject(additionalParameters);
-    Write(line.dump(), "ad revenue " + data.monetizationNetwork);
+    Write(DumpJson(line), "ad revenue " + data.monetizationNetwork);
 }
 
 }  // namespace vel::sdk

@@ -26,6 +26,18 @@ double Now() {
     return std::round(t * 1000.0) / 1000.0;
 }
 
+// A stand-in service must never take the game down: nothing thrown while
+// writing reaches the caller. False when the line was not kept.
+bool WriteLine(JsonLinesFile& file, const Json& line, const std::string& what) {
+    try {
+        file.Append(DumpJson(line));
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("[SimAnalytics] " + what + " not kept: " + e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 SimFirebaseAnalytics::SimFirebaseAnalytics(const std::filesystem::path& dataDir)
@@ -48,7 +60,7 @@ void SimFirebaseAnalytics::LogEvent(const std::string& name, const std::vector<A
             return;
         }
         if (auto* text = std::get_if<std::string>(&p.value))
-            params[p.name] = text->size() > 100 ? text->substr(0, 100) : *text;
+            params[p.name] = Utf8Prefix(*text, 100);  // the service keeps 100 characters
         else if (auto* whole = std::get_if<long long>(&p.value))
             params[p.name] = *whole;
         else
@@ -58,8 +70,7 @@ void SimFirebaseAnalytics::LogEvent(const std::string& name, const std::vector<A
     line["time"] = Now();
     line["event"] = name;
     line["parameters"] = std::move(params);
-    file_.Append(line.dump());
-    ++sent_;
+    if (WriteLine(file_, line, "event " + name)) ++sent_;
 }
 
 void SimFirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
@@ -71,8 +82,9 @@ void SimFirebaseAnalytics::SetUserProperty(const std::string& name, const std::s
     line["time"] = Now();
     line["userProperty"] = name;
     line["value"] = value;
-    file_.Append(line.dump());
-    ++sent_;
+    if (WriteLine(file_, line, "user property " + name)) ++sent_;
 }
+
+
 
 }  // namespace vel::sdk

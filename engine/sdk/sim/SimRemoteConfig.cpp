@@ -9,7 +9,40 @@
 namespace vel::sdk {
 
 SimRemoteConfig::SimRemoteConfig(std::shared_ptr<SdkEventQueue> queue, Settings settings)
-    : queue_(std::move(queue)), settings_(std::move(settings)) {}
+    : queue_(std::move(queue)), settings_(std::move(settings)) {
+    LoadActive();
+}
+
+void SimRemoteConfig::LoadActive() {
+    if (settings_.activeFile.empty()) return;
+    std::error_code readError;
+    auto text = ReadFile(settings_.activeFile, &readError);
+    if (!text) {
+        if (readError != std::errc::no_such_file_or_directory)
+            Log::Warning("[SimRemoteConfig] cannot read " + settings_.activeFile.string() + " (" + readError.message() +
+                         "); starting with no activated values");
+        return;
+    }
+    Json j;
+    std::string error;
+    if (!ParseJson(*text, j, &error) || !j.is_object()) {
+        Log::Warning("[SimRemoteConfig] " + settings_.activeFile.string() + " is not a JSON object" +
+                     (error.empty() ? "" : " (" + error + ")") + "; starting with no activated values");
+        return;
+    }
+    for (auto& [key, value] : j.items())
+        if (value.is_string()) active_[key] = value.get<std::string>();
+}
+
+void SimRemoteConfig::SaveActive() const {
+    if (settings_.activeFile.empty()) return;
+    Json j = Json::object();
+    for (const auto& [key, value] : active_) j[key] = value;
+    std::error_code ec;
+    if (!WriteFileAtomic(settings_.activeFile, DumpJson(j), &ec))
+        Log::Warning("[SimRemoteConfig] cannot keep the activated values in " + settings_.activeFile.string() + " (" +
+                     ec.message() + ")");
+}
 
 void SimRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults,
                                   std::function<void(const TaskResult&)> onDone) {
@@ -32,7 +65,7 @@ std::optional<std::map<std::string, std::string>> SimRemoteConfig::ReadServer(st
                 (parseError.empty() ? "" : " (" + parseError + ")");
         return std::nullopt;
     }
-    for (auto& [key, value] : j.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [key, value] : j.items()) values[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
     return values;
 }
 
@@ -74,6 +107,7 @@ void SimRemoteConfig::Activate(std::function<void(bool, const TaskResult&)> onDo
             changed = *fetched_ != active_;
             active_ = std::move(*fetched_);
             fetched_.reset();
+            if (changed) SaveActive();
         }
         if (onDone) onDone(changed, TaskResult{});
     });

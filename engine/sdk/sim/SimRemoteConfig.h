@@ -9,6 +9,11 @@
 //   object (logged); no file at all is a server with no values.
 // - The file is read at each fetch, so editing it while the game runs
 //   takes effect at the next fetch (with a cache expiry that allows one).
+// - Activated values persist, as a real client keeps them: they are written
+//   to Settings::activeFile (in the data folder, "remote_config_active.json")
+//   at each activation and read back at construction, so a start whose fetch
+//   fails works with the last activated configuration, not the defaults. A
+//   damaged file is logged and ignored; an empty path keeps them in memory.
 // - Continuations run on the main thread at a frame step.
 
 #include <filesystem>
@@ -27,7 +32,9 @@ public:
         std::filesystem::path serverFile;
         double fetchLatency = 0.5;
         bool unavailable = false;
+        std::filesystem::path activeFile;  // empty: activated values are not kept across runs
     };
+    static constexpr const char* kActiveFileName = "remote_config_active.json";
     SimRemoteConfig(std::shared_ptr<SdkEventQueue> queue, Settings settings);
 
     void SetDefaults(std::map<std::string, std::string> defaults,
@@ -45,6 +52,8 @@ public:
 private:
     // The server's values, or the reason they could not be had.
     std::optional<std::map<std::string, std::string>> ReadServer(std::string& error) const;
+    void LoadActive();
+    void SaveActive() const;
 
     std::shared_ptr<SdkEventQueue> queue_;
     Settings settings_;

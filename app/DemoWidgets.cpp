@@ -1,4 +1,4 @@
-#include "engine/ui/DemoWidgets.h"
+#include "app/DemoWidgets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/DemoScene.h"
 #include "engine/automation/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ImageFile.h"
-#include "render_support.h"
+#include "world/render_support.h"
 
 using namespace vel;
 using namespace veltest;
@@ -33,6 +35,7 @@ protected:
         o.script = dir / "s.txt";
         o.dataDir = dir / "data";
         Application app(o);
+        app.AddSetup([](Engine& e, const AppOptions&) { RegisterDemoScene(e.scenes()); });
         return app.Run();
     }
     fs::path dir;

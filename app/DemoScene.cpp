@@ -1,4 +1,4 @@
-#include "engine/automation/DemoScene.h"
+#include "app/DemoScene.h"
 
 #include <algorithm>
 #include <cmath>

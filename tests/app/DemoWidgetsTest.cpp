@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
-#include "engine/ui/DemoWidgets.h"
+#include "ui/UiTestSupport.h"
+#include "app/DemoWidgets.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 

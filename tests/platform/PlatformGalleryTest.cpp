@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopGallerySaver.h"
 #include "engine/platform/DesktopPermissions.h"
@@ -159,13 +160,52 @@ TEST_F(GalleryTest, WriteAskedAndGrantedDuringSaveThenSaves) {
     EXPECT_EQ(permissions.requests, std::vector<std::string>{kWriteExternalStorage});
 }
 
-TEST_F(GalleryTest, UnansweredQuestionDuringSaveStoresNothing) {
-    TestPermissions permissions;
-    permissions.holdRequests = true;
-    DesktopGallerySaver saver(permissions, root);
-    Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
-    EXPECT_FALSE(r.called);
-    EXPECT_EQ(saver.RequestPermission(ImagePermission::Read), PermissionStatus::ShouldAsk);
+TEST_F(GalleryTest, SaveWaitsForAPendingAnswerAndIsNeverDropped) {
+    // The launch asked first and the user has not tapped yet; then two saves come.
+    struct Case {
+        const char* what;
+        bool withEngine;  // kept saves settle at the next frame, or when asked to
+        bool answer;
+    } cases[] = {{"granted, frames", true, true}, {"granted, by hand", false, true}, {"refused", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "Velumbra");
+        std::unique_ptr<Engine> engine = c.withEngine ? std::make_unique<Engine>() : nullptr;
+        TestPermissions permissions;
+        permissions.holdRequests = true;
+        DesktopGallerySaver saver(permissions, root);
+        EXPECT_EQ(saver.RequestPermission(ImagePermission::Write), PermissionStatus::ShouldAsk);
+
+        Result first, second;
+        auto keep = [](Result& r) {
+            return [&r](bool ok, const std::string& path) {
+                r.called = true, r.success = ok, r.path = path;
+            };
+        };
+        EXPECT_EQ(saver.SaveImageToGallery(Pattern(4, 4, 3), "Velumbra", "a.png", keep(first)),
+                  PermissionStatus::ShouldAsk);
+        EXPECT_EQ(saver.SaveImageToGallery(Pattern(6, 2, 3, 9), "Velumbra", "b.png", keep(second)),
+                  PermissionStatus::ShouldAsk);
+        if (engine) engine->Run(3);
+        saver.SettlePendingSaves();
+        EXPECT_FALSE(first.called);
+        EXPECT_EQ(saver.pendingSaves(), 2u);
+
+        permissions.Answer(c.answer);
+        if (engine) engine->Step();
+        else saver.SettlePendingSaves();
+
+        EXPECT_EQ(saver.pendingSaves(), 0u);
+        EXPECT_EQ(first.called, c.answer);
+        EXPECT_EQ(second.called, c.answer);
+        EXPECT_EQ(fs::exists(root / "Velumbra" / "a.png"), c.answer);
+        if (c.answer) {
+            EXPECT_TRUE(first.success);
+            auto back = saver.LoadImageAtPath(second.path, 0);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->width, 6);
+        }
+    }
 }
 
 TEST_F(GalleryTest, LoadScalesDownToMaximumKeepingAspect) {

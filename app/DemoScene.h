@@ -28,7 +28,7 @@ class RenderDevice;
 
 void RegisterDemoScene(SceneManager& scenes);
 // Adds a builder that runs after the demo's own, each time the scene is built
-// (higher layers add theirs: the UI toolkit's widgets, from app/main.cpp).
+// (the toolkit widgets, the camera feed and the ad button, from app/DemoExtras).
 void AddDemoSceneExtra(std::function<void(Scene&)> extra);
 
 // A flower picture drawn in code (RGBA, transparent around it); variant picks the colours.

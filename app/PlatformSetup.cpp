@@ -1,0 +1,41 @@
+#include "app/PlatformSetup.h"
+
+#include "engine/automation/CommandLine.h"
+#include "engine/core/Engine.h"
+
+#ifdef VELUMBRA_HAS_VEL_PLATFORM
+#include "engine/platform/Platform.h"
+#include "engine/sdk/SimulatedSdks.h"
+#endif
+
+void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unused]] const vel::AppOptions& options) {
+#ifdef VELUMBRA_HAS_VEL_PLATFORM
+    vel::platform::PlatformOptions platform;
+    platform.dataDir = options.dataDir;
+    platform.picturesDir = options.picturesDir;
+    platform.permissions =
+        options.permissionsGranted ? vel::platform::PermissionMode::Grant : vel::platform::PermissionMode::Deny;
+    platform.cameras.clear();
+    for (const auto& name : options.cameras) {
+        if (name == "front") platform.cameras.push_back({"Front Camera", true});
+        if (name == "back") platform.cameras.push_back({"Back Camera", false});
+    }
+    platform.network = options.network;
+    vel::platform::Platform::InstallDesktop(engine, platform);
+
+    vel::sdk::SdkOptions sdk;
+    switch (options.ads) {
+        case vel::AdsMode::Fill: sdk.adsOutcome = vel::sdk::AdOutcome::Fill; break;
+        case vel::AdsMode::NoFill: sdk.adsOutcome = vel::sdk::AdOutcome::NoFill; break;
+        case vel::AdsMode::Fail: sdk.adsOutcome = vel::sdk::AdOutcome::Fail; break;
+    }
+    sdk.remoteConfigFile = options.remoteConfig;
+    sdk.dataDir = engine.config().dataDir;
+    if (options.headless) sdk.fullScreenAutoClose = vel::sdk::SdkOptions::kHeadlessAutoClose;
+    // No network: the fetch fails and so does every ad request (with the networks' network error).
+    sdk.remoteConfigUnavailable = options.network.has_value() && !*options.network;
+    if (sdk.remoteConfigUnavailable) sdk.adsOutcome = vel::sdk::AdOutcome::Fail;
+    vel::sdk::SimulatedSdks::Install(engine, sdk);
+#endif
+}
+

@@ -1,0 +1,1 @@
+velumbra_test(test_app DIR app DEPS velumbra_app)

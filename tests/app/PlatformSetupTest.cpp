@@ -1,0 +1,125 @@
+// The program's command line reaching the platform services and the
+// simulated SDKs, as `velumbra` sets them up before its first scene.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "app/PlatformSetup.h"
+#include "engine/automation/CommandLine.h"
+#include "engine/core/Engine.h"
+
+#ifdef VELUMBRA_HAS_VEL_PLATFORM
+#include "engine/platform/Platform.h"
+#include "engine/sdk/SimulatedSdks.h"
+
+using namespace vel;
+using platform::PermissionStatus;
+using platform::Reachability;
+
+namespace {
+
+class PlatformSetup : public ::testing::Test {
+protected:
+    PlatformSetup() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("velumbra-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~PlatformSetup() override {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // Parses the switches (after the folders every run gets) and sets up a fresh engine.
+    Engine& SetUp(std::vector<std::string_view> args) {
+        const std::string data = (dir_ / "data").string(), pictures = (dir_ / "pictures").string();
+        std::vector<std::string_view> all = {"--headless", "--data-dir", data, "--pictures-dir", pictures};
+        all.insert(all.end(), args.begin(), args.end());
+        const CommandLineResult parsed = CommandLine::Parse(all);
+        EXPECT_EQ(parsed.action, CommandLineResult::Action::Run) << parsed.error;
+        EngineConfig config;
+        config.dataDir = dir_ / "data";
+        engine_.reset();  // one engine at a time
+        engine_ = std::make_unique<Engine>(config);
+        InstallPlatformServices(*engine_, parsed.options);
+        return *engine_;
+    }
+    platform::Platform& Platform() { return platform::Platform::Get(); }
+    sdk::SdkOptions& Sdk() { return engine_->Service<sdk::SimulatedSdks>()->options(); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(PlatformSetup, TheDefaultsGrantFindBothCamerasAndFillAds) {
+    SetUp({});
+    EXPECT_EQ(Platform().permissions().Check(platform::kCamera), PermissionStatus::Granted);
+    const auto cams = Platform().cameras().devices();
+    ASSERT_EQ(cams.size(), 2u);
+    EXPECT_TRUE(cams[0].isFrontFacing);
+    EXPECT_FALSE(cams[1].isFrontFacing);
+    EXPECT_FALSE(Platform().network().forced()) << "the machine's own network decides";
+    EXPECT_EQ(Sdk().adsOutcome, sdk::AdOutcome::Fill);
+    EXPECT_FALSE(Sdk().remoteConfigUnavailable);
+    EXPECT_TRUE(Sdk().remoteConfigFile.empty());
+    EXPECT_EQ(Sdk().fullScreenAutoClose, sdk::SdkOptions::kHeadlessAutoClose) << "a headless run closes its ads";
+    EXPECT_EQ(Sdk().dataDir, dir_ / "data");
+    EXPECT_EQ(Platform().app().dataDir(), dir_ / "data");
+    EXPECT_EQ(Platform().app().picturesDir(), dir_ / "pictures");
+}
+
+TEST_F(PlatformSetup, PermissionsDenyMakesEveryQuestionAnsweredNo) {
+    SetUp({"--permissions", "deny"});
+    EXPECT_EQ(Platform().permissions().Check(platform::kCamera), PermissionStatus::ShouldAsk);
+    auto answer = Platform().permissions().Request(platform::kCamera);
+    engine_->Run(120);
+    EXPECT_TRUE(answer->answered);
+    EXPECT_FALSE(answer->granted);
+    EXPECT_EQ(Platform().permissions().Check(platform::kCamera), PermissionStatus::Denied);
+}
+
+TEST_F(PlatformSetup, CamerasListsTheDevicesInTheOrderGiven) {
+    struct Case {
+        const char* arg;
+        std::vector<bool> frontFacing;
+    };
+    for (const Case& c : {Case{"none", {}}, Case{"back", {false}}, Case{"back,front", {false, true}}}) {
+        SCOPED_TRACE(c.arg);
+        SetUp({"--cameras", c.arg});
+        std::vector<bool> got;
+        for (const auto& d : Platform().cameras().devices()) got.push_back(d.isFrontFacing);
+        EXPECT_EQ(got, c.frontFacing);
+    }
+}
+
+TEST_F(PlatformSetup, NetworkOffCutsThePlatformAndEveryRemoteConfigFetch) {
+    SetUp({"--network", "off"});
+    EXPECT_EQ(Platform().network().reachability(), Reachability::None);
+    EXPECT_TRUE(Sdk().remoteConfigUnavailable);
+    SetUp({"--network", "on"});
+    EXPECT_NE(Platform().network().reachability(), Reachability::None);
+    EXPECT_FALSE(Sdk().remoteConfigUnavailable);
+}
+
+TEST_F(PlatformSetup, AdsAndRemoteConfigReachTheSimulatedSdks) {
+    struct Case {
+        const char* arg;
+        sdk::AdOutcome want;
+    };
+    for (const Case& c : {Case{"nofill", sdk::AdOutcome::NoFill}, Case{"fail", sdk::AdOutcome::Fail},
+                          Case{"fill", sdk::AdOutcome::Fill}}) {
+        SCOPED_TRACE(c.arg);
+        SetUp({"--ads", c.arg});
+        EXPECT_EQ(Sdk().adsOutcome, c.want);
+    }
+    const std::string file = (dir_ / "remote.json").string();
+    SetUp({"--remote-config", file});
+    EXPECT_EQ(Sdk().remoteConfigFile, file);
+}
+
+}  // namespace
+#endif
