@@ -43,13 +43,14 @@ bench: build
 
 # libFuzzer targets (clang, ASan + UBSan), each run FUZZ_SECONDS over its corpus.
 FUZZ_SECONDS ?= 60
+FUZZ_SEED ?=
 FUZZ_DIR := build/fuzz
 fuzz: deps
 	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_FUZZ=ON \
 	  -DVELUMBRA_BUILD_TESTS=OFF -DVELUMBRA_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build
