@@ -1,10 +1,12 @@
 # Thin wrapper over CMake. `make run` and `make test` do the whole set-up on a
 # fresh Debian machine: they install what is missing, configure, build, then
 # start the game or run every test.
-#   BUILD=release (default) or BUILD=sanitize (ASan + UBSan)
+#   BUILD=release (default), BUILD=sanitize (ASan + UBSan) or BUILD=clang
+#   (Release with Debian's clang instead of g++)
 #   ARGS=...      extra arguments for `make run`
 #   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
 #   make install PREFIX=dir     the program, its assets, a desktop entry and an icon (default /usr/local)
+#   make fuzz FUZZ_SECONDS=n    every fuzz target for n seconds (default 60; FUZZ_SEED=n repeats a run)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -12,11 +14,13 @@ DIR   := build/$(BUILD)
 
 ifeq ($(BUILD),sanitize)
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF
+else ifeq ($(BUILD),clang)
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_BUILD_BENCH=OFF
 else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak install clean
+.PHONY: all deps configure build run test bench soak install fuzz clean
 
 all: build
 
@@ -51,6 +55,17 @@ PREFIX ?= /usr/local
 
 install: build
 	cmake --install $(DIR) --prefix $(PREFIX)
+
+# libFuzzer targets (clang, ASan + UBSan), each run FUZZ_SECONDS over its corpus.
+FUZZ_SECONDS ?= 60
+FUZZ_SEED ?=
+FUZZ_DIR := build/fuzz
+fuzz: deps
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_FUZZ=ON \
+	  -DVELUMBRA_BUILD_TESTS=OFF -DVELUMBRA_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build

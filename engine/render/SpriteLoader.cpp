@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLoader.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -76,6 +78,14 @@ std::shared_ptr<Sprite> MakeSpriteFromSidecar(std::shared_ptr<Texture> texture, 
         } catch (const std::exception&) {
             ok = false;
         }
+        // Numbers that parse can still be unusable: an infinite pivot or scale,
+        // or a nine-slice border wider than the picture.
+        const auto finite = [](float v) { return std::isfinite(v); };
+        if (ok && !(finite(pivot.x) && finite(pivot.y) && finite(ppu) && ppu > 0 && border.left >= 0 &&
+                    border.right >= 0 && border.bottom >= 0 && border.top >= 0 &&
+                    border.left + border.right <= static_cast<float>(texture->width()) &&
+                    border.bottom + border.top <= static_cast<float>(texture->height())))
+            ok = false;
         if (!ok) {
             Log::Warning("Resources: damaged sprite settings for '" + std::string(name) + "', using defaults");
             pivot = {0.5f, 0.5f};

@@ -35,7 +35,7 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
     // Parses the switches (after the folders every run gets) and sets up a fresh engine.
-    Engine& SetUp(std::vector<std::string_view> args) {
+    Engine& StartWith(std::vector<std::string_view> args) {
         const std::string data = (dir_ / "data").string(), pictures = (dir_ / "pictures").string();
         std::vector<std::string_view> all = {"--headless", "--data-dir", data, "--pictures-dir", pictures};
         all.insert(all.end(), args.begin(), args.end());
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(PlatformSetup, TheDefaultsGrantFindBothCamerasAndFillAds) {
-    SetUp({});
+    StartWith({});
     EXPECT_EQ(Platform().permissions().Check(platform::kCamera), PermissionStatus::Granted);
     const auto cams = Platform().cameras().devices();
     ASSERT_EQ(cams.size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(PlatformSetup, TheDefaultsGrantFindBothCamerasAndFillAds) {
 }
 
 TEST_F(PlatformSetup, PermissionsDenyMakesEveryQuestionAnsweredNo) {
-    SetUp({"--permissions", "deny"});
+    StartWith({"--permissions", "deny"});
     EXPECT_EQ(Platform().permissions().Check(platform::kCamera), PermissionStatus::ShouldAsk);
     auto answer = Platform().permissions().Request(platform::kCamera);
     engine_->Run(120);
@@ -89,7 +89,7 @@ TEST_F(PlatformSetup, CamerasListsTheDevicesInTheOrderGiven) {
     };
     for (const Case& c : {Case{"none", {}}, Case{"back", {false}}, Case{"back,front", {false, true}}}) {
         SCOPED_TRACE(c.arg);
-        SetUp({"--cameras", c.arg});
+        StartWith({"--cameras", c.arg});
         std::vector<bool> got;
         for (const auto& d : Platform().cameras().devices()) got.push_back(d.isFrontFacing);
         EXPECT_EQ(got, c.frontFacing);
@@ -97,10 +97,10 @@ TEST_F(PlatformSetup, CamerasListsTheDevicesInTheOrderGiven) {
 }
 
 TEST_F(PlatformSetup, NetworkOffCutsThePlatformAndEveryRemoteConfigFetch) {
-    SetUp({"--network", "off"});
+    StartWith({"--network", "off"});
     EXPECT_EQ(Platform().network().reachability(), Reachability::None);
     EXPECT_TRUE(Sdk().remoteConfigUnavailable);
-    SetUp({"--network", "on"});
+    StartWith({"--network", "on"});
     EXPECT_NE(Platform().network().reachability(), Reachability::None);
     EXPECT_FALSE(Sdk().remoteConfigUnavailable);
 }
@@ -113,11 +113,11 @@ TEST_F(PlatformSetup, AdsAndRemoteConfigReachTheSimulatedSdks) {
     for (const Case& c : {Case{"nofill", sdk::AdOutcome::NoFill}, Case{"fail", sdk::AdOutcome::Fail},
                           Case{"fill", sdk::AdOutcome::Fill}}) {
         SCOPED_TRACE(c.arg);
-        SetUp({"--ads", c.arg});
+        StartWith({"--ads", c.arg});
         EXPECT_EQ(Sdk().adsOutcome, c.want);
     }
     const std::string file = (dir_ / "remote.json").string();
-    SetUp({"--remote-config", file});
+    StartWith({"--remote-config", file});
     EXPECT_EQ(Sdk().remoteConfigFile, file);
 }
 

@@ -38,7 +38,7 @@ std::string ParamText(const sdk::FakeFirebaseAnalytics::Event& e, const std::str
 class AdsAdmob : public AdsFixture {
 protected:
     // A player at this launch, the configuration, and the manager (not started).
-    AdmobManager* Setup(int timeOpenApp = 2, ConfigAds config = Units(), bool rateGame = true) {
+    AdmobManager* Arrange(int timeOpenApp = 2, ConfigAds config = Units(), bool rateGame = true) {
         StoreConfig(config);
         AddPlayer(timeOpenApp, rateGame);
         manager = BuildAdmob(false);
@@ -90,7 +90,7 @@ protected:
 // Start-up ---------------------------------------------------------------------------
 
 TEST_F(AdsAdmob, WithoutWaitingTheSdkStartsInTheFrameOfInit) {
-    Setup();
+    Arrange();
     manager->Init();
     EXPECT_EQ(fakes.admob.initializeCalls, 1);
     EXPECT_TRUE(fakes.admob.raiseOnMainThread);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdsAdmobWait,
                                            WaitCase{"never fetched", -1, 3.1, 31 * 7 / 60.0 + 1e-6}));
 
 TEST_F(AdsAdmob, AdapterStatesAreLoggedAsTheyAre) {
-    Setup();
+    Arrange();
     manager->Init();
     sdk::InitializationStatus status;
     status.adapterStatusMap["AdapterA"] = {sdk::AdapterStatus::State::Ready, "ok", 12};
@@ -152,7 +152,7 @@ TEST_F(AdsAdmob, AdapterStatesAreLoggedAsTheyAre) {
 }
 
 TEST_F(AdsAdmob, LoadSequenceLoadsOneFormatPerFrameInOrder) {
-    Setup(1);
+    Arrange(1);
     manager->Init();
     fakes.admob.CompleteInitialization();
     ASSERT_EQ(fakes.admob.pendingLoads().size(), 1u);
@@ -191,7 +191,7 @@ TEST_P(AdsAdmobStartUnit, TheInterstitialUnitAtStartDependsOnTheLaunchAndTheSwit
     ConfigAds config = Units();
     config.TurnOnInterAOA = c.interAOA;
     config.TurnOnInter = c.inter;
-    Setup(c.timeOpenApp, config);
+    Arrange(c.timeOpenApp, config);
     manager->Init();
     fakes.admob.CompleteInitialization();
     std::vector<std::string> units;
@@ -211,7 +211,7 @@ TEST_F(AdsAdmob, WithEverySwitchOffOnlyTheSdkStarts) {
     ConfigAds off = Units();
     off.TurnOnInterAOA = off.TurnOnInter = off.TurnOnOpenAds = off.TurnOnReward = false;
     off.TurnOnBannerCollap = off.TurnOnNative = false;
-    Setup(1, off);
+    Arrange(1, off);
     StartAll();
     engine.Run(10);
     EXPECT_EQ(fakes.admob.initializeCalls, 1);
@@ -253,7 +253,7 @@ TEST_F(AdsAdmob, InterstitialShowChecksRunInOrderWithStrictCapping) {
         {"obligatory still needs an ad", true, true, true, false, false, 100, 100, false,
          "Interstitial ad is not ready yet."},
     };
-    Setup(2);
+    Arrange(2);
     StartAll();
     StepToFrame(180);  // now is a whole 3 s: the offsets below stay exact
     ASSERT_EQ(Now(), 3.f);
@@ -285,7 +285,7 @@ TEST_F(AdsAdmob, InterstitialShowChecksRunInOrderWithStrictCapping) {
 }
 
 TEST_F(AdsAdmob, RightAfterLaunchTheObligatoryStartUpShowIsNotCapped) {
-    Setup(1);
+    Arrange(1);
     StartAll();
     Fill(AdFormat::Interstitial);
     EXPECT_EQ(inter().LastTimeShow, -30);
@@ -295,7 +295,7 @@ TEST_F(AdsAdmob, RightAfterLaunchTheObligatoryStartUpShowIsNotCapped) {
 }
 
 TEST_F(AdsAdmob, StartUpUnitReportsItselfThenTheCloseReloadsTheRegularUnit) {
-    Setup(1);
+    Arrange(1);
     StartAll();
     auto first = Fill(AdFormat::Interstitial);
     ASSERT_TRUE(first);
@@ -322,7 +322,7 @@ TEST_F(AdsAdmob, StartUpUnitReportsItselfThenTheCloseReloadsTheRegularUnit) {
 }
 
 TEST_F(AdsAdmob, AFailedOpeningCountsAsAClose) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     auto ad = Fill(AdFormat::Interstitial);
     inter().ShowInterstitialAd("nothing", true);
@@ -337,7 +337,7 @@ TEST_F(AdsAdmob, AFailedOpeningCountsAsAClose) {
 
 TEST_F(AdsAdmob, AShowThatFailsInsideTheCallLeavesNoFullScreenAdShowing) {
     // Each component raises its flag before Show, which may fail before it returns.
-    Setup(2);
+    Arrange(2);
     StartAll();
     auto* aoaInter = manager->node().Find("AdmobInterAOA")->GetComponent<AdmobInterAOA>();
     ASSERT_TRUE(aoaInter);
@@ -365,7 +365,7 @@ TEST_F(AdsAdmob, AShowThatFailsInsideTheCallLeavesNoFullScreenAdShowing) {
 }
 
 TEST_F(AdsAdmob, InterstitialLoadFailuresBackOffBy2SecondsPerFailureSoFar) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     std::vector<int> waits;
     for (int i = 0; i < 3; ++i) {
@@ -420,7 +420,7 @@ TEST_F(AdsAdmobAOA, ForegroundShowsOnlyAFreshAdAwayFromTheInterstitial) {
         {"5 h old", false, 5, 300, true, false, nullptr},
         {"switched off", false, 5, 0, false, false, nullptr},
     };
-    Setup(2);
+    Arrange(2);
     StartAll();
     StepToFrame(180);
     for (const Case& c : cases) {
@@ -445,7 +445,7 @@ TEST_F(AdsAdmobAOA, ForegroundShowsOnlyAFreshAdAwayFromTheInterstitial) {
 }
 
 TEST_F(AdsAdmobAOA, SceneStartShowsAHeldAdOfAnyAgeAndSaysWhenNoneIsReady) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     aoa().ShowAppOpenAd();
     EXPECT_EQ(Count(log, "AOAAdmobManager App open ad is not ready yet."), 1u);
@@ -462,7 +462,7 @@ TEST_F(AdsAdmobAOA, SceneStartShowsAHeldAdOfAnyAgeAndSaysWhenNoneIsReady) {
 }
 
 TEST_F(AdsAdmobAOA, NothingIsShownSilentlyWhileSwitchedOffOrOverTheInterstitial) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     Fill(AdFormat::AppOpen);
     inter().IsShowing = true;
@@ -477,7 +477,7 @@ TEST_F(AdsAdmobAOA, NothingIsShownSilentlyWhileSwitchedOffOrOverTheInterstitial)
 }
 
 TEST_F(AdsAdmobAOA, LoadFailuresBackOffAndASuccessRestartsTheCount) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     std::vector<int> waits;
     for (int i = 0; i < 2; ++i) {
@@ -493,7 +493,7 @@ TEST_F(AdsAdmobAOA, LoadFailuresBackOffAndASuccessRestartsTheCount) {
 // Rewarded ------------------------------------------------------------------------------
 
 TEST_F(AdsAdmob, RewardedCallbackContract) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     std::vector<bool> answers;
     auto record = [&answers](bool granted) { answers.push_back(granted); };
@@ -520,7 +520,7 @@ TEST_F(AdsAdmob, RewardedCallbackContract) {
 }
 
 TEST_F(AdsAdmob, ClosingTheRewardedAdEarlyReloadsAndHoldsTheInterstitialBack) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     Fill(AdFormat::Interstitial);
     auto ad = Fill(AdFormat::Rewarded);
@@ -541,7 +541,7 @@ TEST_F(AdsAdmob, ClosingTheRewardedAdEarlyReloadsAndHoldsTheInterstitialBack) {
 }
 
 TEST_F(AdsAdmob, AFailedRewardedOpeningAlsoStartsTheCapping) {
-    Setup(2);
+    Arrange(2);
     StartAll();
     auto ad = Fill(AdFormat::Rewarded);
     StepSeconds(20);
@@ -573,7 +573,7 @@ TEST_F(AdsAdmob, BannerShowHideReloadMatrix) {
         {false, Before::Shown, true, true, true, false, 0},   {false, Before::Shown, true, false, true, false, 0},
         {false, Before::None, true, true, false, false, 0},
     };
-    Setup(2);
+    Arrange(2);
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(i++);
@@ -599,7 +599,7 @@ TEST_F(AdsAdmob, BannerShowHideReloadMatrix) {
 }
 
 TEST_F(AdsAdmob, ABannerThatFailsKeepsItsVisibilityAndRetriesIntoTheSameView) {
-    Setup(2);
+    Arrange(2);
     banner().ShowBannerView(true, true);
     auto* view = dynamic_cast<sdk::FakeBannerView*>(banner().bannerView().get());
     ASSERT_TRUE(view);
@@ -621,7 +621,7 @@ TEST_F(AdsAdmob, ABannerThatFailsKeepsItsVisibilityAndRetriesIntoTheSameView) {
 }
 
 TEST_F(AdsAdmob, BannerHeightIsZeroWithoutAViewAndLogsTheDensity) {
-    Setup(2);
+    Arrange(2);
     EXPECT_EQ(banner().HeightBanner(), 0);
     banner().TurnOn();
     EXPECT_EQ(Count(log, "BannerAdmobManager TurnOn _bannerView Null"), 1u);
@@ -650,7 +650,7 @@ TEST(AdsAdmobMrec, PositionCentresAboveTheBottomStripRoundingHalfToEven) {
 }
 
 TEST_F(AdsAdmob, MrecIsPlacedByTheFormulaAndAHideWithReloadDropsTheView) {
-    Setup(2);
+    Arrange(2);
     auto* mrec = manager->node().Find("AdmobMrec")->GetComponent<AdmobMrec>();
     ASSERT_TRUE(mrec);
     mrec->ShowBannerView(true, false);
@@ -672,7 +672,7 @@ TEST_F(AdsAdmob, MrecIsPlacedByTheFormulaAndAHideWithReloadDropsTheView) {
 // The plain start-up interstitial component ------------------------------------------------
 
 TEST_F(AdsAdmob, InterAoaComponentShowsWithoutGatesAndDoesNotReloadAfterAClose) {
-    Setup(2);
+    Arrange(2);
     auto* aoaInter = manager->node().Find("AdmobInterAOA")->GetComponent<AdmobInterAOA>();
     ASSERT_TRUE(aoaInter);
     aoaInter->ShowInterstitialAd("start");

@@ -61,7 +61,7 @@ std::string TextOf(Node* slot, const char* field) {
 
 class AdsNative : public AdsFixture {
 protected:
-    void Setup(int timeOpenApp) {
+    void Arrange(int timeOpenApp) {
         StoreConfig(ConfigAds{});
         AddPlayer(timeOpenApp);
         AddDispatcher();
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(AdsNative, PreloadingNamesTheFirstLaunchIndicesOnlyAtTheFirstLaunch) {
-    Setup(1);
+    Arrange(1);
     struct Case {
         int timeOpenApp;
         size_t loaders;
@@ -106,7 +106,7 @@ TEST_F(AdsNative, PreloadingNamesTheFirstLaunchIndicesOnlyAtTheFirstLaunch) {
 }
 
 TEST_F(AdsNative, AnIndexNamedTwiceKeepsItsFirstLoader) {
-    Setup(1);
+    Arrange(1);
     native().lstIndexFirst = {4, 5};
     native().lstIndex = {5, 4, 6};
     native().LoadAd();
@@ -115,7 +115,7 @@ TEST_F(AdsNative, AnIndexNamedTwiceKeepsItsFirstLoader) {
 }
 
 TEST_F(AdsNative, SlotsWithOnePositiveIndexShareAnAdAndUnindexedSlotsLoadTheirOwn) {
-    Setup(2);
+    Arrange(2);
     native().LoadAd();
     ASSERT_EQ(loaders().size(), 1u);
     UINativeAdView* a = Slot(AdsTemplates::kNativeIndexScreens);
@@ -145,7 +145,7 @@ TEST_F(AdsNative, SlotsWithOnePositiveIndexShareAnAdAndUnindexedSlotsLoadTheirOw
 }
 
 TEST_F(AdsNative, AFirstLaunchIndexAtALaterLaunchLoadsWhenFirstShownAndIsKeptUnderTheIndex) {
-    Setup(2);
+    Arrange(2);
     native().LoadAd();
     Slot(AdsTemplates::kNativeIndexFirstLaunch);
     engine.Step();
@@ -157,7 +157,7 @@ TEST_F(AdsNative, AFirstLaunchIndexAtALaterLaunchLoadsWhenFirstShownAndIsKeptUnd
 }
 
 TEST_F(AdsNative, AShownHiddenShownSlotKeepsItsFirstAdAndReportsItOnce) {
-    Setup(2);
+    Arrange(2);
     UINativeAdView* slot = Slot(-1);
     engine.Step();
     auto first = loaders()[0]->Succeed(Assets());
@@ -182,7 +182,7 @@ TEST_F(AdsNative, AShownHiddenShownSlotKeepsItsFirstAdAndReportsItOnce) {
 TEST_F(AdsNative, SwitchedOffEverySlotStaysHiddenAndTheErrorRepeatsWhileWaiting) {
     ConfigAds off;
     off.TurnOnNative = false;
-    Setup(2);
+    Arrange(2);
     StoreConfig(off);
     UINativeAdView* slot = Slot(-1);
     engine.Run(3);
@@ -192,7 +192,7 @@ TEST_F(AdsNative, SwitchedOffEverySlotStaysHiddenAndTheErrorRepeatsWhileWaiting)
 }
 
 TEST_F(AdsNative, FieldsShowTheAdWithGoogleAdsForMissingTextsAndRegisterTheirNodes) {
-    Setup(2);
+    Arrange(2);
     UINativeAdView* slot = Slot(-1);
     engine.Step();
     auto ad = loaders()[0]->Succeed(Assets("", "", "Open"));
@@ -217,7 +217,7 @@ TEST_F(AdsNative, FieldsShowTheAdWithGoogleAdsForMissingTextsAndRegisterTheirNod
 }
 
 TEST_F(AdsNative, AFieldThatCannotRegisterWarnsAndTheSlotStillShows) {
-    Setup(2);
+    Arrange(2);
     UINativeAdView* slot = Slot(-1);
     engine.Step();
     auto ad = loaders()[0]->Succeed(Assets());
@@ -240,7 +240,7 @@ TEST(AdsNativeImage, PictureScaleFollowsItsProportionsUpToPercentMax) {
 }
 
 TEST_F(AdsNative, AnswersFromTheAddOnsThreadReachTheSlotAndRetriesGoThroughTheMainThread) {
-    Setup(2);
+    Arrange(2);
     UINativeAdView* slot = Slot(-1);
     engine.Step();
     ASSERT_EQ(loaders().size(), 1u);

@@ -75,6 +75,11 @@ TEST_F(RenderResources, DamagedSidecars_FallBackToDefaults) {
         R"({"pixelsPerUnit":"many"})",
         R"({"border":[1,2,3]})",
         R"([1,2,3])",
+        // Numbers that parse but cannot be used (found by fuzzing).
+        R"({"pivot":[1e39,-1e39]})",
+        R"({"pixelsPerUnit":1e39})",
+        R"({"border":[8,0,8,-1]})",
+        R"({"border":[6,0,6,0]})",
     };
     WritePicture("Sprites/Test/Odd", 10, 10);
     auto tex = Resources::Load<Texture>("Sprites/Test/Odd");
