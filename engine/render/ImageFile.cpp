@@ -85,7 +85,9 @@ bool TooManyPixels(const char* format, long long w, long long h, std::string& wh
     return true;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, bool fullSize, std::string& why) {
+// PNG has no reduced decode: a picture asked for at a smaller size is decoded
+// whole first, so the pixel limit holds for it too.
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -95,7 +97,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, bool fullSize, st
     }
     if (img.width == 0 || img.height == 0 || img.width > unsigned(ImageFile::kMaxSide) ||
         img.height > unsigned(ImageFile::kMaxSide) ||
-        (fullSize && TooManyPixels("PNG", img.width, img.height, why))) {
+        TooManyPixels("PNG", img.width, img.height, why)) {
         if (img.width == 0 || img.height == 0)
             why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) + " px has no pixels";
         else if (why.empty())
@@ -170,7 +172,7 @@ std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSi
     std::string why;
     std::optional<Image> img;
     switch (Sniff(bytes)) {
-        case ImageFileFormat::Png: img = DecodePng(bytes, maxSize <= 0, why); break;
+        case ImageFileFormat::Png: img = DecodePng(bytes, why); break;
         case ImageFileFormat::Jpeg: {
             int w = 0, h = 0;
             if (!ProbeJpeg(bytes, w, h, why)) break;

@@ -6,8 +6,8 @@
 //   is scaled down (aspect kept; a JPEG is decoded reduced) so that neither side exceeds
 //   maxSize. A file that is not a picture, is truncated or damaged (libjpeg's
 //   warnings, such as a premature end, count as damage), has no pixels or a
-//   side over kMaxSide pixels, or — decoded at full size — more than
-//   kMaxPixels pixels, is refused before any pixel memory is taken: nullopt,
+//   side over kMaxSide pixels, or — decoded at full size, which a PNG always
+//   is — more than kMaxPixels pixels, is refused before any pixel memory is taken: nullopt,
 //   the reason logged (and put in *error when given). Never crashes on any bytes.
 // - EncodePng: an RGB24 or RGBA picture to PNG bytes. The default settings
 //   (fast zlib level, one fixed row filter) are chosen for saving

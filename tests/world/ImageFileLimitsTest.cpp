@@ -84,6 +84,7 @@ TEST(ImageFileLimits, DamagedOrOversizedPicturesAreRefusedWithTheirReason) {
         {"JPEG declaring 7072x7072", WithJpegSize(jpg, 7072, 7072), 0, "megapixels"},
         {"JPEG of 0x0", WithJpegSize(jpg, 0, 0), 0, "has no pixels"},
         {"PNG declaring 16384x16384", WithPngSize(png, 16384, 16384), 0, "megapixels"},
+        {"PNG declaring 16384x16384, reduced size", WithPngSize(png, 16384, 16384), 256, "megapixels"},
         {"PNG of 0x40", WithPngSize(png, 0, 40), 0, "damaged PNG"},
     };
     for (const Case& c : cases) {
