@@ -533,10 +533,17 @@ def damaged_one(binary, work, base, name, target, content):
         else:
             with open(path, "wb") as f:
                 f.write(content)
+        if target.startswith("album/"):
+            # Recorded as a saved picture too, so the home screen's collection reads it.
+            prefs_path = os.path.join(here, "data", "preferences.json")
+            prefs = preferences(here)
+            prefs["MyStringList"], prefs["lsbg"] = path, "Background_2"
+            with open(prefs_path, "w") as f:
+                json.dump(prefs, f)
         record_lost = target == "GameData.dat"
         script = "wait 4.5\ndump start.json\n"
         if not record_lost:
-            script += "tapnode btn_Collection\nwait 60\ndump collection.json\n"
+            script += "tapnode btn_Collection\nwait 60\nwait 60\ndump collection.json\n"
         run = run_game(binary, here, script + "quit\n", ["--ads", "nofill"])
         check(run.code == 0, "%s: the game exited with %d: %s" % (name, run.code, run.log[-300:]))
         scenes = scene_names(os.path.join(here, "start.json"))
@@ -558,12 +565,11 @@ def damaged_one(binary, work, base, name, target, content):
                 check(isinstance(volume, (int, float)) and 0 <= volume <= 1,
                       "%s: MusicVolume stored as %r" % (name, volume))
         elif target.startswith("album/"):
-            # Pictures are read when the collection lists them: a listed damaged one is refused with a reason.
+            # Recorded as saved, the home screen's collection reads it: refused with a reason.
             check(content is None or os.path.exists(path) and open(path, "rb").read() == content,
                   "%s: the picture in the album was changed" % name)
             reasons = [l for l in said if base_name in l]
-            listed = ("FilePath: " + path) in run.log or ("FilePath: " + base_name) in run.log
-            check(reasons or not listed, "%s: listed but no warning or error names %s" % (name, base_name))
+            check(reasons, "%s: no warning or error names %s" % (name, base_name))
         else:
             reasons = [l for l in said if base_name in l]
             check(reasons, "%s: no warning or error names %s" % (name, base_name))

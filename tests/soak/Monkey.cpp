@@ -70,6 +70,10 @@ void Monkey::Frame() {
         LiveCounts c = LiveCounts::Take(engine_);
         c.event = event_;
         record_.samples.push_back(c);
+        // Progress as it goes, so a run cut short still shows its counts.
+        std::printf("soak: at event %ld, frame %ld, %s: nodes %zu, objects %zu, textures %ld, routines %zu, tweens %zu\n",
+                    c.event, c.frame, c.scene.c_str(), c.nodes, c.objects, c.textures, c.routines, c.tweens);
+        std::fflush(stdout);
     }
     if (event_ >= options_.events) {
         engine_.RequestQuit();
