@@ -31,7 +31,9 @@ namespace {
 void Walk(Node& n, int& index, std::vector<Camera*>& cameras,
           const std::function<void(Renderable&, int)>& addRenderable) {
     if (!n.activeInHierarchy()) return;
-    for (size_t i = 0; i < n.componentCount(); ++i) {
+    // GetComponent's answers are remembered: nodes without anything to draw skip the casts.
+    const bool draws = n.GetComponent<Renderable>() || n.GetComponent<Camera>();
+    for (size_t i = 0; draws && i < n.componentCount(); ++i) {
         Component* c = n.component(i);
         if (!c->enabled() || !c->IsAlive()) continue;
         if (auto* r = dynamic_cast<Renderable*>(c)) {

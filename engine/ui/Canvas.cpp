@@ -81,7 +81,8 @@ struct Collector {
             if (auto* rt = n.GetComponent<RectTransform>()) clip = IntersectClip(clip, ClipOf(m, rt->rect()));
             if (clip && (clip->w == 0 || clip->h == 0)) return;
         }
-        for (size_t i = 0; i < n.componentCount(); ++i) {
+        // Most nodes hold no graphic; GetComponent's answer is remembered, a cast per component is not.
+        for (size_t i = 0; n.GetComponent<Graphic>() && i < n.componentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(n.component(i));
             if (!g || !g->enabled() || !g->IsAlive()) continue;
             Color tint = Mul(g->color(), g->tint());
