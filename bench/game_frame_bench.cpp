@@ -1,0 +1,400 @@
+// The "Game" scene as a player runs it, each figure next to its yardstick
+// measured in the same process:
+// - a whole frame (update, layout, drawing, raster) with 94 and 1,000 flowers
+//   on the stage, against a plain loop of SDL_RenderGeometry calls drawing the
+//   same quads with the same pictures (recorded from that frame), on both
+//   renderers;
+// - the CPU part of a frame (everything but raster) at 100, 1,000 and 10,000
+//   flowers, against the empty stage;
+// - a key press: the frame that handles it draws the new flower;
+// - saving a picture: the frames while the encode and write run on their
+//   worker, against normal frames; the whole save against libpng's defaults.
+// Per-iteration medians are reported as counters (the machine is shared).
+
+#include <png.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <fstream>
+
+#include "bench/GameBenchWorld.h"
+#include "engine/automation/Script.h"
+#include "engine/automation/ScriptRunner.h"
+#include "game/core/SceneLoaderManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/ImageFile.h"
+#include "game/photo/PictureSaveJob.h"
+
+using namespace gamebench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The same screen draws as plain SDL calls: one SDL_RenderGeometry per quad.
+struct PlainReplay {
+    SDL_Renderer* r = nullptr;
+    SDL_Texture* target = nullptr;
+    std::map<const vel::Texture*, SDL_Texture*> textures;
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        bool clipped;
+        SDL_Rect clip;
+        std::vector<SDL_Vertex> vertices;  // 3 or 6, a quad as two triangles
+    };
+    std::vector<Quad> quads;
+    size_t pictures = 0;
+
+    PlainReplay(RecordingDevice& device, SDL_Renderer* renderer) : r(renderer) {
+        target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, device.screenWidth(),
+                                   device.screenHeight());
+        const SDL_BlendMode pre = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        for (const DrawCall& c : device.calls) {
+            SDL_Texture* tex = nullptr;
+            if (c.texture) {
+                auto found = textures.find(c.texture);
+                if (found != textures.end()) {
+                    tex = found->second;
+                } else if (auto img = device.images.find(c.texture); img != device.images.end()) {
+                    const vel::Image& pic = img->second;
+                    tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
+                    SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
+                    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+                    textures[c.texture] = tex;
+                }
+            }
+            const SDL_BlendMode mode = c.blend == vel::BlendMode::Alpha           ? SDL_BLENDMODE_BLEND
+                                       : c.blend == vel::BlendMode::Premultiplied ? pre
+                                       : c.blend == vel::BlendMode::Additive      ? SDL_BLENDMODE_ADD
+                                                                                  : SDL_BLENDMODE_NONE;
+            const SDL_Rect clip = c.clip ? SDL_Rect{c.clip->x, c.clip->y, c.clip->w, c.clip->h} : SDL_Rect{};
+            for (size_t i = 0; i + 3 <= c.indices.size(); i += 6) {
+                Quad q{tex, mode, c.clip.has_value(), clip, {}};
+                for (size_t k = i; k < std::min(i + 6, c.indices.size()); ++k) {
+                    const vel::Vertex& v = c.vertices[size_t(c.indices[k])];
+                    q.vertices.push_back({{v.position.x, v.position.y},
+                                          {uint8_t(v.color.r * 255), uint8_t(v.color.g * 255),
+                                           uint8_t(v.color.b * 255), uint8_t(v.color.a * 255)},
+                                          {v.uv.x, v.uv.y}});
+                }
+                quads.push_back(std::move(q));
+            }
+        }
+        pictures = textures.size();
+    }
+    ~PlainReplay() {
+        for (auto& [k, t] : textures) SDL_DestroyTexture(t);
+        SDL_DestroyTexture(target);
+    }
+    void Draw() {
+        SDL_SetRenderTarget(r, target);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Quad& q : quads) {
+            SDL_RenderSetClipRect(r, q.clipped ? &q.clip : nullptr);
+            if (q.texture)
+                SDL_SetTextureBlendMode(q.texture, q.blend);
+            else
+                SDL_SetRenderDrawBlendMode(r, q.blend);
+            SDL_RenderGeometry(r, q.texture, q.vertices.data(), int(q.vertices.size()), nullptr, 0);
+        }
+        Sync(r, target);
+    }
+};
+
+// Our whole frame and the plain SDL loop, alternated in one run so that both
+// see the same load; the figure is the ratio of the medians.
+void GameFrame(benchmark::State& state, bool software) {
+    GameWorld w(software);
+    if (!w.rs) return state.SkipWithError("no render device");
+    w.Type(int(state.range(0)));
+    SDL_Renderer* r = w.device->sdl().sdlRenderer();
+    SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    w.device->recording = true;
+    w.engine->Step();
+    w.device->recording = false;
+    const size_t draws = w.device->calls.size();
+    PlainReplay plain(*w.device, r);
+    std::vector<double> ours, ref;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        w.engine->Step();
+        w.device->sdl().Flush();
+        Sync(r, probe);
+        auto t1 = Clock::now();
+        plain.Draw();
+        auto t2 = Clock::now();
+        ours.push_back(Ms(t1 - t0));
+        ref.push_back(Ms(t2 - t1));
+    }
+    SDL_DestroyTexture(probe);
+    state.counters["objects"] = w.objects();
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["plain_sdl_ms"] = Median(ref);
+    state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
+    state.counters["our_batches"] = double(draws);
+    state.counters["plain_calls"] = double(plain.quads.size());
+    state.SetLabel(w.device->rendererName());
+}
+
+// Update, layout, sorting, matrices, batching: a headless frame that nobody
+// reads is never rasterised. The yardstick is the same frame with no flowers.
+void GameFrameCpu(benchmark::State& state) {
+    GameWorld w(false, false);
+    if (!w.rs) return state.SkipWithError("no render device");
+    std::vector<double> empty;
+    for (int i = 0; i < 60; ++i) {
+        auto t0 = Clock::now();
+        w.engine->Step();
+        empty.push_back(Ms(Clock::now() - t0));
+    }
+    w.Type(int(state.range(0)));
+    std::vector<double> ours;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        w.engine->Step();
+        ours.push_back(Ms(Clock::now() - t0));
+    }
+    state.counters["objects"] = w.objects();
+    state.counters["frame_ms"] = Median(ours);
+    state.counters["empty_stage_ms"] = Median(empty);
+    state.counters["us_per_object"] = w.objects() ? 1000.0 * (Median(ours) - Median(empty)) / w.objects() : 0;
+    state.counters["renderables"] = w.rs->lastFrame().renderables;
+}
+
+// A press on a flower key: the frame that takes the release (a button
+// clicks on release) must already draw the new flower. Measured 20 times,
+// each press undone before the next.
+void KeyPressToFlower(benchmark::State& state) {
+    GameWorld w(false);
+    if (!w.rs) return state.SkipWithError("no render device");
+    vel::Node* keyNode = vel::SceneDump::FindActive(*w.engine, "KeyButton_Q");
+    if (!keyNode) return state.SkipWithError("no key KeyButton_Q on the screen");
+    const auto centre = vel::SceneDump::ScreenCentre(*keyNode);
+    auto* key = keyNode->GetComponent<KeyboardButtonController>();
+    if (!centre || !key || !key->sprite) return state.SkipWithError("key not shown");
+    const vel::Texture* flower = key->sprite->texture().get();
+    int late = 0, presses = 0;
+    std::vector<double> pressFrame, normalFrame;
+    w.device->recording = true;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        w.engine->Step();
+        normalFrame.push_back(Ms(Clock::now() - t0));
+        vel::Input::Get().PointerDown(*centre);
+        w.engine->Step();
+        const int before = w.objects();
+        vel::Input::Get().PointerUp(*centre);
+        t0 = Clock::now();
+        w.engine->Step();
+        pressFrame.push_back(Ms(Clock::now() - t0));
+        const bool added = w.objects() == before + 1;
+        const bool drawn = std::any_of(w.device->calls.begin(), w.device->calls.end(),
+                                       [&](const DrawCall& c) { return c.texture == flower; });
+        ++presses;
+        if (!added || !drawn) ++late;
+        state.PauseTiming();
+        GameController::Instance()->DeleteLastLetter();
+        w.Run(3);
+        state.ResumeTiming();
+    }
+    w.device->recording = false;
+    state.counters["presses"] = presses;
+    state.counters["not_drawn_in_press_frame"] = late;
+    state.counters["press_frame_ms"] = Median(pressFrame);
+    state.counters["normal_frame_ms"] = Median(normalFrame);
+}
+
+void WriteRow(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+void NoFlush(png_structp) {}
+
+// libpng with nothing set but the header: its default zlib level and filters.
+std::vector<uint8_t> LibpngDefault(const vel::Image& img) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, WriteRow, NoFlush);
+    png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < img.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(img.pixels.data() + size_t(y) * size_t(img.width) * 3));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Saving the bouquet (94 flowers on the stage): the read-back, then the
+// encode and write on the saver's worker while frames go on. Reported: the
+// longest frame while the save runs against the median normal frame (both
+// rasterised, as a window shows them), and the whole save (read-back, our
+// encode, file write) against libpng's defaults encoding and writing the
+// same picture.
+void SavePicture(benchmark::State& state) {
+    GameWorld w(false);
+    if (!w.rs) return state.SkipWithError("no render device");
+    w.Type(94);
+    SDL_Renderer* r = w.device->sdl().sdlRenderer();
+    SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    auto frame = [&] {
+        const auto t0 = Clock::now();
+        w.engine->Step();
+        w.device->sdl().Flush();
+        Sync(r, probe);
+        return Ms(Clock::now() - t0);
+    };
+    auto& gallery = vel::platform::Platform::Get().gallery();
+    std::vector<double> normal, during, whole, reference;
+    double worstDuring = 0;
+    size_t ourBytes = 0, refBytes = 0;
+    int saves = 0;
+    const fs::path refFile = w.dataDir / "libpng.png", ourFile = w.dataDir / "ours.png";
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) normal.push_back(frame());
+        // The capture frame: drawn, read back, handed to the worker.
+        auto t0 = Clock::now();
+        w.engine->Step();
+        vel::Image shot = w.rs->Screenshot();
+        auto job = std::make_unique<PictureSaveJob>(gallery, shot, "Velumbra", "bench_" + std::to_string(saves++));
+        during.push_back(Ms(Clock::now() - t0));
+        worstDuring = std::max(worstDuring, during.back());
+        while (!job->done()) {
+            during.push_back(frame());
+            worstDuring = std::max(worstDuring, during.back());
+        }
+        // The whole save on this thread, then libpng on the same picture.
+        t0 = Clock::now();
+        const vel::Image again = w.rs->Screenshot();
+        const auto bytes = vel::ImageFile::EncodePng(again);
+        { std::ofstream(ourFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())); }
+        auto t1 = Clock::now();
+        const auto ref = LibpngDefault(again);
+        { std::ofstream(refFile, std::ios::binary).write(reinterpret_cast<const char*>(ref.data()), std::streamsize(ref.size())); }
+        auto t2 = Clock::now();
+        whole.push_back(Ms(t1 - t0));
+        reference.push_back(Ms(t2 - t1));
+        ourBytes = bytes.size();
+        refBytes = ref.size();
+    }
+    SDL_DestroyTexture(probe);
+    state.counters["normal_frame_ms"] = Median(normal);
+    state.counters["longest_frame_during_save_ms"] = worstDuring;
+    state.counters["frame_ratio"] = Median(normal) > 0 ? worstDuring / Median(normal) : 0;
+    state.counters["save_ms"] = Median(whole);
+    state.counters["libpng_ms"] = Median(reference);
+    state.counters["time_ratio"] = Median(reference) > 0 ? Median(whole) / Median(reference) : 0;
+    state.counters["bytes"] = double(ourBytes);
+    state.counters["libpng_bytes"] = double(refBytes);
+    state.counters["size_ratio"] = refBytes ? double(ourBytes) / double(refBytes) : 0;
+}
+
+
+// Texture memory: the pictures alive on the device (RGBA bytes) when "Game"
+// has just opened and after the 94 characters, against every generated
+// picture of the assets decoded at once.
+void TextureMemory(benchmark::State& state) {
+    size_t allBytes = 0;
+    int allPictures = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(AssetsDir(), ec)) {
+        if (e.path().extension() != ".png") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        uint8_t head[24] = {};
+        in.read(reinterpret_cast<char*>(head), 24);
+        const auto be = [&](int at) {
+            return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+        };
+        allBytes += size_t(be(16)) * size_t(be(20)) * 4;
+        ++allPictures;
+    }
+    std::pair<int, size_t> opened, typed;
+    for (auto _ : state) {
+        GameWorld w(false, false);
+        if (!w.rs) return state.SkipWithError("no render device");
+        opened = w.device->LiveTextures();
+        w.Type(94);
+        typed = w.device->LiveTextures();
+    }
+    const double MiB = 1024.0 * 1024.0;
+    state.counters["assets_pictures"] = allPictures;
+    state.counters["assets_decoded_MiB"] = double(allBytes) / MiB;
+    state.counters["game_open_textures"] = opened.first;
+    state.counters["game_open_MiB"] = double(opened.second) / MiB;
+    state.counters["after_94_textures"] = typed.first;
+    state.counters["after_94_MiB"] = double(typed.second) / MiB;
+    state.counters["ratio_to_all_assets"] = allBytes ? double(typed.second) / double(allBytes) : 0;
+}
+
+// Launch to "Home" on a second launch (a first one chose the language and
+// went through the intro). The designed time is what the fixed clock takes
+// (loading phases and fades, frames costing nothing); the measured one runs
+// on the wall clock, frames as fast as they go.
+void LaunchToHome(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / ("velumbra-bench-launch-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    auto home = [](GameWorld& w) {
+        const SceneLoaderManager* loader = SceneLoaderManager::HasInstance() ? SceneLoaderManager::Instance() : nullptr;
+        return w.activeScene() == "Home" && (!loader || !loader->IsLoading());
+    };
+    {
+        GameWorld first({.scene = "Logo", .folder = folder, .settleFrames = 0});
+        if (!first.rs) return state.SkipWithError("no render device");
+        const auto script = vel::Script::Parse(
+            "wait 6.5\ntapnode Continent_2\nwait 15\ntapnode btn_Select\nwait 1.5\ntapnode btn_Next\n"
+            "wait 1.5\ntapnode btn_Start\nwait 3\n");
+        vel::ScriptRunner runner(*first.engine);
+        if (!script || !runner.Run(*script).ok || first.activeScene() != "Home")
+            return state.SkipWithError("the first launch did not reach Home");
+    }
+    double designed = 0;
+    {
+        GameWorld fixed({.scene = "Logo", .folder = folder, .settleFrames = 0});
+        int frames = 0;
+        while (!home(fixed) && frames < 60 * 30) fixed.engine->Step(), ++frames;
+        designed = frames / 60.0;
+    }
+    std::vector<double> measured;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        GameWorld real({.scene = "Logo", .realTime = true, .folder = folder, .settleFrames = 0});
+        while (!home(real) && Ms(Clock::now() - t0) < 30000) real.engine->Step();
+        measured.push_back(Ms(Clock::now() - t0) / 1000.0);
+    }
+    fs::remove_all(folder, ec);
+    state.counters["designed_s"] = designed;
+    state.counters["measured_s"] = Median(measured);
+    state.counters["over_designed_s"] = Median(measured) - designed;
+    state.counters["ratio"] = designed > 0 ? Median(measured) / designed : 0;
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(GameFrame, Accelerated, false)->Arg(94)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, Software, true)->Arg(94)->Arg(1000)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
