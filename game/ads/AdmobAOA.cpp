@@ -36,7 +36,7 @@ void AdmobAOA::LoadAd() {
     Logs::Log("AOAAdmobManager Loading the app open ad.");
     auto* sdk = Ads::AdmobSdk();
     if (!sdk) return;
-    sdk->LoadAppOpenAd(id_Admob(), {}, Ads::Bind(this, &AdmobAOA::OnLoaded));
+    sdk->LoadAppOpenAd(id_Admob(), {}, Ads::BindOnce(this, &AdmobAOA::OnLoaded, "app open ad load"));
 }
 
 void AdmobAOA::OnLoaded(std::shared_ptr<vel::sdk::AppOpenAd> ad, const vel::sdk::AdError* error) {

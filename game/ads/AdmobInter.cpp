@@ -24,7 +24,7 @@ void AdmobInter::LoadAd(bool aoa) {
     loadAOA = aoa;
     auto* sdk = Ads::AdmobSdk();
     if (!sdk) return;
-    sdk->LoadInterstitialAd(unit, {}, Ads::Bind(this, &AdmobInter::OnLoaded));
+    sdk->LoadInterstitialAd(unit, {}, Ads::BindOnce(this, &AdmobInter::OnLoaded, "interstitial load"));
 }
 
 void AdmobInter::OnLoaded(std::shared_ptr<vel::sdk::InterstitialAd> ad, const vel::sdk::AdError* error) {

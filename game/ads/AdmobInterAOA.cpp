@@ -20,7 +20,7 @@ void AdmobInterAOA::LoadAd() {
     Logs::Log("Loading the AdmobInterAOA.");
     auto* sdk = Ads::AdmobSdk();
     if (!sdk) return;
-    sdk->LoadInterstitialAd(id_Admob(), {}, Ads::Bind(this, &AdmobInterAOA::OnLoaded));
+    sdk->LoadInterstitialAd(id_Admob(), {}, Ads::BindOnce(this, &AdmobInterAOA::OnLoaded, "start-up interstitial load"));
 }
 
 void AdmobInterAOA::OnLoaded(std::shared_ptr<vel::sdk::InterstitialAd> ad, const vel::sdk::AdError* error) {

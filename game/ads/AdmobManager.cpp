@@ -39,7 +39,7 @@ void AdmobManager::RealInit() {
     realInitDone = true;
     sdk->SetRaiseAdEventsOnMainThread(true);
     sdk->SetIosAppPauseOnBackground(true);
-    sdk->Initialize(Ads::Bind(this, &AdmobManager::OnInitialized));
+    sdk->Initialize(Ads::BindOnce(this, &AdmobManager::OnInitialized, "AdMob initialisation"));
 }
 
 void AdmobManager::OnInitialized(const vel::sdk::InitializationStatus& status) {

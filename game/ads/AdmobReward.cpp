@@ -18,7 +18,7 @@ void AdmobReward::LoadAd() {
     Logs::Log("Loading the rewarded ad.");
     auto* sdk = Ads::AdmobSdk();
     if (!sdk) return;
-    sdk->LoadRewardedAd(id_Admob(), {}, Ads::Bind(this, &AdmobReward::OnLoaded));
+    sdk->LoadRewardedAd(id_Admob(), {}, Ads::BindOnce(this, &AdmobReward::OnLoaded, "rewarded load"));
 }
 
 void AdmobReward::OnLoaded(std::shared_ptr<vel::sdk::RewardedAd> ad, const vel::sdk::AdError* error) {

@@ -11,15 +11,21 @@
 // - Bind(self, &C::Handler): a callable that runs the handler only while the
 //   component lives. SDKs outlive components, so every handler given to an
 //   SDK goes through it (or checks a Ref itself). Main thread only.
+// - BindOnce(self, &C::Handler, what): as Bind, for an answer that comes once
+//   per request (a load, the initialisation). Some SDKs deliver one twice; the
+//   second is logged ("[Ads] {what}: a second answer to one request is
+//   ignored") and dropped, so nothing is retried, subscribed or started twice.
 // - Subscriptions: the handlers a component added to an SDK's events,
 //   removed together when it goes.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -60,6 +66,19 @@ vel::Routine AfterRealSeconds(double seconds, std::function<void()> fn);
 template <class C, class... A>
 auto Bind(C* self, void (C::*handler)(A...)) {
     return [ref = vel::Ref<C>(self), handler](A... args) {
+        if (C* c = ref.Get()) (c->*handler)(args...);
+    };
+}
+
+template <class C, class... A>
+auto BindOnce(C* self, void (C::*handler)(A...), std::string what) {
+    return [ref = vel::Ref<C>(self), handler, what = std::move(what),
+            answered = std::make_shared<bool>(false)](A... args) {
+        if (*answered) {
+            vel::Log::Warning("[Ads] " + what + ": a second answer to one request is ignored");
+            return;
+        }
+        *answered = true;
         if (C* c = ref.Get()) (c->*handler)(args...);
     };
 }
