@@ -1,0 +1,125 @@
+// The flower keyboard played from a computer's keyboard: typed characters
+// press their keys on any page (flower, message, pressed look), a held
+// Backspace deletes on and on exactly as holding the delete key does, and
+// nothing happens while a panel covers the keyboard.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/desktop/PhysicalKeyboard.h"
+#include "game/editor/KeyPressEffect.h"
+#include "game/editor_ui/EditorUiTestSupport.h"
+#include "engine/ui/Image.h"
+
+using namespace vel;
+using editorui::EditorScene;
+
+namespace {
+
+class PhysicalKeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Node::Create("PhysicalKeyboard")->AddComponent<PhysicalKeyboard>();
+        s.Step();
+    }
+    void Type(const char* text) {
+        Input::Get().Text(text);
+        s.Step(2);
+    }
+    void Hold(const char* key, float seconds) {
+        Input::Get().KeyDown(key);
+        s.StepSeconds(seconds);
+        Input::Get().KeyUp(key);
+        s.Step(2);
+    }
+    std::vector<std::string> Pictures() const {
+        std::vector<std::string> out;
+        for (auto& ref : s.game->listSpawnedObject)
+            if (ObjectBase* o = ref.Get(); o && o->SpriteRenderer() && o->SpriteRenderer()->sprite)
+                out.push_back(o->SpriteRenderer()->sprite->name());
+        return out;
+    }
+    size_t Flowers() const { return s.game->listSpawnedObject.size(); }
+
+    // With a drawing device, so the flowers get their pictures.
+    EditorScene s{WithDevice()};
+    static EditorScene::Options WithDevice() {
+        EditorScene::Options o;
+        o.withDevice = true;
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicalKeyboardTest, TypingPressesTheKeysOfEveryPageAndBackspaceDeletesOne) {
+    const size_t before = Flowers();
+    Input::Get().Text("H");
+    s.Step();
+    KeyboardButtonController* h = PhysicalKeyboard::KeyFor(*KeyboardController::Instance(), "H");
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->node().activeInHierarchy()) << "the keyboard turned to the capitals";
+    EXPECT_TRUE(h->btn->state() == ui::Button::State::Pressed) << "the key looks pressed for a frame";
+    s.Step(2);
+    EXPECT_FALSE(h->btn->state() == ui::Button::State::Pressed) << "and comes up again";
+
+    Type("i!");
+    EXPECT_EQ(s.Message(), "Hi!");
+    ASSERT_EQ(Flowers(), before + 3);
+    const auto pictures = Pictures();
+    ASSERT_GE(pictures.size(), 3u);
+    const std::vector<std::string> last(pictures.end() - 3, pictures.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Flower_1_H", "Flower_1_I", "Flower_1_Special1"}));
+
+    Hold("Backspace", 0.1f);
+    EXPECT_EQ(s.Message(), "Hi");
+    EXPECT_EQ(Flowers(), before + 2);
+
+    Input::Get().KeyDown("Space");
+    s.Step();
+    Input::Get().KeyUp("Space");
+    s.Step(2);
+    Input::Get().KeyDown("Return");
+    s.Step();
+    Input::Get().KeyUp("Return");
+    s.Step(2);
+    Type("\xE2\x9C\xBF");  // no key carries it
+    EXPECT_EQ(s.Message(), "Hi \n");
+}
+
+TEST_F(PhysicalKeyboardTest, HeldBackspaceRepeatsAsHoldingTheDeleteKeyDoes) {
+    Type("abcdefghij");
+    ASSERT_EQ(s.Message(), "abcdefghij");
+    Hold("Backspace", 1.0f);
+    const std::string byKeyboard = s.Message();
+    EXPECT_LT(byKeyboard.size(), 9u) << "a held Backspace repeats";
+
+    Type("abcdefghij");
+    const std::string typedAgain = s.Message();
+    Node* del = s.FindShown("KeyDelete");
+    ASSERT_NE(del, nullptr);
+    s.Down(del);
+    s.StepSeconds(1.0f - 1.0f / 60);
+    s.Up(del);
+    s.Step();
+    EXPECT_EQ(typedAgain.size() - s.Message().size(), 10 - byKeyboard.size())
+        << "as many deletions as holding the delete key as long";
+}
+
+TEST_F(PhysicalKeyboardTest, NothingWhileAPanelCoversTheKeyboard) {
+    Type("ab");
+    Node* cover = Node::Create("Cover");
+    auto* canvas = cover->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = INT_MAX - 1;
+    Node* dim = Node::Create("Dim", cover);
+    dim->AddComponent<ui::RectTransform>()->Stretch();
+    dim->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0.5f});
+    s.Step();
+    Type("cd");
+    Hold("Backspace", 0.1f);
+    EXPECT_EQ(s.Message(), "ab") << "a covered keyboard takes no keys";
+    Destroy(cover);
+    s.Step();
+    Type("c");
+    EXPECT_EQ(s.Message(), "abc");
+}
