@@ -99,6 +99,7 @@ struct SdlRenderDevice::State {
     bool warnedForeign = false, warnedIndices = false;
     bool fullscreen = false;
     WindowSize windowed{};  // the window size outside full screen, as last seen
+    std::optional<WindowSize> reshapedFrom;  // the size the last reshape replaced
 
     void Release(SDL_Texture* t) {
         if (t) graveyard.push_back(t);
@@ -328,9 +329,24 @@ void SdlRenderDevice::KeepWindowShape() {
     WindowSize now;
     SDL_GetWindowSize(s_->window, &now.width, &now.height);
     if (now == s_->windowed) return;
+    if (s_->reshapedFrom && now == *s_->reshapedFrom) {
+        // The window manager kept its size against the last reshape: never fight it.
+        s_->reshapedFrom.reset();
+        s_->windowed = now;
+        return;
+    }
     const WindowSize before = s_->windowed.width > 0 ? s_->windowed : now;
-    const WindowSize shaped = WindowShape::KeepAspect(before, now, s_->options.width, s_->options.height);
-    if (shaped != now) SDL_SetWindowSize(s_->window, shaped.width, shaped.height);
+    WindowSize shaped = WindowShape::KeepAspect(before, now, s_->options.width, s_->options.height);
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(s_->window);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (shaped.width > usable.w || shaped.height > usable.h))
+        shaped = WindowShape::FitInside({usable.w, usable.h}, s_->options.width, s_->options.height);
+    s_->reshapedFrom.reset();
+    if (shaped != now) {
+        SDL_SetWindowSize(s_->window, shaped.width, shaped.height);
+        s_->reshapedFrom = now;
+    }
     s_->windowed = shaped;
 }
 SDL_Renderer* SdlRenderDevice::sdlRenderer() const { return s_->renderer; }
