@@ -47,4 +47,10 @@ void CameraSupport::OnFirstFrame() {
         _camera->targetTexture = _renderTexture;
     else
         Logs::LogError("CameraSupport - no capture camera is set");
+    if (!drawingAsked_) SetDrawing(false);
+}
+
+void CameraSupport::SetDrawing(bool on) {
+    drawingAsked_ = drawingAsked_ || on;
+    if (vel::Camera* camera = _camera.Get(); camera && camera->enabled() != on) camera->SetEnabled(on);
 }

@@ -29,6 +29,10 @@ public:
     std::shared_ptr<vel::RenderTexture> _renderTexture;  // made on the first frame
 
     vel::Camera* Camera() const { return _camera.Get(); }
+    // The capture camera draws the whole stage a second time into its
+    // target: it only draws while something shows or reads that picture
+    // (the result screen). Off from the first frame.
+    void SetDrawing(bool on);
     const std::shared_ptr<vel::RenderTexture>& RenderTextTure() const { return _renderTexture; }
 
     // The format choices above, asked of a device.
@@ -36,4 +40,7 @@ public:
     static vel::DepthFormat ChooseDepthFormat(const vel::RenderDevice& device);
 
     void OnFirstFrame() override;
+
+private:
+    bool drawingAsked_ = false;  // a show before the first frame keeps the camera on
 };

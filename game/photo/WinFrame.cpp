@@ -60,10 +60,18 @@ void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
+    if (capture) capture->SetDrawing(true);
     if (rawImage && capture) rawImage->SetTexture(capture->RenderTextTure());
     if (auto* device = CameraDeviceController::Instance()) device->SetCameraWin();
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(winSound, 1);
     if (adView) adView->Show(true);
+}
+
+void WinFrame::Hide(std::function<void()> onCompleted, bool instant) {
+    // The picture stays as last drawn while the screen goes.
+    GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    if (::CameraSupport* capture = game ? game->CameraSupport() : nullptr) capture->SetDrawing(false);
+    FrameBase::Hide(std::move(onCompleted), instant);
 }
 
 // ---------------------------------------------------------------- saving

@@ -66,6 +66,8 @@ public:
     ~WinFrame() override;
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
+    // Stops the capture camera's drawing, then the base hide.
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void SaveTextureAsPNG();
     // The capture target read back as RGB24 of its size; none without a target or device.
     std::optional<vel::Image> CaptureScreenTexture();
