@@ -92,6 +92,7 @@ public:
     bool SupportsDepthFormat(vel::DepthFormat f) const override { return inner_->SupportsDepthFormat(f); }
     void BeginTarget(vel::RenderTexture* target, std::optional<vel::Color> clear) override {
         onScreen_ = target == nullptr;
+        if (recording) ++targets;
         clip_.reset();
         inner_->BeginTarget(target, clear);
     }
@@ -101,6 +102,7 @@ public:
     }
     void DrawTriangles(const vel::Texture* texture, std::span<const vel::Vertex> vertices,
                        std::span<const int> indices, vel::BlendMode blend) override {
+        if (recording && !onScreen_) ++offscreenCalls, offscreenIndices += indices.size();
         if (recording && onScreen_)
             calls.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, blend, clip_});
         inner_->DrawTriangles(texture, vertices, indices, blend);
@@ -109,6 +111,8 @@ public:
     void Present() override { inner_->Present(); }
 
     bool keepImages = true;
+    size_t offscreenCalls = 0, offscreenIndices = 0;  // draws into render targets while recording
+    int targets = 0;                                  // BeginTarget calls while recording
     // Every picture uploaded, to tell the ones still alive and their bytes (RGBA).
     std::vector<std::pair<std::weak_ptr<vel::Texture>, size_t>> uploads;
     std::pair<int, size_t> LiveTextures() const {
@@ -187,6 +191,7 @@ struct GameWorld {
         FindKeys();
     }
     ~GameWorld() {
+        if (engine) engine->SendAppQuit();  // as the program ends: the game writes its data
         engine.reset();
         std::error_code ec;
         if (ownFolder) fs::remove_all(dataDir, ec);

@@ -24,7 +24,12 @@
 #include "game/core/SceneLoaderManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageFile.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/render/Camera.h"
+#include "game/photo/CameraSupport.h"
+#include "game/photo/CollectionFrame.h"
 #include "game/photo/PictureSaveJob.h"
+#include "game/ui/FrameManager.h"
 
 using namespace gamebench;
 using Clock = std::chrono::steady_clock;
@@ -117,10 +122,15 @@ struct PlainReplay {
 
 // Our whole frame and the plain SDL loop, alternated in one run so that both
 // see the same load; the figure is the ratio of the medians.
-void GameFrame(benchmark::State& state, bool software) {
+void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     GameWorld w(software);
     if (!w.rs) return state.SkipWithError("no render device");
     w.Type(int(state.range(0)));
+    // The stage's capture camera draws the whole stage again into its own
+    // target every frame; the variant without it shows what that costs.
+    if (!captureCamera && GameController::HasInstance())
+        if (auto* capture = GameController::Instance()->CameraSupport())
+            if (vel::Camera* cam = capture->Camera()) cam->SetEnabled(false);
     SDL_Renderer* r = w.device->sdl().sdlRenderer();
     SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     w.device->recording = true;
@@ -147,6 +157,9 @@ void GameFrame(benchmark::State& state, bool software) {
     state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
     state.counters["our_batches"] = double(draws);
     state.counters["plain_calls"] = double(plain.quads.size());
+    state.counters["offscreen_draws"] = double(w.device->offscreenCalls);
+    state.counters["offscreen_triangles"] = double(w.device->offscreenIndices / 3);
+    state.counters["targets"] = double(w.device->targets);
     state.SetLabel(w.device->rendererName());
 }
 
@@ -387,14 +400,107 @@ void LaunchToHome(benchmark::State& state) {
     state.counters["over_designed_s"] = Median(measured) - designed;
     state.counters["ratio"] = designed > 0 ? Median(measured) / designed : 0;
 }
+
+// Resident memory of this process now (MiB), from /proc.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The collection browser over 1,000 saved 1080x1920 pictures (one bouquet's
+// file linked under 1,000 names), scrolled from the top to the end and back
+// two rows a frame, then left until every load has ended. Against the same
+// browser open on the empty album: resident memory, the CPU of scrolling
+// frames, and decodes per picture (the browser counts the loads it starts).
+void CollectionBrowse(benchmark::State& state) {
+    const int pictures = int(state.range(0));
+    GameWorld w({.keepImages = false, .scene = "Home"});
+    if (!w.rs || !FrameManager::HasInstance()) return state.SkipWithError("no Home screen");
+    CollectionFrame* frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
+    if (!frame) return state.SkipWithError("no collection browser");
+    const fs::path album = vel::platform::Platform::Get().gallery().AlbumPath(CollectionFrame::kAlbum);
+    std::error_code ec;
+    fs::create_directories(album, ec);
+
+    frame->Show();
+    w.Run(120);
+    const double emptyRss = ResidentMiB();
+    std::vector<double> emptyFrames;
+    for (int i = 0; i < 60; ++i) {
+        const auto t0 = Clock::now();
+        w.engine->Step();
+        emptyFrames.push_back(Ms(Clock::now() - t0));
+    }
+    frame->Hide(nullptr, true);
+    w.Run(30);
+
+    // One real save, linked under every name.
+    w.engine->scenes().Load("Game");
+    w.Run(60);
+    w.FindKeys();
+    w.Type(94);
+    w.Run(2);
+    const fs::path first = album / "bouquet_0.png";
+    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
+    for (int i = 1; i < pictures; ++i) fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+    w.engine->scenes().Load("Home");
+    w.Run(120);
+    frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
+    if (!frame) return state.SkipWithError("no collection browser after the reload");
+
+    std::vector<double> scrollFrames;
+    double peakRss = 0;
+    int shownPictures = 0;
+    for (auto _ : state) {
+        frame->Show();
+        w.Run(60);
+        shownPictures = int(frame->lstPathImage.size());
+        vel::ui::RecyclingList* list = frame->myScroller.Get();
+        if (!list) return state.SkipWithError("no list");
+        const float end = list->maxScrollPosition();
+        const int steps = std::max(1, int(end / 600.0f));  // about two rows a frame
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i <= steps; ++i) {
+                const float at = end * float(pass == 0 ? i : steps - i) / float(steps);
+                list->SetScrollPosition(at);
+                const auto t0 = Clock::now();
+                w.engine->Step();
+                scrollFrames.push_back(Ms(Clock::now() - t0));
+                peakRss = std::max(peakRss, ResidentMiB());
+            }
+        // The loads still queued end on the worker threads: ten seconds of frames.
+        const auto settle = Clock::now();
+        for (int i = 0; Ms(Clock::now() - settle) < 10000; ++i) {
+            w.engine->Step();
+            if (i % 30 == 0) peakRss = std::max(peakRss, ResidentMiB());
+        }
+    }
+    const double decodes = frame->decodesStarted();
+    std::sort(scrollFrames.begin(), scrollFrames.end());
+    state.counters["pictures"] = shownPictures;
+    state.counters["empty_browser_MiB"] = emptyRss;
+    state.counters["peak_MiB"] = peakRss;
+    state.counters["over_empty_MiB"] = peakRss - emptyRss;
+    state.counters["empty_frame_ms"] = Median(emptyFrames);
+    state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
+    state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
+    state.counters["decodes_per_picture"] = shownPictures ? decodes / shownPictures : 0;
+    fs::remove_all(album, ec);
+}
 }  // namespace
 
-BENCHMARK_CAPTURE(GameFrame, Accelerated, false)->Arg(94)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(GameFrame, Software, true)->Arg(94)->Arg(1000)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, Software, true, true)->Arg(94)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, AcceleratedNoCaptureCamera, false, false)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, SoftwareNoCaptureCamera, true, false)->Arg(94)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CollectionBrowse)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
