@@ -1,6 +1,11 @@
 #include "game/photo/CollectionFrame.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -251,6 +256,42 @@ vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
     sprite->SetName(path);
     auto [it, added] = dicImage.emplace(index, sprite);
     Deliver(index, it->second);
+    TrimCache();
+}
+
+namespace {
+size_t PictureBytes(const std::shared_ptr<vel::Sprite>& sprite) {
+    const vel::Texture* t = sprite ? sprite->texture().get() : nullptr;
+    return t ? size_t(t->width()) * size_t(t->height()) * 4 : 0;
+}
+}  // namespace
+
+size_t CollectionFrame::CachedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [i, sprite] : dicImage) bytes += PictureBytes(sprite);
+    return bytes;
+}
+
+void CollectionFrame::TrimCache() {
+    size_t bytes = CachedBytes();
+    if (bytes <= cacheBytes) return;
+    std::set<int> shown;
+    if (auto* list = myScroller.Get())
+        for (vel::ui::CellView* cell : list->ActiveCells())
+            if (auto* row = dynamic_cast<CollectionGroup*>(cell))
+                for (auto& ref : row->lstLevelMenuView)
+                    if (CollectionView* view = ref.Get(); view && view->Index() >= 0) shown.insert(view->Index());
+    const int centre = shown.empty() ? 0 : (*shown.begin() + *shown.rbegin()) / 2;
+    std::vector<std::pair<int, int>> far;  // (distance from the shown rows, position)
+    for (const auto& [i, sprite] : dicImage)
+        if (!shown.count(i)) far.emplace_back(std::abs(i - centre), i);
+    std::sort(far.begin(), far.end(), std::greater<>());
+    for (const auto& [distance, i] : far) {
+        if (bytes <= cacheBytes) break;
+        auto it = dicImage.find(i);
+        bytes -= PictureBytes(it->second);
+        dicImage.erase(it);
+    }
 }
 
 void CollectionFrame::Deliver(int index, const std::shared_ptr<vel::Sprite>& sprite) {

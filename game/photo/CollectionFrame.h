@@ -74,6 +74,10 @@ public:
     int amoutPage = 0;
     std::string directoryPath;
     std::map<int, std::shared_ptr<vel::Sprite>> dicImage;
+    // Bytes of decoded pictures the cache may hold (RGBA); past it, the
+    // pictures farthest from the shown rows are dropped (decoded again if
+    // they come back into view). Pictures on screen are always kept.
+    size_t cacheBytes = size_t(48) << 20;
     int indexNative = 0;
     int currentIndex = 0;
     // How pictures are fetched; default: the engine's background texture loader.
@@ -95,6 +99,8 @@ public:
     static std::vector<int> SlotSequence(int pictureCount);
     // Decodes started so far (one per position at most between two shows).
     int decodesStarted() const { return decodesStarted_; }
+    // Bytes the cached pictures take (RGBA).
+    size_t CachedBytes() const;
 
     // Recycling list delegate.
     int GetNumberOfCells(vel::ui::RecyclingList& list) override;
@@ -113,4 +119,5 @@ private:
     std::set<int> loading_;  // positions being decoded
     std::set<int> failed_;   // positions that could not be read this show
     int decodesStarted_ = 0;
+    void TrimCache();
 };
