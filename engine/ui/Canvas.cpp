@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -64,6 +65,20 @@ std::optional<RectI> IntersectClip(const std::optional<RectI>& a, const std::opt
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A mesh wholly outside the clip would be cut away by the device anyway:
+// list items scrolled out of their view cost no vertices and no upload.
+bool OutsideClip(const Affine2& m, const UIMesh& mesh, const RectI& clip) {
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const UIVertex& v : mesh.vertices) {
+        const Vec2 p = m.TransformPoint(v.position);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 <= float(clip.x) || x0 >= float(clip.x + clip.w) || y1 <= float(clip.y) || y0 >= float(clip.y + clip.h);
+}
+
 struct Collector {
     UIDrawList& out;
     const Affine2& toTarget;
@@ -90,6 +105,7 @@ struct Collector {
             if (tint.a <= 0) continue;
             const UIMesh& mesh = g->Mesh();
             if (mesh.empty()) continue;
+            if (clip && OutsideClip(m, mesh, *clip)) continue;
             if (device) g->PrepareTexture(*device);
             UIBatch& b = out.BatchFor(g->DrawTexture(), clip);
             const int base = static_cast<int>(b.vertices.size());
