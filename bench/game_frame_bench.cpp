@@ -277,7 +277,7 @@ void SavePicture(benchmark::State& state) {
         return Ms(Clock::now() - t0);
     };
     auto& gallery = vel::platform::Platform::Get().gallery();
-    std::vector<double> normal, during, whole, reference;
+    std::vector<double> normal, during, capture, whole, reference;
     double worstDuring = 0;
     size_t ourBytes = 0, refBytes = 0;
     int saves = 0;
@@ -289,8 +289,7 @@ void SavePicture(benchmark::State& state) {
         w.engine->Step();
         vel::Image shot = w.rs->Screenshot();
         auto job = std::make_unique<PictureSaveJob>(gallery, shot, "Velumbra", "bench_" + std::to_string(saves++));
-        during.push_back(Ms(Clock::now() - t0));
-        worstDuring = std::max(worstDuring, during.back());
+        capture.push_back(Ms(Clock::now() - t0));
         while (!job->done()) {
             during.push_back(frame());
             worstDuring = std::max(worstDuring, during.back());
@@ -311,6 +310,8 @@ void SavePicture(benchmark::State& state) {
     }
     SDL_DestroyTexture(probe);
     state.counters["normal_frame_ms"] = Median(normal);
+    state.counters["capture_frame_ms"] = Median(capture);
+    state.counters["frames_during_save"] = double(during.size()) / double(std::max<size_t>(1, capture.size()));
     state.counters["longest_frame_during_save_ms"] = worstDuring;
     state.counters["frame_ratio"] = Median(normal) > 0 ? worstDuring / Median(normal) : 0;
     state.counters["save_ms"] = Median(whole);
@@ -494,8 +495,6 @@ void CollectionBrowse(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(GameFrame, Software, true, true)->Arg(94)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(GameFrame, AcceleratedNoCaptureCamera, false, false)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(GameFrame, SoftwareNoCaptureCamera, true, false)->Arg(94)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

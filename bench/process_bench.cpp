@@ -147,7 +147,8 @@ void GamePeakMemory(benchmark::State& state) {
     std::string typing = "frames 30\n", idle = "frames 30\n";
     int typed = 0;
     for (const std::string& ch : Constant::arrayLetterKeyboard) {
-        if (ch.empty() || ch == " " || ch == "#") continue;  // '#' would open a comment in a script
+        // '#' opens a comment and a double quote a quoted text in a script: those two are left out.
+        if (ch.empty() || ch == " " || ch == "#" || ch == "\"") continue;
         typing += "text " + ch + "\n";
         idle += "frames 1\n";
         ++typed;
@@ -196,9 +197,9 @@ void EndToEnd(benchmark::State& state) {
         {"editor_ui_keyboard.txt", {"--scene", "Game"}},
         {"editor_game.txt", {"--scene", "Game"}},
         {"editor_game_buttons.txt", {"--scene", "Game"}},
-        {"photo_save.txt", {"--ads", "nofill"}},
-        {"photo_camera.txt", {}},
-        {"photo_deny.txt", {"--permissions", "deny", "--ads", "nofill"}},
+        {"photo_save.txt", {"--scene", "Game", "--ads", "nofill"}},
+        {"photo_camera.txt", {"--scene", "Game"}},
+        {"photo_deny.txt", {"--scene", "Game", "--permissions", "deny", "--ads", "nofill"}},
         {"panels_settings.txt", {}},
         {"panels_walkthrough.txt", {}},
     };
@@ -206,7 +207,11 @@ void EndToEnd(benchmark::State& state) {
     RunResult r;
     for (auto _ : state) {
         Folder f;
-        fs::copy_file(SourceDir() / "tests/e2e" / e.script, f.path / e.script);
+        // A script that waits for its runner to end it (the save check) ends by itself here.
+        std::ifstream in(SourceDir() / "tests/e2e" / e.script);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (size_t at; (at = text.find("wait 3600")) != std::string::npos;) text.replace(at, 9, "wait 3\nquit");
+        f.Write(e.script, text);
         r = Run(Game(f, e.script, e.options), f.path);
     }
     state.SetLabel(e.script);
