@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cstdio>
 #include <iostream>
 
@@ -31,6 +32,15 @@ bool TakesPresses(vel::Node& node) {
             dynamic_cast<vel::ui::BeginDragHandler*>(c))
             return true;
     }
+    return false;
+}
+
+// The home screen's quit panel ends the program when confirmed; a long run
+// never presses inside it (a key closes it again).
+bool OnQuitPanel(vel::Vec2 point) {
+    const auto hit = vel::ui::EventSystem::Ensure().Raycast(point);
+    for (vel::Node* n = hit ? hit.node : nullptr; n; n = n->parent())
+        if (n->name() == "QuitFrame") return true;
     return false;
 }
 
@@ -160,9 +170,19 @@ void Monkey::Plan() {
 void Monkey::Tap() {
     std::string what = "anywhere";
     const vel::Vec2 p = Uniform(0, 4) == 0 ? RandomPoint() : TargetPoint(&what);
+    if (OnQuitPanel(p)) {
+        Note("tap", "held back (quit panel)");
+        return Idle(Uniform(1, 10));
+    }
     Note("tap", what);
-    Then([p] { vel::Input::Get().PointerDown(p); });
-    Then([p] { vel::Input::Get().PointerUp(p); });
+    // Checked again when it lands: the panel may have opened since.
+    auto skip = std::make_shared<bool>(false);
+    Then([p, skip] {
+        if (!(*skip = OnQuitPanel(p))) vel::Input::Get().PointerDown(p);
+    });
+    Then([p, skip] {
+        if (!*skip) vel::Input::Get().PointerUp(p);
+    });
     Idle(Uniform(0, 4));
 }
 
@@ -171,13 +191,24 @@ void Monkey::Drag() {
     const vel::Vec2 a = Uniform(0, 1) ? TargetPoint(&what) : RandomPoint();
     const vel::Vec2 b = Uniform(0, 2) ? a + vel::Vec2{float(Real(-400, 400)), float(Real(-400, 400))} : RandomPoint();
     const int steps = Uniform(1, 20);
+    if (OnQuitPanel(a) || OnQuitPanel(b)) {
+        Note("drag", "held back (quit panel)");
+        return Idle(Uniform(1, 10));
+    }
     Note("drag", what + " over " + std::to_string(steps) + " frames");
-    Then([a] { vel::Input::Get().PointerDown(a); });
+    auto skip = std::make_shared<bool>(false);
+    Then([a, skip] {
+        if (!(*skip = OnQuitPanel(a))) vel::Input::Get().PointerDown(a);
+    });
     for (int i = 1; i <= steps; ++i) {
         const vel::Vec2 p = vel::Lerp(a, b, float(i) / float(steps));
-        Then([p] { vel::Input::Get().PointerMove(p); });
+        Then([p, skip] {
+            if (!*skip) vel::Input::Get().PointerMove(p);
+        });
     }
-    Then([b] { vel::Input::Get().PointerUp(b); });
+    Then([b, skip] {
+        if (!*skip) vel::Input::Get().PointerUp(b);
+    });
     Idle(Uniform(0, 3));
 }
 
@@ -185,10 +216,19 @@ void Monkey::Hold() {
     std::string what;
     const vel::Vec2 p = TargetPoint(&what);
     const int frames = Uniform(10, 90);
+    if (OnQuitPanel(p)) {
+        Note("hold", "held back (quit panel)");
+        return Idle(Uniform(1, 10));
+    }
     Note("hold", what + " for " + std::to_string(frames) + " frames");
-    Then([p] { vel::Input::Get().PointerDown(p); });
+    auto skip = std::make_shared<bool>(false);
+    Then([p, skip] {
+        if (!(*skip = OnQuitPanel(p))) vel::Input::Get().PointerDown(p);
+    });
     Idle(frames);
-    Then([p] { vel::Input::Get().PointerUp(p); });
+    Then([p, skip] {
+        if (!*skip) vel::Input::Get().PointerUp(p);
+    });
 }
 
 void Monkey::Key() {
