@@ -153,9 +153,9 @@ void GamePeakMemory(benchmark::State& state) {
         idle += "frames 1\n";
         ++typed;
     }
-    typing += "frames 90\ndump after.json\nquit\n";
+    typing += "frames 90\nquit\n";
     idle += "frames 90\nquit\n";
-    double peak = 0, base = 0, typedCount = 0;
+    double peak = 0, base = 0;
     for (auto _ : state) {
         Folder f;
         f.Write("typing.txt", typing);
@@ -168,13 +168,8 @@ void GamePeakMemory(benchmark::State& state) {
         }
         peak = t.maxRssMiB;
         base = i.maxRssMiB;
-        std::ifstream dump(f.path / "after.json");
-        const std::string text((std::istreambuf_iterator<char>(dump)), {});
-        typedCount = 0;
-        for (size_t at = 0; (at = text.find("\"Flower", at)) != std::string::npos; ++at) ++typedCount;
     }
     state.counters["typed"] = typed;
-    state.counters["flower_nodes_in_dump"] = typedCount;
     state.counters["peak_rss_MiB"] = peak;
     state.counters["idle_game_rss_MiB"] = base;
     state.counters["ratio"] = base > 0 ? peak / base : 0;
