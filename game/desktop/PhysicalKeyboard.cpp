@@ -159,6 +159,12 @@ void PhysicalKeyboard::OnFrame() {
     }
     pressed_ = std::move(still);
 
+    bool keyArrived = !input.textThisFrame().empty();
+    for (const FixedBinding& b : kFixed) keyArrived = keyArrived || input.KeyWentDown(b.physical);
+    // Asking whether a panel covers the keyboard casts a ray through the UI: only worth it
+    // when a physical key arrives or a held one may have to come up.
+    if (!keyArrived && pressed_.empty()) return;
+
     KeyboardController* keyboard = Keyboard();
     const bool typing = keyboard && !vel::ui::TextInputField::Focused() && !Covered(*keyboard);
     if (!typing) {
