@@ -34,6 +34,18 @@ Node* Node::Create(std::string name, Node* parent) {
     return node;
 }
 
+namespace {
+unsigned long long g_tagGeneration = 0;
+}  // namespace
+
+void Node::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    ++g_tagGeneration;
+}
+
+unsigned long long Node::TagGeneration() { return g_tagGeneration; }
+
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Error("Node::SetLayer: layer index out of range for " + name_);

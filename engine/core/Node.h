@@ -39,7 +39,9 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
+    // Moves on every tag change of any node: lets look-ups by tag keep their answer until then.
+    static unsigned long long TagGeneration();
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);

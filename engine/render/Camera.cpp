@@ -58,8 +58,38 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return ScreenToWorldPoint({viewport.x * float(pixelWidth()), viewport.y * float(pixelHeight()), viewport.z});
 }
 
+namespace {
+
+unsigned long long g_cameraChanges = 0;
+
+struct MainCameraAnswer {
+    const Engine* engine = nullptr;
+    unsigned long long cameraChanges = 0;
+    unsigned long long tagGeneration = 0;
+    bool known = false;
+    bool none = false;  // the answer was "no main camera"
+    Ref<Camera> camera;
+};
+MainCameraAnswer g_main;
+
+bool StillMain(Camera& c) {
+    return c.enabled() && c.node().activeInHierarchy() && c.node().CompareTag("MainCamera");
+}
+
+}  // namespace
+
+void Camera::OnEnable() { ++g_cameraChanges; }
+void Camera::OnDisable() { ++g_cameraChanges; }
+
 Camera* Camera::Main() {
     if (!Engine::Exists()) return nullptr;
+    const Engine* engine = &Engine::Get();
+    if (g_main.known && g_main.engine == engine && g_main.cameraChanges == g_cameraChanges &&
+        g_main.tagGeneration == Node::TagGeneration()) {
+        if (g_main.none) return nullptr;
+        Camera* cached = g_main.camera.Get();
+        if (cached && StillMain(*cached)) return cached;
+    }
     Camera* found = nullptr;
     Engine::Get().ForEachActiveNode([&](Node& n) {
         if (found || !n.CompareTag("MainCamera")) return;
@@ -69,6 +99,7 @@ Camera* Camera::Main() {
                 return;
             }
     });
+    g_main = {engine, g_cameraChanges, Node::TagGeneration(), true, found == nullptr, Ref<Camera>(found)};
     return found;
 }
 

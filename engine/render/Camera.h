@@ -58,7 +58,12 @@ public:
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
     // The first enabled camera on an active node tagged "MainCamera", or null.
+    // The answer is remembered until a camera is enabled, disabled or destroyed,
+    // or a node's tag changes.
     static Camera* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vel

@@ -85,6 +85,43 @@ TEST(CameraConversion, Main_IsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(), off);
 }
 
+TEST(CameraConversion, Main_RememberedAnswerFollowsCamerasComingAndGoing) {
+    Engine engine;
+    Node* first = Node::Create("first");
+    first->SetTag("MainCamera");
+    auto* firstCam = first->AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(), firstCam);
+    ASSERT_EQ(Camera::Main(), firstCam);  // asked again: the remembered answer
+
+    // The main camera disabled, a new one enabled elsewhere.
+    firstCam->SetEnabled(false);
+    Node* second = Node::Create("second");
+    second->SetTag("MainCamera");
+    auto* secondCam = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), secondCam);
+
+    // Its node deactivated: none left.
+    second->SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
+
+    // A camera whose node gets the tag after the "none" answer was remembered.
+    Node* third = Node::Create("third");
+    auto* thirdCam = third->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    third->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), thirdCam);
+
+    // Tag taken away, then the camera destroyed.
+    third->SetTag("Untagged");
+    second->SetActive(true);
+    EXPECT_EQ(Camera::Main(), secondCam);
+    second->Destroy();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    firstCam->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), firstCam);
+}
+
 struct BoxCase {
     const char* name;
     float windowW, windowH;
