@@ -38,6 +38,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 vel::Routine PlatformLoad(std::shared_ptr<CollectionPictureLoad> load, std::string path, int maxSize) {
     if (auto* loader = vel::Engine::Get().Service<vel::TextureLoader>()) {
         const std::shared_ptr<vel::TextureLoad> request = loader->Load(path, maxSize);
+        load->cancel = [weak = std::weak_ptr<vel::TextureLoad>(request)] {
+            if (auto r = weak.lock()) r->Cancel();
+        };
         // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
         const vel::WaitUntil decoded{[request] { return request->done(); }};
         co_await decoded;
@@ -47,9 +50,11 @@ vel::Routine PlatformLoad(std::shared_ptr<CollectionPictureLoad> load, std::stri
         co_return;
     }
     static long long lastDecodeFrame = -1;
+    load->cancel = [] {};  // the flag is enough: a cancelled picture is never decoded here
     co_await vel::NextFrame{};
     const vel::WaitWhile busy{[] { return vel::Time::frameCount() == lastDecodeFrame; }};
     co_await busy;
+    if (load->cancelled) co_return;
     lastDecodeFrame = vel::Time::frameCount();
     if (auto* platform = vel::platform::Platform::Find())
         load->texture = platform->gallery().LoadTextureAtPath(path, maxSize);
@@ -225,7 +230,6 @@ bool CollectionFrame::GetImageByView(CollectionView* view) {
 
 vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
     const std::string path = lstPathImage[index];
-    loading_.insert(index);
     ++decodesStarted_;
     std::shared_ptr<CollectionPictureLoad> load;
     if (loadPicture) {
@@ -239,10 +243,12 @@ vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
         load->done = true;
         load->error = "no loader for " + path;
     }
+    loading_[index] = load;
     // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
-    const vel::WaitUntil loaded{[load] { return load->done; }};
+    const vel::WaitUntil loaded{[load] { return load->done || load->cancelled; }};
     co_await loaded;
-    loading_.erase(index);
+    if (load->cancelled) co_return;  // its slot scrolled away; CancelHiddenLoads forgot it
+    if (auto it = loading_.find(index); it != loading_.end() && it->second == load) loading_.erase(it);
     // The list may have been rebuilt meanwhile: only a position still naming this file is filled.
     if (GetPathImgByIndex(index) != path) co_return;
     if (!load->texture) {
@@ -272,15 +278,37 @@ size_t CollectionFrame::CachedBytes() const {
     return bytes;
 }
 
-void CollectionFrame::TrimCache() {
-    size_t bytes = CachedBytes();
-    if (bytes <= cacheBytes) return;
+std::set<int> CollectionFrame::ShownPositions() const {
     std::set<int> shown;
     if (auto* list = myScroller.Get())
         for (vel::ui::CellView* cell : list->ActiveCells())
             if (auto* row = dynamic_cast<CollectionGroup*>(cell))
                 for (auto& ref : row->lstLevelMenuView)
                     if (CollectionView* view = ref.Get(); view && view->Index() >= 0) shown.insert(view->Index());
+    return shown;
+}
+
+void CollectionFrame::CancelHiddenLoads(const CollectionGroup& beingShown) {
+    if (loading_.empty()) return;
+    std::set<int> shown = ShownPositions();
+    for (auto& ref : beingShown.lstLevelMenuView)
+        if (CollectionView* view = ref.Get(); view && view->Index() >= 0) shown.insert(view->Index());
+    for (auto it = loading_.begin(); it != loading_.end();) {
+        CollectionPictureLoad& load = *it->second;
+        if (shown.count(it->first) || !load.cancel || load.done) {
+            ++it;
+            continue;
+        }
+        load.cancelled = true;
+        load.cancel();
+        it = loading_.erase(it);
+    }
+}
+
+void CollectionFrame::TrimCache() {
+    size_t bytes = CachedBytes();
+    if (bytes <= cacheBytes) return;
+    const std::set<int> shown = ShownPositions();
     const int centre = shown.empty() ? 0 : (*shown.begin() + *shown.rbegin()) / 2;
     std::vector<std::pair<int, int>> far;  // (distance from the shown rows, position)
     for (const auto& [i, sprite] : dicImage)
@@ -353,6 +381,10 @@ float CollectionFrame::GetCellViewSize(vel::ui::RecyclingList&, int) { return he
 vel::ui::CellView* CollectionFrame::GetCellView(vel::ui::RecyclingList& list, int dataIndex, int) {
     if (!viewPref) return nullptr;
     auto* row = list.GetCellView<CollectionGroup>(*viewPref);
-    if (row) row->Show(dataIndex, this);
+    if (row) {
+        row->Show(dataIndex, this);
+        // A fast scroll passes many positions: the ones left behind stop loading.
+        CancelHiddenLoads(*row);
+    }
     return row;
 }

@@ -17,8 +17,10 @@
 // Pictures load lazily, when their slot is first shown, decoded at the slot's
 // display size (`pictureMaxSize`, from the slot template) in the background,
 // and are kept in the cache (dicImage) for the panel's life: one decode per
-// position. A load that ends after its slot moved on only fills the cache
-// (and any slot that shows that position now). A file that cannot be read
+// position. A load still on its way when no shown slot names its position any
+// more is cancelled, if its loader can stop it (the position is read again
+// when it comes back); one that cannot be stopped only fills the cache when
+// it ends (and any slot that shows that position now). A file that cannot be read
 // logs "Failed to load image: ..." and is not tried again until the next show;
 // its slot shows an empty frame.
 // Native ad views (lstUINativeView) are lent to ad slots in turn; a slot
@@ -45,14 +47,18 @@ namespace vel::ui {
 class Button;
 class RecyclingList;
 }  // namespace vel::ui
+class CollectionGroup;
 class CollectionView;
 class UINativeAdView;
 
 // One picture being fetched: `done` once it has ended, with a texture or an error.
+// A loader that can stop a picture still on its way sets `cancel`.
 struct CollectionPictureLoad {
     bool done = false;
     std::shared_ptr<vel::Texture> texture;
     std::string error;
+    std::function<void()> cancel;
+    bool cancelled = false;  // set by the browser before it calls `cancel`
 };
 
 class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate {
@@ -115,8 +121,13 @@ private:
     vel::Routine IELoadImage(int index, int maxSize);
     void Deliver(int index, const std::shared_ptr<vel::Sprite>& sprite);
     int MaxSizeFor(const CollectionView* view) const;
+    // Positions the list's rows show now.
+    std::set<int> ShownPositions() const;
+    // Cancels the loads of positions no shown slot names (those that can be cancelled);
+    // `beingShown` is a row the list has not counted among its shown ones yet.
+    void CancelHiddenLoads(const CollectionGroup& beingShown);
 
-    std::set<int> loading_;  // positions being decoded
+    std::map<int, std::shared_ptr<CollectionPictureLoad>> loading_;  // positions being decoded
     std::set<int> failed_;   // positions that could not be read this show
     int decodesStarted_ = 0;
     void TrimCache();

@@ -54,12 +54,15 @@ struct FakeLoads {
     };
     std::vector<Ask> asked;
     bool hold = false;
+    bool cancellable = false;  // loads that can be stopped, as the engine's are
     std::set<std::string> broken;
+    std::vector<std::string> cancelled;
 
     CollectionFrame::PictureLoader Loader() {
         return [this](const std::string& path, int maxSize) {
             auto load = std::make_shared<CollectionPictureLoad>();
             asked.push_back({path, maxSize, load});
+            if (cancellable) load->cancel = [this, path] { cancelled.push_back(path); };
             if (!hold) Finish(asked.back());
             return load;
         };
@@ -239,6 +242,33 @@ TEST_F(CollectionBrowser, ALoadEndingAfterItsSlotMovedOnOnlyFillsTheCache) {
     }
     ScrollTo(0);
     EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
+}
+
+TEST_F(CollectionBrowser, ASlotScrolledAwayBeforeItsPictureArrivesCancelsItsLoad) {
+    AddPictures(12);
+    loads.hold = true;
+    loads.cancellable = true;
+    Open();
+    ASSERT_EQ(Slot(0, 0)->Index(), 0);
+    ScrollTo(frame->myScroller->maxScrollPosition());
+    ASSERT_EQ(frame->myScroller->ActiveCell(0), nullptr);
+    EXPECT_EQ(std::count(loads.cancelled.begin(), loads.cancelled.end(), Path(0)), 1);
+    for (auto* v : VisibleSlots()) {  // what shows now keeps loading
+        if (v->Index() < 0) continue;
+        EXPECT_EQ(std::count(loads.cancelled.begin(), loads.cancelled.end(), Path(v->Index())), 0) << v->Index();
+    }
+
+    // A late answer of the cancelled load is not kept; coming back reads the picture again.
+    loads.Finish(loads.asked[0]);
+    w.Step(2);
+    EXPECT_FALSE(frame->dicImage.count(0));
+    ScrollTo(0);
+    ASSERT_EQ(loads.AskedFor(Path(0)), 2u);
+    for (size_t i = 1; i < loads.asked.size(); ++i)
+        if (loads.asked[i].path == Path(0)) loads.Finish(loads.asked[i]);
+    w.Step(2);
+    ASSERT_TRUE(frame->dicImage.count(0));
     EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
 }
 
