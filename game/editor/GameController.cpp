@@ -17,28 +17,9 @@
 #include "game/editor/Constant.h"
 #include "game/editor/ObjectController.h"
 #include "game/editor/Wrapper.h"
-#if __has_include("game/editor/OrderTabGroup.h")
 #include "game/editor/OrderTabGroup.h"
-#define VELUMBRA_HAS_ORDER_TAB_GROUP 1
-#endif
-#if __has_include("game/photo/CameraSupport.h")
 #include "game/photo/CameraSupport.h"
-#define VELUMBRA_HAS_CAMERA_SUPPORT 1
-#endif
-#if __has_include("game/photo/GameCameraModController.h")
 #include "game/photo/GameCameraModController.h"
-#define VELUMBRA_HAS_CAMERA_MODE 1
-#endif
-
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-namespace {
-// Camera mode, when the scene has it (looked up without the singleton's "not found" log).
-GameCameraModController* CameraMode() {
-    if (GameCameraModController::HasInstance()) return GameCameraModController::Instance();
-    return vel::Engine::Get().FindFirst<GameCameraModController>();
-}
-}  // namespace
-#endif
 
 namespace {
 
@@ -53,21 +34,13 @@ float RandomTilt() {
 }  // namespace
 
 ::CameraSupport* GameController::CameraSupport() const {
-#ifdef VELUMBRA_HAS_CAMERA_SUPPORT
     return cameraSupport.Get();
-#else
-    return nullptr;
-#endif
 }
 
 vel::ui::Canvas* GameController::GameplayCanvas() const { return gameplayCanvas.Get(); }
 
 void GameController::SetOrderTabGroup(::OrderTabGroup* group) {
-#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     orderTabGroup = group;
-#else
-    (void)group;
-#endif
 }
 
 // ---------------------------------------------------------------- start
@@ -244,22 +217,15 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
 
     if (currentBackgroundObj) vel::Destroy(currentBackgroundObj.Get());
     currentBackgroundObj = bg;
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = CameraMode(); mode && mode->IsCameraMode()) mode->HandleCameraBtn();
-#endif
+    if (auto* mode = GameCameraModController::InScene(); mode && mode->IsCameraMode()) mode->HandleCameraBtn();
 }
 
 void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, const std::string& letter) {
     if (!objectBase) return;
     listSpawnedObject.emplace_back(objectBase);
     if (objectController) objectController->SetObject(objectBase);
-#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     if (orderTabGroup)
         orderTabGroup->AddTab(static_cast<int>(listSpawnedObject.size()) - 1, std::move(sprite), letter);
-#else
-    (void)sprite;
-    (void)letter;
-#endif
 }
 
 void GameController::DeleteObject(int index) {
@@ -271,9 +237,7 @@ void GameController::DeleteObject(int index) {
     }
     listSpawnedObject.erase(listSpawnedObject.begin() + index);
     if (object) vel::Destroy(&object->node());
-#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     if (orderTabGroup) orderTabGroup->DeleteTab(index);
-#endif
     if (index != static_cast<int>(listSpawnedObject.size())) UpdateSpawnedObjectIndex();
     if (!listSpawnedObject.empty()) SetFocusObject(static_cast<int>(listSpawnedObject.size()) - 1);
 }
@@ -286,9 +250,7 @@ void GameController::UpdateSpawnedObjectIndex() {
 void GameController::SetFocusObject(int index) {
     if (index < 0 || index >= static_cast<int>(listSpawnedObject.size())) return;
     if (objectController) objectController->SetObject(listSpawnedObject[size_t(index)].Get());
-#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     if (orderTabGroup) orderTabGroup->SetFocusTab(index);
-#endif
 }
 
 void GameController::MoveEntryToEnd(int objectIndex) {
@@ -379,7 +341,5 @@ void GameController::TouchSelection() {
         objectController->SetObject(best);
         objectController->OnDragButtonDown();
     }
-#ifdef VELUMBRA_HAS_ORDER_TAB_GROUP
     if (orderTabGroup) orderTabGroup->SetFocusTab(best->ID());
-#endif
 }

@@ -10,36 +10,11 @@
 #include "game/ads/UINativeAdView.h"
 #include "game/editor/GameController.h"
 #include "game/ui/FrameManager.h"
-#if __has_include("game/menus/WarningFrame.h")
 #include "game/menus/WarningFrame.h"
-#define VELUMBRA_HAS_WARNING_FRAME 1
-#endif
-#if __has_include("game/menus/SettingFrame.h")
 #include "game/menus/SettingFrame.h"
-#define VELUMBRA_HAS_SETTING_FRAME 1
-#endif
-#if __has_include("game/photo/WinFrame.h")
 #include "game/photo/WinFrame.h"
-#define VELUMBRA_HAS_WIN_FRAME 1
-#endif
-#if __has_include("game/editor/TutorialFrame.h")
 #include "game/editor/TutorialFrame.h"
-#define VELUMBRA_HAS_TUTORIAL_FRAME 1
-#endif
-#if __has_include("game/photo/GameCameraModController.h")
 #include "game/photo/GameCameraModController.h"
-#define VELUMBRA_HAS_CAMERA_MODE 1
-#endif
-
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-namespace {
-// Camera mode, when the scene has it (looked up without the singleton's "not found" log).
-GameCameraModController* CameraMode() {
-    if (GameCameraModController::HasInstance()) return GameCameraModController::Instance();
-    return vel::Engine::Get().FindFirst<GameCameraModController>();
-}
-}  // namespace
-#endif
 
 namespace {
 template <class Fn>
@@ -57,14 +32,12 @@ void GameFrame::OnCreate() {
     Bind(hideTextBoxBtn, [this] { OnHideTextBoxBtn(); });
     Bind(btnTutorial, [this] { OnclickBtnTutorial(); });
     Bind(doneBtn, [this] { OnDoneBtn(); });
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = CameraMode()) {
+    if (auto* mode = GameCameraModController::InScene()) {
         vel::Ref<GameFrame> self = this;
         mode->SetOnCameraModChangeAction([self](bool on) {
             if (self) self->OnCameraModChange(on);
         });
     }
-#endif
 }
 
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
@@ -83,31 +56,23 @@ void GameFrame::AskInterstitial() {
 }
 
 void GameFrame::OnHomeBtn() {
-#ifdef VELUMBRA_HAS_WARNING_FRAME
     if (auto* frames = Frames()) frames->Push<WarningFrame>();
-#endif
 }
 
 void GameFrame::OnSettingBtn() {
     AskInterstitial();
-#ifdef VELUMBRA_HAS_SETTING_FRAME
     if (auto* frames = Frames()) frames->Push<SettingFrame>();
-#endif
 }
 
 void GameFrame::OnCameraBtn() {
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-    auto* mode = CameraMode();
+    auto* mode = GameCameraModController::InScene();
     if (!mode) return;
     const bool on = mode->HandleCameraBtn();
     if (cameraImg) cameraImg->SetSprite(on ? cameraOff : cameraOn);
-#endif
 }
 
 void GameFrame::OnSwapCameraBtn() {
-#ifdef VELUMBRA_HAS_CAMERA_MODE
-    if (auto* mode = CameraMode()) mode->HandleSwapBtn();
-#endif
+    if (auto* mode = GameCameraModController::InScene()) mode->HandleSwapBtn();
 }
 
 void GameFrame::OnHideTextBoxBtn() {
@@ -120,17 +85,13 @@ void GameFrame::OnHideTextBoxBtn() {
 }
 
 void GameFrame::OnclickBtnTutorial() {
-#ifdef VELUMBRA_HAS_TUTORIAL_FRAME
     if (auto* frames = Frames())
         if (auto* tutorial = frames->Push<TutorialFrame>()) tutorial->changeTranform();
-#endif
 }
 
 void GameFrame::OnDoneBtn() {
     AskInterstitial();
-#ifdef VELUMBRA_HAS_WIN_FRAME
     if (auto* frames = Frames()) frames->Push<WinFrame>();
-#endif
     Hide();
     if (GameController::HasInstance()) {
         GameController* game = GameController::Instance();

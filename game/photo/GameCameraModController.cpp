@@ -65,3 +65,8 @@ vel::Routine GameCameraModController::AskCameraPermission() {
 void GameCameraModController::HandleSwapBtn() {
     if (auto* device = cameraDeviceController()) device->CameraSwap();
 }
+
+GameCameraModController* GameCameraModController::InScene() {
+    if (HasInstance()) return Instance();
+    return vel::Engine::Get().FindFirst<GameCameraModController>();
+}

@@ -25,6 +25,9 @@ class CameraDeviceController;
 
 class GameCameraModController : public Singleton<GameCameraModController> {
 public:
+    // The scene's camera mode, or null when it has none (found without the
+    // singleton's "not found" log line).
+    static GameCameraModController* InScene();
     bool isCameraMode = false;
     vel::RoutineHandle permissionRoutine;  // the camera question under way, if any
     std::vector<std::function<void(bool)>> onCameraModChangeAction;

@@ -43,11 +43,8 @@
 #include "game/ui/FrameManager.h"
 #include "game/ui/UIAnchorPosition.h"
 #include "game/ui/UIAnimation.h"
-#if __has_include("game/scenes/PhotoPanels.h")
 #include "game/photo/CameraSupport.h"
 #include "game/scenes/PhotoPanels.h"
-#define VELUMBRA_HAS_PHOTO_PANELS 1
-#endif
 
 namespace {
 
@@ -220,10 +217,8 @@ ObjectController* BuildGizmo() {
 // ---------------------------------------------------------------- the scene
 
 void BuildGameScene(vel::Scene&) {
-#ifdef VELUMBRA_HAS_PHOTO_PANELS
     // Its managers join the launch list, so register before they are built.
     if (!vel::Templates::Find(PhotoPanels::kWinFrame)) PhotoPanels::Register();
-#endif
     EnsureCoreManagers();
     Constant::RegisterSortingLayers();
     RegisterTemplates();
@@ -312,11 +307,9 @@ void BuildGameScene(vel::Scene&) {
     for (const vel::Template* t : EditorPanels::PanelTemplates()) frames->lstFrameCollectes.push_back(t);
     for (const vel::Template* t : MenuPanels::FrameTemplates()) frames->lstFrameCollectes.push_back(t);
 
-#ifdef VELUMBRA_HAS_PHOTO_PANELS
     PhotoPanels::Stage photo = PhotoPanels::BuildStage(*camera);
     game->cameraSupport = photo.cameraSupport;
     frames->lstFrameCollectes.push_back(PhotoPanels::WinFrameTemplate());
-#endif
 
     Node* sceneManagerNode = Node::Create("GameSceneManager");
     auto* sceneManager = sceneManagerNode->AddComponent<GameSceneManager>();
