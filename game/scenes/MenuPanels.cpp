@@ -379,7 +379,7 @@ Node* BuildCollectionFrame(Node* parent) {
 }
 
 // ---------------------------------------------------------------- walk-through
-struct StepSpec {
+struct StepLayout {
     const char* buttonName;
     std::vector<std::string> path;  // the control pointed at
     Vec2 fallbackPos;               // where the control sits in the reference layout
@@ -387,7 +387,7 @@ struct StepSpec {
     const char* hint;
 };
 
-const StepSpec kSteps[TutorialManager::kStepCount] = {
+const StepLayout kSteps[TutorialManager::kStepCount] = {
     {"btn_playTutorial", {"HomeFrame", "btn_Play"}, {0, -305}, {640, 170}, "Let's make your first bouquet! Tap Play."},
     {"btn_gameTutorial1", {"KeyButton_Q"}, {-460, -530}, {100, 110}, "Every key is a flower. Tap Q to add one."},
     {"btn_gameTutorial2", {"actionNumbers"}, {-450, -740}, {150, 110}, "Tap here to find the digits."},
@@ -410,10 +410,10 @@ void DimEdge(Node* spot, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 
 }
 
 Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Button>& button) {
-    const StepSpec& spec = kSteps[i];
+    const StepLayout& layout = kSteps[i];
     Node* step = FillNode("Step_" + std::to_string(i), canvas);
     Node* spot = UiNode("spot", step);  // first child: the one that pops in
-    Place(spot, spec.fallbackPos, spec.fallbackSize);
+    Place(spot, layout.fallbackPos, layout.fallbackSize);
     constexpr float far = 4000;
     DimEdge(spot, "DimTop", {0, 1}, {1, 1}, {-far, 0}, {far, far});
     DimEdge(spot, "DimBottom", {0, 0}, {1, 0}, {-far, -far}, {far, 0});
@@ -429,7 +429,7 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     ringImage->SetRaycastTarget(false);
     ringImage->SetFillCenter(false);
 
-    Node* press = FillNode(spec.buttonName, spot);
+    Node* press = FillNode(layout.buttonName, spot);
     press->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
     auto* pressButton = press->AddComponent<ui::Button>();
     pressButton->transition = ui::Button::Transition::None;
@@ -449,10 +449,10 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     AddPicture(hint, "Panel_Cream");
     Node* text = UiNode("Text", hint);
     Place(text, {0, 0}, {700, 130});
-    AddLabel(text, spec.hint, 42, kPlum, ui::TextAnchor::MiddleCenter, true);
+    AddLabel(text, layout.hint, 42, kPlum, ui::TextAnchor::MiddleCenter, true);
 
     StepTarget target;
-    target.path = spec.path;
+    target.path = layout.path;
     target.hole = spot->GetComponent<ui::RectTransform>();
     target.pointer = hint->GetComponent<ui::RectTransform>();
     manager.stepTargets.push_back(std::move(target));
