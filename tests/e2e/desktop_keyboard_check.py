@@ -4,24 +4,16 @@ the pictures of the flowers on the stage after each step."""
 import json
 import sys
 
+from dumptree import nodes
+
 folder = sys.argv[1]
 failures = []
-
-
-def walk(n, path, out):
-    p = path + "/" + n["name"]
-    out.append((p, n))
-    for c in n.get("children", []):
-        walk(c, p, out)
 
 
 def state(name):
     with open(f"{folder}/{name}") as f:
         dump = json.load(f)
-    out = []
-    for scene in dump["scenes"]:
-        for n in scene["nodes"]:
-            walk(n, "", out)
+    out = nodes(dump)
     message = [n["text"] for p, n in out if p.endswith("/textBox") and n["active"]]
     flowers = [n["picture"] for p, n in out if "/spawnPos/Flower" in p and n["active"]]
     panels = [p for p, n in out if (p.endswith("/SettingFrame") or p.endswith("/WarningFrame")) and n["active"]]

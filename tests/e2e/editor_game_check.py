@@ -7,6 +7,8 @@ import math
 import re
 import sys
 
+from dumptree import nodes
+
 folder = sys.argv[1]
 failures = []
 
@@ -19,22 +21,6 @@ def check(ok, what):
 def load(name):
     with open(f"{folder}/{name}") as f:
         return json.load(f)
-
-
-def nodes(dump):
-    """Every node with its path, depth first."""
-    out = []
-
-    def walk(n, path):
-        p = path + "/" + n["name"]
-        out.append((p, n))
-        for c in n.get("children", []):
-            walk(c, p)
-
-    for scene in dump["scenes"]:
-        for n in scene["nodes"]:
-            walk(n, "")
-    return out
 
 
 STAGE = re.compile(r"order=(-?\d+) angle=(-?[\d.]+) scale=(-?[\d.]+) flip=(\d) pos=(-?[\d.]+),(-?[\d.]+)")

@@ -26,6 +26,9 @@ import tempfile
 import time
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dumptree import nodes  # noqa: E402
+
 
 def fail(message):
     print("e2e photo: " + message)
@@ -99,24 +102,6 @@ def distance(a, b):
 
 
 # ------------------------------------------------------------------ dumps
-
-def nodes(dump_path):
-    """Every node of a dump as (path, node), depth first."""
-    with open(dump_path) as f:
-        tree = json.load(f)
-    out = []
-
-    def walk(node, path):
-        here = path + "/" + node["name"]
-        out.append((here, node))
-        for child in node.get("children", []):
-            walk(child, here)
-
-    for scene in tree["scenes"]:
-        for root in scene["nodes"]:
-            walk(root, scene["name"])
-    return out
-
 
 def find(dump_path, path_end):
     for path, node in nodes(dump_path):

@@ -42,6 +42,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from dumptree import nodes  # noqa: E402
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -135,22 +138,6 @@ def load_script(name):
 
 
 # ------------------------------------------------------------------ reading what was left
-
-def nodes(dump_path):
-    with open(dump_path) as f:
-        tree = json.load(f)
-    out = []
-
-    def walk(node, path):
-        here = path + "/" + node["name"]
-        out.append((here, node))
-        for child in node.get("children", []):
-            walk(child, here)
-    for scene in tree["scenes"]:
-        for root in scene["nodes"]:
-            walk(root, scene["name"])
-    return out
-
 
 def active(dump_path, name):
     return any(path.endswith("/" + name) and node["active"] for path, node in nodes(dump_path))
