@@ -11,6 +11,10 @@
 BUILD ?= release
 JOBS  ?= $(shell nproc)
 DIR   := build/$(BUILD)
+# ccache (when installed) shares compiled objects between clones of the tree:
+# paths below the clone's parent are hashed relative to the build folder.
+export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
+export CCACHE_NOHASHDIR ?= true
 
 ifeq ($(BUILD),sanitize)
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF
