@@ -1,8 +1,9 @@
 # Thin wrapper over CMake. `make run` and `make test` do the whole set-up on a
 # fresh Debian machine: they install what is missing, configure, build, then
 # start the game or run every test.
-#   BUILD=release (default), BUILD=sanitize (ASan + UBSan) or BUILD=clang
-#   (Release with Debian's clang instead of g++)
+#   BUILD=release (default, g++), BUILD=sanitize (clang with ASan + UBSan),
+#   BUILD=sanitize-gcc (g++ with ASan + UBSan) or BUILD=clang (Release with
+#   Debian's clang instead of g++)
 #   ARGS=...      extra arguments for `make run`
 #   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
 #   make install PREFIX=dir     the program, its assets, a desktop entry and an icon (default /usr/local)
@@ -17,6 +18,14 @@ export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export CCACHE_NOHASHDIR ?= true
 
 ifeq ($(BUILD),sanitize)
+  # clang with ASan + UBSan: the one build that checks both the second compiler
+  # and the sanitizers. -O1 and line tables keep it quick to build and still
+  # give every report its file and line.
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF \
+                 -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+                 "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
+else ifeq ($(BUILD),sanitize-gcc)
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMBRA_SANITIZE=ON -DVELUMBRA_BUILD_BENCH=OFF
 else ifeq ($(BUILD),clang)
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELUMBRA_BUILD_BENCH=OFF
@@ -31,8 +40,11 @@ all: build
 deps:
 	@scripts/install-deps
 
+# Ninja when it is there (scripts/install-deps installs it), else make.
+GENERATOR := $(if $(shell command -v ninja),-G Ninja,)
+
 $(DIR)/CMakeCache.txt:
-	cmake -S . -B $(DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(DIR) $(GENERATOR) $(CMAKE_FLAGS)
 
 configure: deps $(DIR)/CMakeCache.txt
 

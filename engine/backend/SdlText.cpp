@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Sanitizers.h"
 
 namespace vel {
 
@@ -212,7 +213,7 @@ std::unique_ptr<TextRasterizer>& DefaultSlot() {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VEL_ADDRESS_SANITIZER
 // fontconfig 2.14 loses a few hundred bytes while parsing its XML
 // configuration on first use (nothing of ours to free); keep the leak
 // checker of sanitizer builds quiet about that library only.

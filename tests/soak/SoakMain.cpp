@@ -31,12 +31,13 @@
 #include "engine/automation/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sanitizers.h"
 #include "game/scenes/GameScenes.h"
 #include "soak/LiveCounts.h"
 #include "soak/Monkey.h"
 #include "soak/SoakPlatform.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VEL_ADDRESS_SANITIZER
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
     gEvents = args.monkey.events;
     std::cout << "soak: seed " << args.monkey.seed << ", " << args.monkey.events << " events" << std::endl;
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, OnFatalSignal);
-#if defined(__SANITIZE_ADDRESS__)
+#if VEL_ADDRESS_SANITIZER
     __sanitizer_set_death_callback(PrintFailure);
 #endif
 
