@@ -15,6 +15,7 @@ const char* OpName(Op op) {
     switch (op) {
         case Op::Wait: return "wait";
         case Op::Frames: return "frames";
+        case Op::WaitLog: return "waitlog";
         case Op::Tap: return "tap";
         case Op::Down: return "down";
         case Op::Move: return "move";
@@ -35,7 +36,7 @@ const char* OpName(Op op) {
 }
 
 bool HasText(Op op) {
-    return op == Op::TapNode || op == Op::Key || op == Op::Text || op == Op::Screenshot || op == Op::Dump;
+    return op == Op::WaitLog || op == Op::TapNode || op == Op::Key || op == Op::Text || op == Op::Screenshot || op == Op::Dump;
 }
 
 std::string Quoted(const std::string& text) {

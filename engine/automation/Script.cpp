@@ -68,6 +68,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"wait", {Op::Wait, 1, false, "wait SECONDS"}},
         {"frames", {Op::Frames, 1, false, "frames N"}},
+        {"waitlog", {Op::WaitLog, 1, true, "waitlog SECONDS \"TEXT\""}},
         {"tap", {Op::Tap, 2, false, "tap X Y"}},
         {"down", {Op::Down, 2, false, "down X Y"}},
         {"move", {Op::Move, 2, false, "move X Y"}},
@@ -118,17 +119,22 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
             cmd.numbers.push_back(v);
         }
         if (shape.text) cmd.text = args.back();
+        const bool lastIsSeconds = shape.op == Op::Wait || shape.op == Op::WaitLog || shape.op == Op::Drag;
         if (shape.op != Op::Frames)
-            for (size_t k = 0; k + (shape.op == Op::Wait || shape.op == Op::Drag ? 1 : 0) < cmd.numbers.size(); ++k)
+            for (size_t k = 0; k + (lastIsSeconds ? 1 : 0) < cmd.numbers.size(); ++k)
                 if (std::fabs(cmd.numbers[k]) > kMaxCoordinate)
                     return fail("coordinate " + args[1 + k] + " is outside -" + std::to_string(int(kMaxCoordinate)) +
                                 ".." + std::to_string(int(kMaxCoordinate)));
         switch (shape.op) {
+            case Op::WaitLog:
+                if (cmd.text.empty()) return fail("expected '" + std::string(shape.usage) + "'");
+                [[fallthrough]];
             case Op::Wait:
             case Op::Drag:
                 if (cmd.numbers.back() < 0) return fail("seconds must not be negative");
                 if (cmd.numbers.back() > kMaxSeconds)
-                    return fail("seconds must be at most " + std::to_string(int(kMaxSeconds)) + ", not " + args.back());
+                    return fail("seconds must be at most " + std::to_string(int(kMaxSeconds)) + ", not " +
+                                args[size_t(shape.numbers)]);
                 break;
             case Op::Frames: {
                 if (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0]))

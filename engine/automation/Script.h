@@ -5,6 +5,10 @@
 //
 //   wait SECONDS            run frames until that much time has passed
 //   frames N                run N frames
+//   waitlog SECONDS "TEXT"  run frames until a log line holding TEXT is written
+//                           (after the line the previous waitlog matched), at
+//                           most SECONDS of wall-clock time: what a worker
+//                           thread does takes real time, however fast frames go
 //   tap X Y                 pointer down, a frame, pointer up, a frame
 //   down X Y / move X Y / up X Y     one pointer event, then a frame
 //   drag X1 Y1 X2 Y2 SECONDS         down, moves over that time, up
@@ -31,7 +35,7 @@
 namespace vel {
 
 struct ScriptCommand {
-    enum class Op { Wait, Frames, Tap, Down, Move, Up, Drag, TapNode, Key, Text, Screenshot, Dump, Pause, Resume, Focus, Network, Quit };
+    enum class Op { Wait, Frames, WaitLog, Tap, Down, Move, Up, Drag, TapNode, Key, Text, Screenshot, Dump, Pause, Resume, Focus, Network, Quit };
     Op op;
     int line = 0;                 // 1-based line in the file
     std::vector<double> numbers;  // coordinates, seconds, frames

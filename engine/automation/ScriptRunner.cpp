@@ -1,6 +1,8 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/automation/SceneDump.h"
 #include "engine/automation/SimulationHooks.h"
@@ -15,10 +17,18 @@ namespace vel {
 
 using Op = ScriptCommand::Op;
 
+namespace {
+constexpr size_t kLogWatchLines = 4096;  // lines `waitlog` can look back over
+}
+
 ScriptRunner::ScriptRunner(Engine& engine, std::function<void()> stepper)
     : engine_(engine), stepper_(std::move(stepper)) {
     if (!stepper_) stepper_ = [this] { engine_.Step(); };
+    logWatch_ = std::make_shared<RingLogSink>(kLogWatchLines);
+    Log::AddSink(logWatch_);
 }
+
+ScriptRunner::~ScriptRunner() { Log::RemoveSink(logWatch_); }
 
 ScriptResult ScriptRunner::Run(const Script& script) {
     ScriptResult result;
@@ -44,6 +54,24 @@ bool ScriptRunner::Fail(const ScriptCommand& c, ScriptResult& r, const std::stri
     return false;
 }
 
+bool ScriptRunner::WaitForLog(const ScriptCommand& c, ScriptResult& r) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(c.numbers[0]);
+    for (;;) {
+        for (const LogLine& line : logWatch_->LinesSince(logCursor_)) {
+            if (line.text.find(c.text) != std::string::npos) {
+                logCursor_ = line.sequence;
+                return true;
+            }
+        }
+        if (engine_.quitRequested()) return true;
+        if (Clock::now() >= deadline)
+            return Fail(c, r, "no log line holding \"" + c.text + "\" within " + std::to_string(int(c.numbers[0])) + " s");
+        Frame(r);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
     Input& input = Input::Get();
     const auto& n = c.numbers;
@@ -54,6 +82,7 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             while (engine_.clock().realtimeSinceStartup() - start < n[0] - 1e-6 && !engine_.quitRequested()) Frame(r);
             return true;
         }
+        case Op::WaitLog: return WaitForLog(c, r);
         case Op::Frames:
             for (int i = 0; i < int(n[0]) && !engine_.quitRequested(); ++i) Frame(r);
             return true;

@@ -6,7 +6,10 @@
 //   (see Script.h) so the game sees it; app events (pause, resume, focus)
 //   are sent between frames at once, as a window would.
 // - `wait` and `drag` count the engine's time (exact on the fixed clock:
-//   `wait 1` is 60 frames).
+//   `wait 1` is 60 frames). `waitlog` counts wall-clock time and watches the
+//   log from the runner's construction on; between its frames it gives the
+//   processor away for a moment, so a worker it waits for can run on a
+//   machine with few cores.
 // - A command that cannot be carried out (no such node, no render device, a
 //   file that cannot be written) stops the run with "line N: ...".
 // - Frames are stepped through the stepper (the app pumps window events and
@@ -18,8 +21,10 @@
 //   ScriptResult r = runner.Run(*script);
 //   if (!r.ok) std::cerr << r.error << "\n";
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/automation/Script.h"
@@ -28,6 +33,7 @@
 namespace vel {
 
 class Engine;
+class RingLogSink;
 
 struct ScriptResult {
     bool ok = true;
@@ -40,6 +46,9 @@ struct ScriptResult {
 class ScriptRunner {
 public:
     explicit ScriptRunner(Engine& engine, std::function<void()> stepper = {});
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     ScriptResult Run(const Script& script);
     // Runs one command; false (and result filled) when the run must stop.
@@ -49,9 +58,12 @@ private:
     void Frame(ScriptResult& result);
     Vec2 Point(double x, double y) const;  // top-left script px to bottom-left screen px
     bool Fail(const ScriptCommand& c, ScriptResult& r, const std::string& why);
+    bool WaitForLog(const ScriptCommand& c, ScriptResult& r);
 
     Engine& engine_;
     std::function<void()> stepper_;
+    std::shared_ptr<RingLogSink> logWatch_;  // what `waitlog` searches
+    uint64_t logCursor_ = 0;                 // the line the last `waitlog` matched
 };
 
 }  // namespace vel

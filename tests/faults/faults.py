@@ -530,7 +530,11 @@ def damaged_one(binary, work, base, name, target, content):
         record_lost = target == "GameData.dat"
         script = "wait 4.5\ndump start.json\n"
         if not record_lost:
-            script += "tapnode btn_Collection\nwait 60\nwait 60\ndump collection.json\n"
+            script += "tapnode btn_Collection\nwait 2\n"
+            if target.startswith("album/"):
+                # The picture is read on a worker: wait for the line that refuses it.
+                script += 'waitlog 120 "%s"\n' % os.path.basename(target).replace('"', '\\"')
+            script += "dump collection.json\n"
         run = run_game(binary, here, script + "quit\n", ["--ads", "nofill"])
         check(run.code == 0, "%s: the game exited with %d: %s" % (name, run.code, run.log[-300:]))
         scenes = scene_names(os.path.join(here, "start.json"))
