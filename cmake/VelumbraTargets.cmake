@@ -67,7 +67,10 @@ function(velumbra_test name)
   # (g++ 12 at -O1 reports false overflows inside std::vector's copies.)
   target_compile_options(${name} PRIVATE ${VELUMBRA_WARNINGS} $<$<CONFIG:Release>:-O1>
                          $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
-  target_compile_definitions(${name} PRIVATE VELUMBRA_TEST_ASSETS="${CMAKE_BINARY_DIR}/assets")
+  # Only TestMain sees the asset folder's absolute path, so the compiled tests
+  # are the same in every clone (and ccache finds them from another clone).
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/TestMain.cpp PROPERTIES
+    COMPILE_DEFINITIONS VELUMBRA_TEST_ASSETS="${CMAKE_BINARY_DIR}/assets" SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   if(TARGET velumbra_assets)

@@ -2,6 +2,8 @@
 // game scene's music draw.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -158,7 +160,7 @@ TEST(GameSceneManagerTest, TheMusicNeverRepeatsTheLastClipUnlessItIsTheOnlyOne) 
     m->PlayRandomMusic();
     EXPECT_EQ(m->previousClip, nullptr);  // an empty list plays nothing
 
-    const std::string sounds = std::string(VELUMBRA_TEST_ASSETS) + "/Sounds/";
+    const std::string sounds = std::string(std::getenv("VELUMBRA_ASSETS")) + "/Sounds/";  // set by TestMain
     auto a = vel::AudioClip::LoadFile(sounds + "Click_Key.wav"), b = vel::AudioClip::LoadFile(sounds + "Click_Tab.wav");
     ASSERT_TRUE(a && b);
     m->listGameMusic = {a};
