@@ -297,17 +297,22 @@ TEST_F(BoxStack, ASceneLoadEmptiesTheStackAndReopensSavedBoxes) {
 }
 
 TEST_F(BoxStack, ANonPopupSwitchesTheScreenInputOffAndComesToTheFront) {
-    Node* sibling = Node::Create("sibling", screen.Get());
-    PictureBox* box = MakeBox("box", {.withPanelGroup = true, .withContentPanel = true});
-    Node* after = Node::Create("after", screen.Get());
-    ASSERT_LT(box->node().siblingIndex(), after->siblingIndex());
-    box->Show();
-    EXPECT_FALSE(group->interactable);
-    EXPECT_EQ(box->node().siblingIndex(), static_cast<int>(screen->childCount()) - 1);
-    EXPECT_EQ(box->popupCanvas.Get(), nullptr);
-    EXPECT_LT(sibling->siblingIndex(), box->node().siblingIndex());
-    box->Close();
-    EXPECT_TRUE(group->interactable);
+    // With or without a content panel of its own, the box shown last is drawn last.
+    for (const bool withContentPanel : {true, false}) {
+        SCOPED_TRACE(withContentPanel ? "with a content panel" : "without a content panel");
+        Node* sibling = Node::Create("sibling", screen.Get());
+        PictureBox* box = MakeBox("box", {.withPanelGroup = true, .withContentPanel = withContentPanel});
+        Node* after = Node::Create("after", screen.Get());
+        ASSERT_LT(box->node().siblingIndex(), after->siblingIndex());
+        box->Show();
+        EXPECT_FALSE(group->interactable);
+        EXPECT_EQ(box->node().siblingIndex(), static_cast<int>(screen->childCount()) - 1);
+        EXPECT_EQ(box->popupCanvas.Get(), nullptr);
+        EXPECT_LT(sibling->siblingIndex(), box->node().siblingIndex());
+        box->Close();
+        EXPECT_TRUE(group->interactable);
+        Destroy(&box->node());
+    }
 }
 
 TEST_F(BoxStack, AppearAnimationPopsTheMainPanelOnUnscaledTime) {
