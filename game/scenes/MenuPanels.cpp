@@ -31,6 +31,7 @@
 #include "game/menus/SettingFrame.h"
 #include "game/menus/WarningFrame.h"
 #include "game/scenes/CoreManagers.h"
+#include "game/scenes/AdCardKit.h"
 #include "game/scenes/MenuPanelsKit.h"
 #include "game/ui/FrameManager.h"
 
@@ -250,6 +251,9 @@ void BouquetPicture(Node* frame) {
     AddIcon(icon, "Save");
 }
 
+constexpr Vec2 kIntroAdSize{1000, 260};
+constexpr Vec2 kIntroAdAt{0, -610};  // centre 1570 from the top
+
 Node* BuildTutorialFrame(Node* parent) {
     Node* root = FrameRoot("TutorialFrame", parent);
     auto* frame = root->AddComponent<TutorialFrame>();
@@ -265,15 +269,23 @@ Node* BuildTutorialFrame(Node* parent) {
     frame->tutorial_0 = page0->GetComponent<ui::RectTransform>();
     frame->tutorial_1 = page1->GetComponent<ui::RectTransform>();
 
-    UINativeAdView* ad = NativeAdSlot::Create(root, AdsTemplates::kNativeIndexFirstLaunch, {1000, 300});
-    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -360});
+    // The bands of a page, top to bottom: title, picture, text (to 1135), the
+    // buttons (1170-1310), the native ad card (1440-1700), the banner area.
+    UINativeAdView* ad = CompactAdCard(root, kIntroAdSize, 20);
+    ad->indexNative = AdsTemplates::kNativeIndexFirstLaunch;
+    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition(kIntroAdAt);
     frame->adView = ad;
+    // Where the help of the game screen keeps its card: the same band, clear of
+    // the buttons and of the page (the banner sits below it there too).
     Node* move = UiNode("tfMove", root);
-    Place(move, {0, 60}, {1000, 300});
+    Place(move, kIntroAdAt, kIntroAdSize);
     frame->tfMove = move;
 
-    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -640}, {600, 140}, "Next", "Next");
-    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -640}, {600, 140}, "Start", "Play");
+    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -280}, {600, 140}, "Next", "Next");
+    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -280}, {600, 140}, "Start", "Play");
+    // Only the game screen's help shows it: back to the bouquet.
+    frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {448, 876}, 120, "Close");
+    frame->closeBtn->node().SetActive(false);
     frame->btn_Start->node().SetActive(false);
     return root;
 }
