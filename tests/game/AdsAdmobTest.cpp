@@ -7,6 +7,7 @@
 #include "AdsTestSupport.h"
 #include "game/ads/AdmobInterAOA.h"
 #include "game/ads/AdmobMrec.h"
+#include "game/ads/ApplovinManager.h"
 
 using namespace vel;
 using adstest::AdsFixture;
@@ -441,8 +442,54 @@ TEST_F(AdsAdmobAOA, ForegroundShowsOnlyAFreshAdAwayFromTheInterstitial) {
             EXPECT_EQ(Count(log, c.line), 1u) << c.name;
         }
         EXPECT_EQ(log.ring().Count(LogLevel::Error), 0u) << c.name;
+        if (c.shown) fakes.admob.CloseShown();  // the player closes it before the next case
     }
 }
+
+// Coming back while any full-screen ad of either network is on screen never
+// asks for the app-open ad (the SDK would refuse it and the game reload it);
+// a scene start does not either. Cases differ only in which ad is up.
+enum class UpAd { None, AdmobInter, AdmobReward, AdmobAppOpen, MaxInter, MaxReward };
+
+class AdsAppOpenOverAnotherAd : public AdsAdmobAOA, public ::testing::WithParamInterface<UpAd> {};
+
+TEST_P(AdsAppOpenOverAnotherAd, NoAttemptWhileAFullScreenAdIsUp) {
+    Arrange(2);
+    StartAll();
+    ApplovinManager* max = BuildApplovin();
+    max->Init();
+    fakes.max.CompleteInitialization(true, "VN");
+    StepToFrame(180);
+    aoa().LoadAd();
+    ASSERT_TRUE(Fill(AdFormat::AppOpen));
+    switch (GetParam()) {
+        case UpAd::None: break;
+        case UpAd::AdmobInter: inter().IsShowing = true; break;
+        case UpAd::AdmobReward: reward().IsShowing = true; break;
+        case UpAd::AdmobAppOpen: aoa().IsShowing = true; break;
+        case UpAd::MaxInter: max->ApplovinInter()->isInterShowing = true; break;
+        case UpAd::MaxReward: max->ApplovinReward()->isShowing = true; break;
+    }
+    const bool up = GetParam() != UpAd::None;
+    const size_t before = fakes.admob.presented().size();
+    ComeBack();
+    EXPECT_EQ(fakes.admob.presented().size(), before + (up ? 0 : 1)) << "resume";
+    if (up) {
+        aoa().ShowAppOpenAd();
+        EXPECT_EQ(fakes.admob.presented().size(), before) << "scene start";
+        EXPECT_EQ(log.ring().Count(LogLevel::Error), 0u) << "a refusal by the SDK would log one";
+    }
+}
+
+std::string UpAdName(const ::testing::TestParamInfo<UpAd>& info) {
+    static const char* const names[] = {"None", "AdmobInter", "AdmobReward", "AdmobAppOpen", "MaxInter", "MaxReward"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdsAppOpenOverAnotherAd,
+                         ::testing::Values(UpAd::None, UpAd::AdmobInter, UpAd::AdmobReward, UpAd::AdmobAppOpen,
+                                           UpAd::MaxInter, UpAd::MaxReward),
+                         UpAdName);
 
 TEST_F(AdsAdmobAOA, SceneStartShowsAHeldAdOfAnyAgeAndSaysWhenNoneIsReady) {
     Arrange(2);
