@@ -251,6 +251,65 @@ TEST_F(DebugConsoleTest, TheListFollowsNewLinesUnlessScrolledUp) {
     EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "back at the bottom it follows again";
 }
 
+// However it was opened before and wherever its list was left, a console
+// opened again shows the newest lines at the bottom. Cases differ in the way
+// it opens again, how many lines came while it was closed and where the
+// reader had left the list.
+struct ReopenCase {
+    const char* name;
+    bool byTaps;         // five taps (else F12)
+    int newLines;        // written while closed
+    bool leftScrolledUp; // the reader had scrolled to the top before closing
+    Vec2 tapAt{540, 1200};  // screen pixels from the bottom-left
+};
+
+class DebugConsoleReopen : public DebugConsoleTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(DebugConsoleReopen, ShowsTheNewestLines) {
+    const ReopenCase& c = GetParam();
+    for (int i = 0; i < 40; ++i) Write(LogLevel::Info, "line " + std::to_string(i));
+    const Vec2 stage = c.tapAt;
+    for (int i = 0; i < 5; ++i) Tap(stage);
+    ASSERT_EQ(console->state(), DebugConsole::State::Minimised);
+    Frames(2);
+    auto& list = *console->list;
+    ASSERT_GT(list.maxScrollPosition(), 0);
+    if (c.leftScrolledUp) {
+        list.SetScrollPosition(0);
+        Frames(1);
+    }
+    console->closeBtn->Press();
+    Frames(1);
+    for (int i = 0; i < c.newLines; ++i) Write(LogLevel::Warning, "while closed " + std::to_string(i));
+    Frames(15);  // later than the closing taps' run
+    if (c.byTaps) {
+        for (int i = 0; i < 5; ++i) Tap(stage);
+    } else {
+        Input::Get().KeyDown("F12");
+        Frames(1);
+        Input::Get().KeyUp("F12");
+    }
+    Frames(2);
+    ASSERT_EQ(console->state(), DebugConsole::State::Minimised);
+    EXPECT_EQ(list.numberOfCells(), 40 + c.newLines);
+    EXPECT_TRUE(console->following());
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "the newest line at the bottom";
+    Write(LogLevel::Info, "after");
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "and it follows the next one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DebugConsoleReopen,
+                         ::testing::Values(ReopenCase{"TapsAfterNewLines", true, 10, false},
+                                           ReopenCase{"TapsWithoutNewLines", true, 0, false},
+                                           ReopenCase{"TapsAfterScrollingUp", true, 10, true},
+                                           ReopenCase{"F12AfterNewLines", false, 10, false},
+                                           ReopenCase{"F12AfterScrollingUp", false, 3, true},
+                                           // where the card opens: the last tap lands on its list
+                                           ReopenCase{"TapsWhereTheCardOpens", true, 10, false, {540, 1700}},
+                                           ReopenCase{"TapsWhereTheCardOpensAfterScrollingUp", true, 10, true, {540, 1700}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DebugConsoleTest, ReadsAFloodAFewHundredLinesAFrame) {
     for (int i = 0; i < 100; ++i) Write(LogLevel::Info, "x");
     auto big = std::make_shared<RingLogSink>(2000);
