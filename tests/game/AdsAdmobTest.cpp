@@ -285,6 +285,51 @@ TEST_F(AdsAdmob, InterstitialShowChecksRunInOrderWithStrictCapping) {
     }
 }
 
+// The gap between two interstitials is the configuration's InterCappingTime,
+// whatever it is: rows with a gap other than the loading time (15 s) tell
+// the two fields apart. Rows differ only by values.
+struct PacingRow {
+    float gap;                      // InterCappingTime, seconds
+    float sinceInter, sinceReward;  // the last interstitial and rewarded ad, seconds before now
+    bool shown;
+};
+
+const PacingRow kPacingRows[] = {
+    {30, 15, 100, false},   {30, 29.9f, 100, false}, {30, 30, 100, true}, {30, 100, 20, false},
+    {30, 100, 30, true},    {8, 8, 100, true},       {8, 7.9f, 100, false}, {8, 100, 8, true},
+    {8, 100, 7.9f, false},  {45, 40, 100, false},    {45, 45, 100, true},
+};
+
+std::string PacingName(const ::testing::TestParamInfo<PacingRow>& info) {
+    const PacingRow& r = info.param;
+    auto num = [](float v) {
+        std::string s = std::to_string(static_cast<int>(v * 10));
+        return s;
+    };
+    return "Gap" + num(r.gap) + "Inter" + num(r.sinceInter) + "Reward" + num(r.sinceReward);
+}
+
+class AdsAdmobPacing : public AdsAdmob, public ::testing::WithParamInterface<PacingRow> {};
+
+TEST_P(AdsAdmobPacing, TheGapIsTheConfiguredCappingTime) {
+    const PacingRow& r = GetParam();
+    ConfigAds config = Units();
+    config.InterCappingTime = r.gap;
+    config.TimeLoading = 15;
+    Arrange(2, config);
+    StartAll();
+    StepToFrame(60 * 120);  // now is a whole 120 s: the offsets below stay exact
+    inter().LoadAd(false);
+    ASSERT_TRUE(Fill(AdFormat::Interstitial));
+    inter().LastTimeShow = Now() - r.sinceInter;
+    reward().LastTimeShowInter = Now() - r.sinceReward;
+    const size_t before = fakes.admob.presented().size();
+    inter().ShowInterstitialAd("pacing", false);
+    EXPECT_EQ(fakes.admob.presented().size(), before + (r.shown ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AdsAdmobPacing, ::testing::ValuesIn(kPacingRows), PacingName);
+
 TEST_F(AdsAdmob, RightAfterLaunchTheObligatoryStartUpShowIsNotCapped) {
     Arrange(1);
     StartAll();

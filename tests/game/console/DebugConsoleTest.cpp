@@ -120,6 +120,80 @@ TEST_F(DebugConsoleTest, FiveQuickTapsOpenItMinimisedAndStillReachTheGame) {
     EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "a key tap breaks the run";
 }
 
+// The five taps are timed on unscaled time: the connection and rating panels
+// stop the game's clock (time scale 0), and a tester opens the console there
+// too. A slow fifth tap must still start a new run at any time scale.
+struct TapScaleCase {
+    const char* name;
+    float timeScale;
+    int pauseFrames;  // before the fifth tap
+    bool opens;
+};
+
+class DebugConsoleTapClock : public DebugConsoleTest, public ::testing::WithParamInterface<TapScaleCase> {};
+
+TEST_P(DebugConsoleTapClock, TapsAreTimedOnUnscaledTime) {
+    const TapScaleCase& c = GetParam();
+    engine->clock().SetTimeScale(c.timeScale);
+    const Vec2 stage{540, 1200};
+    for (int i = 0; i < 4; ++i) Tap(stage);
+    Frames(c.pauseFrames);
+    Tap(stage);
+    EXPECT_EQ(console->state() != DebugConsole::State::Closed, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DebugConsoleTapClock,
+                         ::testing::Values(TapScaleCase{"QuickAtScale1", 1, 0, true},
+                                           TapScaleCase{"SlowAtScale1", 1, 12, false},
+                                           TapScaleCase{"QuickAtScale0", 0, 0, true},
+                                           TapScaleCase{"SlowAtScale0", 0, 12, false},
+                                           TapScaleCase{"SlowAtHalfScale", 0.5f, 12, false},
+                                           TapScaleCase{"QuickAtDoubleScale", 2, 8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line written while a filter or a kind switch is set joins the list only
+// when it passes them, and the list shows it at once.
+struct FilteredLineCase {
+    const char* name;
+    const char* filter;
+    bool warningsShown;
+    LogLevel level;
+    const char* text;
+    bool listed;
+};
+
+class DebugConsoleFilteredLine : public DebugConsoleTest, public ::testing::WithParamInterface<FilteredLineCase> {};
+
+TEST_P(DebugConsoleFilteredLine, ANewLinePassesTheFilterOrStaysOut) {
+    const FilteredLineCase& c = GetParam();
+    Write(LogLevel::Info, "Save started");
+    Write(LogLevel::Warning, "AdmobInter - no fill");
+    console->Open();
+    console->filterField->SetText(c.filter);
+    console->SetKindShown(ConsoleKind::Warning, c.warningsShown);
+    Frames(1);
+    const size_t before = console->model().visibleCount();
+    Write(c.level, c.text);
+    Frames(1);
+    EXPECT_EQ(console->model().visibleCount(), before + (c.listed ? 1 : 0));
+    EXPECT_EQ(console->list->numberOfCells(), static_cast<int>(before + (c.listed ? 1 : 0)));
+    if (c.listed) {
+        EXPECT_EQ(console->model().Visible(console->model().visibleCount() - 1).text, c.text);
+    }
+    EXPECT_EQ(console->model().size(), 3u) << "the counts keep every line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DebugConsoleFilteredLine,
+    ::testing::Values(FilteredLineCase{"MatchesTheFilter", "save", true, LogLevel::Info, "SaveImage - saved", true},
+                      FilteredLineCase{"MissesTheFilter", "save", true, LogLevel::Info, "Scene loaded", false},
+                      FilteredLineCase{"MatchesIgnoringCase", "SAVE", true, LogLevel::Error, "cannot save", true},
+                      FilteredLineCase{"KindSwitchedOff", "", false, LogLevel::Warning, "no fill again", false},
+                      FilteredLineCase{"OtherKindWhileOneIsOff", "", false, LogLevel::Error, "no fill again", true},
+                      FilteredLineCase{"FilterAndSwitchBothPass", "fill", true, LogLevel::Warning, "no fill", true},
+                      FilteredLineCase{"FilterPassesSwitchDoesNot", "fill", false, LogLevel::Warning, "no fill", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DebugConsoleTest, F12OpensAndClosesAndTheSizeButtonMaximises) {
     Input::Get().KeyDown("F12");
     Frames(1);
