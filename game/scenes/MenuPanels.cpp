@@ -447,14 +447,17 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     pressButton->transition = ui::Button::Transition::None;
     button = pressButton;
 
+    // The hand's place by the spot (the walk-through moves it to keep it on
+    // the screen); the picture bobs inside it.
     Node* hand = UiNode("Hand", spot);
     Place(hand, {10, -30}, {128, 128}, {1, 0});
-    AddIcon(hand, "Hand");
-    vel::ui::TweenAnchoredPosition(*hand->GetComponent<ui::RectTransform>(), {30, -60}, 0.6f)
+    Node* handPicture = FillNode("HandPicture", hand);
+    AddIcon(handPicture, "Hand");
+    vel::ui::TweenAnchoredPosition(*handPicture->GetComponent<ui::RectTransform>(), {20, -30}, 0.6f)
         .SetEase(vel::Ease::InOutSine)
         .SetLoops(-1, true)
         .SetUnscaled(true)
-        .SetTarget(*hand);
+        .SetTarget(*handPicture);
 
     Node* hint = UiNode("Hint", spot);
     Place(hint, {0, 40}, {760, 150}, {0.5f, 1});
