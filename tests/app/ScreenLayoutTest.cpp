@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +36,7 @@
 #include "game/desktop/BackKey.h"
 #include "game/editor/TutorialManager.h"
 #include "game/menus/ConnectFrame.h"
+#include "game/photo/CollectionFrame.h"
 #include "game/menus/RateFrame.h"
 #include "game/menus/SettingFrame.h"
 #include "game/menus/WarningFrame.h"
@@ -106,6 +109,13 @@ public:
             for (const Item& c : controls_)
                 if (!ad.box.Cut(c.box).Empty())
                     out.push_back(ad.what + " " + ad.box.Text() + " covers " + c.what + " " + c.box.Text());
+        return out;
+    }
+
+    // The ads and the number of controls of the last survey.
+    std::string Seen() const {
+        std::string out = std::to_string(controls_.size()) + " controls;";
+        for (const Item& ad : ads_) out += " " + ad.what + " " + ad.box.Text() + ";";
         return out;
     }
 
@@ -259,6 +269,10 @@ public:
         b->Press();
         return true;
     }
+    void Load(const std::string& name) {
+        engine_.scenes().LoadAsync(name);
+        if (!InScene(name)) failures.push_back("the scene " + name + " never loaded");
+    }
     bool InScene(const std::string& name) {
         return Until(
             [&] {
@@ -273,7 +287,11 @@ public:
         if (auto* sims = engine_.Service<vel::sdk::SimulatedSdks>())
             Until([&] { return !sims->screen().fullScreenOpen(); }, 30);
         Seconds(0.2f);
-        for (const std::string& o : survey_.Overlaps()) failures.push_back(screen + ": " + o);
+        const std::vector<std::string> overlaps = survey_.Overlaps();
+        // VELUMBRA_LAYOUT_VERBOSE=1 lists what each screen showed.
+        if (std::getenv("VELUMBRA_LAYOUT_VERBOSE"))
+            std::cerr << screen << ": " << survey_.Seen() << "\n";
+        for (const std::string& o : overlaps) failures.push_back(screen + ": " + o);
         ++screens;
         adsSeen = survey_.adsSeen;
     }
@@ -314,7 +332,7 @@ void CheckNoConnection(Walker& w, const std::string& scene) {
 
 void WalkEveryScreen(Walker& w) {
     // First launch: the loading screen, the continent chooser, the introduction.
-    w.Seconds(1);
+    w.Until([&] { return w.Find("SceneLoaderManager") || w.Find("Logo"); }, 2);
     w.Check("Logo");
     if (!w.InScene("Language")) return w.failures.push_back("the first launch never reached Language");
     w.Check("Language/ContinentsFrame");
@@ -374,6 +392,27 @@ void WalkEveryScreen(Walker& w) {
     w.Press("doneBtn");
     w.Check("Game/WinFrame");
     CheckPanel<SettingFrame>(w, "Game", "SettingFrame over WinFrame");
+    w.Press("saveBtn");
+    w.Seconds(0.5f);
+    w.Check("Game/WinFrame with its notice");
+    for (int i = 0; i < 3; ++i) {  // four pictures: the browser shows a native ad row after the third
+        w.Press("saveBtn");
+        w.Seconds(1.5f);
+    }
+
+    // Home again, with a saved picture: the collection browser and popup.
+    w.Press("homeBtn");
+    if (!w.InScene("Home")) return w.failures.push_back("the result screen never went Home");
+    w.Check("Home/HomeFrame again");
+    CheckPanel<CollectionFrame>(w, "Home", "CollectionFrame");
+    w.Press("btn_Collection");
+    w.Check("Home/collection popup with a picture");
+    if (BoxController::HasInstance() && !BoxController::Instance()->boxStack.empty())
+        if (BaseBox* box = BoxController::Instance()->boxStack.back().Get()) box->Close();
+
+    // The level menu's own scene.
+    w.Load("LevelMenu");
+    w.Check("LevelMenu/LevelMenuFrame");
 }
 
 struct ShapeName {
