@@ -23,9 +23,9 @@
 // pops from scale 2 to 1 (in-out-bounce, 1 s for steps 0 and 1, else 0.5 s).
 // Hiding step i: the overlay and step object i are hidden. Skip sits in the
 // overlay's top-right corner (the top-left one when the pointed control is
-// there), over every step; the step's hand ("Hand", bobbing at a corner of
-// the spot) moves to the spot's other side or top when it would leave the
-// screen or enter the banner area.
+// there), over every step; the step's hand ("Hand", bobbing at the spot's
+// lower right corner) moves to the lower left one when it would leave the
+// screen, and beside the spot when it would sink into the banner area.
 //
 // Pointing: each step names the control it points at (a node path, see
 // StepTarget). While a step shows, its object follows that control's screen
