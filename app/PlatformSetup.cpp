@@ -29,6 +29,13 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
         case vel::AdsMode::NoFill: sdk.adsOutcome = vel::sdk::AdOutcome::NoFill; break;
         case vel::AdsMode::Fail: sdk.adsOutcome = vel::sdk::AdOutcome::Fail; break;
     }
+    // A phone as wide in density-independent pixels as the 1080-pixel reference
+    // at 420 dpi (411 dp): a narrower virtual screen is a lower-density phone,
+    // not a 274 dp one that no MREC (300 dp) could fit.
+    if (options.width > 0) {
+        sdk.screenDpi = 420.0f * static_cast<float>(options.width) / 1080.0f;
+        engine.app().screenDpi = sdk.screenDpi;
+    }
     sdk.remoteConfigFile = options.remoteConfig;
     sdk.dataDir = engine.config().dataDir;
     if (options.headless) sdk.fullScreenAutoClose = vel::sdk::SdkOptions::kHeadlessAutoClose;

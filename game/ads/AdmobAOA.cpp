@@ -6,6 +6,7 @@
 #include "game/ads/AdsSupport.h"
 #include "game/ads/AppsflyerManager.h"
 #include "game/ads/FirebaseManager.h"
+#include "game/ads/FullScreenAds.h"
 #include "game/core/Logs.h"
 
 namespace {
@@ -61,11 +62,15 @@ void AdmobAOA::OnLoaded(std::shared_ptr<vel::sdk::AppOpenAd> ad, const vel::sdk:
     });
     ad->OnAdFullScreenContentClosed.Add([self = vel::Ref<AdmobAOA>(this)] {
         Logs::Log("AOAAdmobManager App open ad full screen content closed.");
-        if (self) self->LoadAd();
+        if (!self) return;
+        self->IsShowing = false;
+        self->LoadAd();
     });
     ad->OnAdFullScreenContentFailed.Add([self = vel::Ref<AdmobAOA>(this)](const vel::sdk::AdError& e) {
         Logs::LogError("AOAAdmobManager App open ad failed to open full screen content with error : " + e.ToString());
-        if (self) self->LoadAd();
+        if (!self) return;
+        self->IsShowing = false;
+        self->LoadAd();
     });
 }
 
@@ -78,7 +83,7 @@ void AdmobAOA::OnAppStateChanged(vel::sdk::AppState state) {
     Logs::Log(std::string("AOAAdmobManager App State changed to : ") + vel::sdk::ToString(state));
     if (state != vel::sdk::AppState::Foreground || !IsAdAvailable()) return;
     const AdmobInter* inter = Inter();
-    if (inter && inter->IsShowing) {
+    if (FullScreenAds::AnyShowing()) {
         Logs::Log("AdmobAOA - OnAppStateChanged - ApplovinManager.Instance.ApplovinInter.IsInterShowing");
         return;
     }
@@ -90,13 +95,13 @@ void AdmobAOA::OnAppStateChanged(vel::sdk::AppState state) {
 }
 
 void AdmobAOA::ShowAppOpenAd() {
-    const AdmobInter* inter = Inter();
-    if (!FirebaseManager::ConfigAds().TurnOnOpenAds || (inter && inter->IsShowing)) return;
+    if (!FirebaseManager::ConfigAds().TurnOnOpenAds || FullScreenAds::AnyShowing()) return;
     if (!appOpenAd || !appOpenAd->CanShowAd()) {
         Logs::LogError("AOAAdmobManager App open ad is not ready yet.");
         return;
     }
     Logs::Log("AOAAdmobManager Showing app open ad.");
     auto ad = appOpenAd;
+    IsShowing = true;
     ad->Show();
 }

@@ -6,12 +6,14 @@
 //
 // - A loaded ad is good for 4 hours on the foreground path (the device's local
 //   clock, vel::WallClock); a direct ShowAppOpenAd shows a held ad of any age.
-// - Foreground rule: only with an available (unexpired) ad, never while the
-//   AdMob interstitial is showing, and not within 1 s of the interstitial's
-//   LastTimeShow.
-// - ShowAppOpenAd: nothing, silently, when TurnOnOpenAds is off or the AdMob
-//   interstitial is showing; "AOAAdmobManager App open ad is not ready yet."
-//   (error) without a showable ad.
+// - Foreground rule: only with an available (unexpired) ad, never while a
+//   full-screen ad of either network is showing (FullScreenAds: an SDK
+//   refuses to show one over another, and the game would reload for nothing),
+//   and not within 1 s of the AdMob interstitial's LastTimeShow.
+// - ShowAppOpenAd: nothing, silently, when TurnOnOpenAds is off or a
+//   full-screen ad is showing; "AOAAdmobManager App open ad is not ready yet."
+//   (error) without a showable ad. IsShowing from the show until the ad
+//   closes or fails to open.
 // - Every close or failed opening reloads. Load failures retry after
 //   2 × timeLoadAOA seconds; the count restarts after a success.
 // Subscribes to the AdMob SDK's app-state notifier while it exists.
@@ -33,6 +35,7 @@ public:
     bool useIDTest = false;
     int timeLoadAOA = 0;           // failed loads since the last success
     bool FinishLoadFirst = false;  // set by the scene starters after their one attempt
+    bool IsShowing = false;        // an app-open ad of this component is on screen
 
     std::string ID_TIER_1() const;  // ConfigAds.IDOpenAds, read now
     std::string id_Admob() const;

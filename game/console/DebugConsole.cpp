@@ -115,7 +115,12 @@ void DebugConsole::Open(State state) {
     if (state == State::Closed) return Close();
     const bool wasClosed = state_ == State::Closed;
     state_ = state;
-    if (wasClosed) following_ = true;
+    if (wasClosed) {
+        // A console opened again starts at its newest line, wherever the
+        // reader left the list last time: forget that place.
+        following_ = true;
+        shownVisible_ = 0;
+    }
     listDirty_ = true;
     ApplyState();
     RefreshLabels();

@@ -11,7 +11,8 @@
 //   whether open or not; the list is refreshed only while it is shown.
 // - Header: a switch per kind with its count, a text filter, Clear,
 //   maximise/minimise and close. The list keeps the newest line at the bottom
-//   and follows new lines unless the reader has scrolled up. A click on a
+//   and follows new lines unless the reader has scrolled up; every opening
+//   (five taps or F12) starts at the newest line again. A click on a
 //   line shows it whole, with its date and time, until Back.
 // - Lives with the long-lived managers (kept across scene loads). Its canvas
 //   uses the sorting layer of the ad overlay at the highest order, and comes

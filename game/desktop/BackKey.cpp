@@ -15,6 +15,7 @@
 #include "game/desktop/QuitFrame.h"
 #include "game/editor/GameFrame.h"
 #include "game/editor/TutorialManager.h"
+#include "game/menus/HomeFrame.h"
 #include "game/ui/BoxController.h"
 #include "game/ui/FrameManager.h"
 
@@ -53,6 +54,9 @@ void BackKey::OnFrame() {
 }
 
 bool BackKey::Back() {
+    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    // A blocking panel ("No connection") lies over everything else: it takes the key, and nothing behind it reacts.
+    if (frames && frames->BlockingVisible()) return true;
     if (BoxController* boxes = BoxController::HasInstance() ? BoxController::Instance() : nullptr)
         if (!boxes->IsEmptyStackBox() || boxes->isLockEscape || boxes->isLoadingShow) return false;
     // The walk-through's overlay lies over every panel: back skips it, as its Skip does.
@@ -62,27 +66,22 @@ bool BackKey::Back() {
             skip->Press();
             return true;
         }
-    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
     if (!frames) return false;
-    // Later frames draw over earlier ones: the top shown panel is the last shown one with a close button.
-    for (auto it = frames->lstFrameReleases.rbegin(); it != frames->lstFrameReleases.rend(); ++it) {
-        FrameBase* frame = it->Get();
-        if (!frame || !frame->node().activeInHierarchy()) continue;
-        if (vel::ui::Button* close = CloseButtonOf(*frame)) {
-            close->Press();
-            return true;
-        }
-    }
-    for (auto& ref : frames->lstFrameReleases) {
-        auto* game = dynamic_cast<GameFrame*>(ref.Get());
-        if (game && game->node().activeInHierarchy() && game->homeBtn && game->homeBtn->IsInteractable()) {
-            game->homeBtn->Press();
-            return true;
-        }
-    }
     vel::Scene* scene = vel::Engine::Get().scenes().activeScene();
-    if (scene && scene->name() == "Home") return ShowQuitFrame(*frames);
-    return false;
+    const bool home = scene && scene->name() == "Home";
+    // Only the panel drawn on top hears the key; the ones it covers never do.
+    FrameBase* top = frames->TopVisible();
+    if (!top) return home && ShowQuitFrame(*frames);
+    if (vel::ui::Button* close = CloseButtonOf(*top)) {
+        close->Press();
+        return true;
+    }
+    if (auto* game = dynamic_cast<GameFrame*>(top)) {
+        if (game->homeBtn && game->homeBtn->IsInteractable()) game->homeBtn->Press();
+        return true;
+    }
+    if (home && dynamic_cast<HomeFrame*>(top)) return ShowQuitFrame(*frames);
+    return true;  // a panel without a way back (the result screen, the introduction): it stays
 }
 
 bool BackKey::ShowQuitFrame(FrameManager& frames) {

@@ -2,12 +2,14 @@
 // BackKey: the phone's back key (Escape on a computer) for the screen panels.
 //
 // On the release of Escape or "AC Back":
-// - open popup boxes are the popup stack's (BoxController closes the top one);
+// - a visible blocking panel ("No connection") takes it: nothing happens;
+// - else open popup boxes are the popup stack's (BoxController closes the top one);
 // - else a shown walk-through step is skipped (its Skip button);
-// - else the top shown panel is closed with its own close button (btnBack,
-//   cancelBtn, closeBtn, close, btn_Back, skipBtn), as a tap on it would;
-// - else on the game screen its Home button asks whether to leave the
-//   bouquet, and on the home screen the exit panel (QuitFrame) opens.
+// - else only the visible panel drawn on top hears it: its own close button
+//   (btnBack, cancelBtn, closeBtn, close, btn_Back, skipBtn) is pressed, as a
+//   tap on it would; the bare game screen's Home button asks whether to leave
+//   the bouquet; the home screen (or no panel at all on Home) opens the exit
+//   panel (QuitFrame); any other top panel keeps the key and nothing changes.
 // A release that took the focus away from a text field does nothing else.
 // Made with the long-lived managers.
 

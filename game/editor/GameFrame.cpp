@@ -86,7 +86,8 @@ void GameFrame::OnHideTextBoxBtn() {
 
 void GameFrame::OnclickBtnTutorial() {
     if (auto* frames = Frames())
-        if (auto* tutorial = frames->Push<TutorialFrame>()) tutorial->changeTranform();
+        if (auto* tutorial = frames->Push<TutorialFrame>([](TutorialFrame* f) { f->asHelp = true; }))
+            tutorial->changeTranform();
 }
 
 void GameFrame::OnDoneBtn() {

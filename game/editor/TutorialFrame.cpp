@@ -20,6 +20,10 @@ void TutorialFrame::OnCreate() {
         b->onClick.AddListener([self] {
             if (auto* f = self.Get()) f->OnStartEvent();
         });
+    if (auto* b = closeBtn.Get())
+        b->onClick.AddListener([self] {
+            if (auto* f = self.Get()) f->OnCloseEvent();
+        });
 }
 
 void TutorialFrame::OnShow(std::function<void()> onCompleted, bool instant) {
@@ -35,6 +39,7 @@ void TutorialFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (auto* page = tutorial_1.Get()) page->SetAnchoredPosition({2 * sizeScreen.x, page->anchoredPosition().y});
     if (auto* b = btn_Next.Get()) b->node().SetActive(true);
     if (auto* b = btn_Start.Get()) b->node().SetActive(false);
+    if (auto* b = closeBtn.Get()) b->node().SetActive(asHelp);
 }
 
 void TutorialFrame::OnNextEvent() {
@@ -53,7 +58,13 @@ void TutorialFrame::OnNextEvent() {
     });
 }
 
-void TutorialFrame::OnStartEvent() { PanelFlow::LoadScene("Home"); }
+void TutorialFrame::OnStartEvent() {
+    // The help leads back to the bouquet being made, never away from it.
+    if (asHelp) return OnCloseEvent();
+    PanelFlow::LoadScene("Home");
+}
+
+void TutorialFrame::OnCloseEvent() { Hide(); }
 
 void TutorialFrame::changeTranform() {
     auto* ad = adView.Get();

@@ -114,13 +114,10 @@ void TutorialManager::ShowStep(int i) {
     if (vel::Node* canvas = tutorialCanvas.Get()) canvas->SetActive(true);
     step->SetActive(true);
     currentStep = i;
+    // Skip draws over every step of the overlay.
+    if (auto* skip = skipBtn.Get()) skip->node().SetAsLastSibling();
     if (i < static_cast<int>(stepTargets.size()))
-        if (auto* hint = stepTargets[i].pointer.Get())
-            if (auto* skip = skipBtn.Get()) {
-                skip->node().SetParent(&hint->node(), false);
-                vel::ui::RectTransform::MarkLayoutDirty();
-                if (auto* spot = stepTargets[i].hole.Get()) PlaceHint(stepTargets[i], spot->anchoredPosition(), {1080, 1920});
-            }
+        if (auto* spot = stepTargets[i].hole.Get()) PlaceHint(stepTargets[i], spot->anchoredPosition(), {1080, 1920});
     FollowTarget();
     if (step->childCount() == 0) return;
     vel::Node* first = step->child(0);
@@ -173,13 +170,35 @@ void TutorialManager::PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, 
     pointer->SetAnchors({0.5f, above ? 1.f : 0.f}, {0.5f, above ? 1.f : 0.f});
     pointer->SetPivot({0.5f, above ? 0.f : 1.f});
     pointer->SetAnchoredPosition({x, above ? 40.f : -40.f});
-    // Skip hangs on the hint's far side, so it never covers the control.
+    vel::ui::RectTransform* spot = target.hole.Get();
+    const vel::Vec2 half = spot ? spot->sizeDelta() / 2 : vel::Vec2{};
+    // The hand bobs by the lower right corner of the spot; by the lower left
+    // one when it would leave the screen; beside the spot when below it would
+    // sink into the banner area. Mirrored on the left, pointing at the control.
+    constexpr float kHand = 128, kBob = 30, kBannerBand = 170;
+    if (vel::Node* handNode = spot ? spot->node().Find("Hand") : nullptr)
+        if (auto* hand = handNode->GetComponent<vel::ui::RectTransform>()) {
+            const bool right = spotCentre.x + half.x + kHand + kBob <= area.x / 2 - margin;
+            const bool low = spotCentre.y - half.y - kHand - 2 * kBob >= -area.y / 2 + kBannerBand;
+            const vel::Vec2 corner{right ? 1.f : 0.f, low ? 0.f : 0.5f};
+            hand->SetAnchors(corner, corner);
+            const float out = low ? 10 : kHand / 2 + 10;
+            hand->SetAnchoredPosition({right ? out : -out, low ? -30.f : 50.f});  // beside: lifted clear of the bob
+            handNode->transform().SetLocalScale({right ? 1.f : -1.f, 1, 1});
+            handNode->SetAsLastSibling();  // over the hint when they meet
+        }
+    // Skip in a top corner of the overlay, the one away from the spot.
     if (auto* skip = skipBtn.Get())
-        if (auto* skipRect = skip->node().GetComponent<vel::ui::RectTransform>();
-            skipRect && skip->node().parent() == &pointer->node()) {
-            skipRect->SetAnchors({1, above ? 1.f : 0.f}, {1, above ? 1.f : 0.f});
-            skipRect->SetPivot({1, above ? 0.f : 1.f});
-            skipRect->SetAnchoredPosition({0, above ? 12.f : -12.f});
+        if (auto* skipRect = skip->node().GetComponent<vel::ui::RectTransform>()) {
+            const vel::Vec2 size = skipRect->sizeDelta();
+            constexpr float kTop = 40;
+            const float spotTop = spotCentre.y + half.y, spotRight = spotCentre.x + half.x;
+            const bool rightTaken = spotTop > area.y / 2 - kTop - size.y - margin &&
+                                    spotRight > area.x / 2 - margin - size.x - margin;
+            const float side = rightTaken ? 0.f : 1.f;
+            skipRect->SetAnchors({side, 1}, {side, 1});
+            skipRect->SetPivot({side, 1});
+            skipRect->SetAnchoredPosition({rightTaken ? 32.f : -32.f, -kTop});
         }
 }
 

@@ -21,8 +21,11 @@
 // flag is written into the record in memory; the data store saves it.
 // Showing step i: the overlay and step object i are shown and its first child
 // pops from scale 2 to 1 (in-out-bounce, 1 s for steps 0 and 1, else 0.5 s).
-// Hiding step i: the overlay and step object i are hidden. Skip rides on the
-// shown step's hint, on its far side from the control.
+// Hiding step i: the overlay and step object i are hidden. Skip sits in the
+// overlay's top-right corner (the top-left one when the pointed control is
+// there), over every step; the step's hand ("Hand", bobbing at the spot's
+// lower right corner) moves to the lower left one when it would leave the
+// screen, and beside the spot when it would sink into the banner area.
 //
 // Pointing: each step names the control it points at (a node path, see
 // StepTarget). While a step shows, its object follows that control's screen
@@ -99,7 +102,9 @@ public:
 
 private:
     void ShowStep(int i);
-    // The hint (and Skip on it) beside a spot centred at `spotCentre` of an `area`.
+    // The hint beside a spot centred at `spotCentre` of an `area` (centre
+    // origin, y up), the hand at a corner of the spot that keeps it on the
+    // screen, and Skip in a top corner clear of the spot.
     void PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, vel::Vec2 area);
     void HideStep(int i);
     static bool IsTutorialDone();

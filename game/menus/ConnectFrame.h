@@ -31,6 +31,8 @@ public:
     void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void OpenWifiSetting();
     bool IsShown() const { return shown; }
+    // The back key stops here while the panel is up: the game waits for the network.
+    bool BlocksBackKey() const override { return true; }
 
     void OnCreate() override;
     void OnFrame() override;

@@ -1,10 +1,12 @@
 #include "game/menus/ContinentsFrame.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/FirebaseManager.h"
+#include "game/ads/FullScreenAds.h"
 #include "game/ads/GameEvent.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/core/Extentions.h"
@@ -39,27 +41,29 @@ void ContinentsFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (TabManager* tabs = tabManager.Get()) tabs->OnSelect(selectIndex, true);
     if (UINativeAdView* ad = adNative.Get()) ad->Show(true);
 
-    vel::TweenManager& tweens = vel::Engine::Get().tweens();
-    vel::Ref<ContinentsFrame> self(this);
-    Extentions::CheckKillTween(tween, false);
-    tween = tweens.DelayedCall(timeHold, [self] {
-                      if (!self) return;
-                      self->canShowV = true;
-                      if (self->selectIndex >= 0) self->StartSkip();
-                  })
-                .SetUnscaled()
-                .SetTarget(*this);
-    Extentions::CheckKillTween(tweenSkip, false);
-    tweenSkip = tweens.DelayedCall(timeCount, [self] {
-                          if (self) self->Hide();
-                      })
-                    .SetUnscaled()
-                    .SetTarget(*this);
+    holdLeft = timeHold;
+    countLeft = timeCount;
+    counting = selectIndex < 0;  // a tab chosen before keeps the panel open
+}
+
+bool ContinentsFrame::Seen() const { return IsVisible() && !FullScreenAds::AnyShowing(); }
+
+void ContinentsFrame::OnFrame() {
+    if (!Seen()) return;
+    const float dt = vel::Time::unscaledDeltaTime();
+    if (holdLeft > 0 && (holdLeft -= dt) <= 0) {
+        canShowV = true;
+        if (selectIndex >= 0) StartSkip();
+    }
+    if (counting && (countLeft -= dt) <= 0) {
+        counting = false;
+        Hide();
+    }
 }
 
 void ContinentsFrame::HalderSelect(int index) {
     selectIndex = index;
-    Extentions::CheckKillTween(tweenSkip, false);
+    counting = false;
     if (canShowV) StartSkip();
 }
 
@@ -81,6 +85,6 @@ void ContinentsFrame::OnSelectButton() {
 }
 
 void ContinentsFrame::OnDisable() {
-    Extentions::CheckKillTween(tween, false);
-    Extentions::CheckKillTween(tweenSkip, false);
+    holdLeft = 0;
+    counting = false;
 }

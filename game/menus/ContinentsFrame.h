@@ -11,6 +11,10 @@
 //   s) and the self-close timer (timeCount s) started anew, both on unscaled
 //   time. Hold over: canShowV, and StartSkip when a tab is chosen.
 //   Self-close: the panel hides unless a tab was chosen before.
+// - The two clocks run only while the player can see the panel: not while a
+//   full-screen ad of either network covers it (the first launch's
+//   interstitial), nor while it is hidden or hiding. A player who reads the
+//   ad for 12 s still gets the whole 15 s with the chooser.
 // - HalderSelect(index): remembers it, stops the self-close timer and, once
 //   the hold is over, StartSkip.
 // - StartSkip: shows btn_Select (popping in), at most once per panel.
@@ -20,7 +24,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "engine/core/Tween.h"
+#include "engine/core/Tween.h"  // the select button's pop
 #include "game/ui/FrameBase.h"
 
 namespace vel::ui {
@@ -43,8 +47,9 @@ public:
     int selectIndex = -1;
     bool canShowV = false;
     bool runSkip = false;
-    vel::Tween tween;
-    vel::Tween tweenSkip;
+    float holdLeft = 0;   // seconds of the hold still to run while seen; <= 0: over
+    float countLeft = 0;  // seconds before the self-close while seen; <= 0: stopped
+    bool counting = false;  // the self-close clock runs
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void HalderSelect(int index);
@@ -53,7 +58,11 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDisable() override;
+
+    // True while no full-screen ad covers the shown panel.
+    bool Seen() const;
 
 private:
     vel::Tween popIn;

@@ -28,7 +28,6 @@ void SettingFrame::OnCreate() {
     bind(btnSound, &SettingFrame::OnBtnSound);
     bind(btnVibrate, &SettingFrame::OnBtnVibrate);
     bind(btnBack, &SettingFrame::OnBtnClose);
-    MenuAds::ShowBanner(false);
 }
 
 void SettingFrame::OnShow(std::function<void()> onCompleted, bool instant) {
@@ -36,6 +35,8 @@ void SettingFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     const float width = musicSliderImg ? musicSliderImg->rectTransform().rect().width : 0;
     leftEdge = -width / 2;
     rightEdge = width / 2;
+    // Hide gives the banner back: every show takes it away again, or it would cover the MREC.
+    MenuAds::ShowBanner(false);
     MenuAds::ShowMrec(true);
     SetupSprite();
 }

@@ -60,7 +60,10 @@ constexpr const char* kGameFrameTemplate = "Frames/GameFrame";
 
 // Stage placement, world units (1 unit = 100 reference px, y up, screen centre at 0).
 constexpr float kCameraSize = 9.6f;
-constexpr Vec3 kWrapperAt{0, 1.55f, 0};  // the stem point of the starting wrapper (y 805 px)
+// The stem point of the starting wrapper (y 730 px): its gizmo's lower handles
+// (112 screen pixels, so larger on a smaller screen) stay above the native ad
+// card's band (1056-1156).
+constexpr Vec3 kWrapperAt{0, 2.3f, 0};
 constexpr float kSpawnAbove = 2;        // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
@@ -141,9 +144,10 @@ Node* BuildGameFrame(Node* parent) {
     frame->textBoxOn = IconSprite("TextBoxOn");
     frame->textBoxOff = IconSprite("TextBoxOff");
 
-    // The native ad card over the bottom of the stage (nothing shows while there is no ad).
-    frame->adView = CompactAdCard(root, {1000, 124}, 16);
-    Place(&frame->adView->node(), {0, 960 - 1094}, {1000, 124});
+    // The native ad card in its own band at the bottom of the stage, 1056-1156,
+    // under the starting bouquet's gizmo (nothing shows while there is no ad).
+    frame->adView = CompactAdCard(root, {1000, 100}, 12);
+    Place(&frame->adView->node(), {0, 960 - 1106}, {1000, 100});
 
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);

@@ -31,6 +31,7 @@
 #include "game/menus/SettingFrame.h"
 #include "game/menus/WarningFrame.h"
 #include "game/scenes/CoreManagers.h"
+#include "game/scenes/AdCardKit.h"
 #include "game/scenes/MenuPanelsKit.h"
 #include "game/ui/FrameManager.h"
 
@@ -250,6 +251,9 @@ void BouquetPicture(Node* frame) {
     AddIcon(icon, "Save");
 }
 
+constexpr Vec2 kIntroAdSize{1000, 260};
+constexpr Vec2 kIntroAdAt{0, -610};  // centre 1570 from the top
+
 Node* BuildTutorialFrame(Node* parent) {
     Node* root = FrameRoot("TutorialFrame", parent);
     auto* frame = root->AddComponent<TutorialFrame>();
@@ -265,15 +269,23 @@ Node* BuildTutorialFrame(Node* parent) {
     frame->tutorial_0 = page0->GetComponent<ui::RectTransform>();
     frame->tutorial_1 = page1->GetComponent<ui::RectTransform>();
 
-    UINativeAdView* ad = NativeAdSlot::Create(root, AdsTemplates::kNativeIndexFirstLaunch, {1000, 300});
-    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -360});
+    // The bands of a page, top to bottom: title, picture, text (to 1135), the
+    // buttons (1170-1310), the native ad card (1440-1700), the banner area.
+    UINativeAdView* ad = CompactAdCard(root, kIntroAdSize, 20);
+    ad->indexNative = AdsTemplates::kNativeIndexFirstLaunch;
+    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition(kIntroAdAt);
     frame->adView = ad;
+    // Where the help of the game screen keeps its card: the same band, clear of
+    // the buttons and of the page (the banner sits below it there too).
     Node* move = UiNode("tfMove", root);
-    Place(move, {0, 60}, {1000, 300});
+    Place(move, kIntroAdAt, kIntroAdSize);
     frame->tfMove = move;
 
-    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -640}, {600, 140}, "Next", "Next");
-    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -640}, {600, 140}, "Start", "Play");
+    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -280}, {600, 140}, "Next", "Next");
+    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -280}, {600, 140}, "Start", "Play");
+    // Only the game screen's help shows it: back to the bouquet.
+    frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {448, 876}, 120, "Close");
+    frame->closeBtn->node().SetActive(false);
     frame->btn_Start->node().SetActive(false);
     return root;
 }
@@ -435,14 +447,17 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     pressButton->transition = ui::Button::Transition::None;
     button = pressButton;
 
+    // The hand's place by the spot (the walk-through moves it to keep it on
+    // the screen); the picture bobs inside it.
     Node* hand = UiNode("Hand", spot);
     Place(hand, {10, -30}, {128, 128}, {1, 0});
-    AddIcon(hand, "Hand");
-    vel::ui::TweenAnchoredPosition(*hand->GetComponent<ui::RectTransform>(), {30, -60}, 0.6f)
+    Node* handPicture = FillNode("HandPicture", hand);
+    AddIcon(handPicture, "Hand");
+    vel::ui::TweenAnchoredPosition(*handPicture->GetComponent<ui::RectTransform>(), {20, -30}, 0.6f)
         .SetEase(vel::Ease::InOutSine)
         .SetLoops(-1, true)
         .SetUnscaled(true)
-        .SetTarget(*hand);
+        .SetTarget(*handPicture);
 
     Node* hint = UiNode("Hint", spot);
     Place(hint, {0, 40}, {760, 150}, {0.5f, 1});

@@ -14,6 +14,7 @@
 #include "game/core/Logs.h"
 #include "game/ui/BaseBox.h"
 #include "game/ui/BaseScene.h"
+#include "game/ui/FrameManager.h"
 
 BoxController* BoxController::Instance() {
     // A box built before the controller in the same scene asks before the
@@ -86,6 +87,9 @@ bool BoxController::OpenBoxSave() {
 
 void BoxController::ProcessBackBtn() {
     if (isLoadingShow || isLockEscape) return;
+    // A blocking panel ("No connection") is drawn over the boxes and keeps the key from them.
+    if (FrameManager::HasInstance())
+        if (FrameManager* frames = FrameManager::Instance(); frames && frames->BlockingVisible()) return;
     if (!boxStack.empty()) {
         if (auto* top = boxStack.back().Get())
             top->Close();
@@ -167,7 +171,8 @@ void BoxController::Relayer() {
                 if (box->OnChangeLayer) box->OnChangeLayer(vel::SortingLayers::OrderOf(canvas->sortingLayerName));
                 index += 40;
             }
-        } else if (box->contentPanel) {
+        } else {
+            // Drawn in its parent's order: the box opened last comes last, over the others.
             box->node().SetAsLastSibling();
         }
     }

@@ -7,12 +7,13 @@
 //   from 0, each popup box's canvas gets sorting order index + 20
 //   (BASE_INDEX_LAYER; so 20, 60, 100, ...) and plane distance 5, its
 //   OnChangeLayer hears the canvas's sorting-layer id, and the index grows by
-//   40; a non-popup box with a contentPanel is moved to the end of its
-//   parent's children.
+//   40; a non-popup box is moved to the end of its parent's children. Either
+//   way the box opened last draws over the others.
 // - Saved boxes: identity → action that reopens the box. Saving an identity
 //   twice keeps the first action. OpenBoxSave() runs every action (entries
 //   stay) and tells whether any ran.
-// - ProcessBackBtn(): nothing while isLoadingShow or isLockEscape; else close
+// - ProcessBackBtn(): nothing while isLoadingShow or isLockEscape, or while
+//   the scene's registry shows a blocking panel (FrameManager::BlockingVisible); else close
 //   the top box, else reopen saved boxes, else tell the scene's BaseScene.
 //   The back key (Escape; "AC Back", the phone's back button) drives it,
 //   on release.

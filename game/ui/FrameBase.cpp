@@ -12,6 +12,9 @@ void FrameBase::Show(std::function<void()> onCompleted) {
 
 void FrameBase::OnShow(std::function<void()> onCompleted, bool instant) {
     node().SetActive(true);
+    // Frames of a registry share one canvas: the last sibling draws on top.
+    node().SetAsLastSibling();
+    hiding_ = false;
     if (auto* hide = hideAnimation.Get()) hide->ResetState();
     if (auto* show = showAnimation.Get(); show && !instant) {
         show->Play(std::move(onCompleted));
@@ -24,6 +27,7 @@ void FrameBase::Hide(std::function<void()> onCompleted, bool instant) {
     if (auto* show = showAnimation.Get()) show->ResetState();
     if (auto* hide = hideAnimation.Get(); hide && !instant) {
         vel::Ref<FrameBase> self(this);
+        hiding_ = true;
         hide->Play([self, onCompleted = std::move(onCompleted)] {
             if (auto* frame = self.Get()) frame->FinishHide(onCompleted);
         });
@@ -33,9 +37,12 @@ void FrameBase::Hide(std::function<void()> onCompleted, bool instant) {
 }
 
 void FrameBase::FinishHide(const std::function<void()>& onCompleted) {
+    hiding_ = false;
     node().SetActive(false);
     if (onHidden) onHidden(this);
     if (onCompleted) onCompleted();
 }
+
+bool FrameBase::IsVisible() const { return !hiding_ && node().activeInHierarchy(); }
 
 void FrameBase::Init(FrameManager* manager) { uiManager = manager; }

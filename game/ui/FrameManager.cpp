@@ -20,3 +20,19 @@ FrameBase* FrameManager::CreateFrame(const vel::Template& t) {
     lstFrameReleases.emplace_back(frame);
     return frame;
 }
+
+FrameBase* FrameManager::TopVisible() const {
+    FrameBase* top = nullptr;
+    for (const auto& ref : lstFrameReleases) {
+        FrameBase* frame = ref.Get();
+        if (!frame || !frame->IsVisible() || frame->node().parent() != &node()) continue;
+        if (!top || frame->node().siblingIndex() > top->node().siblingIndex()) top = frame;
+    }
+    return top;
+}
+
+FrameBase* FrameManager::BlockingVisible() const {
+    for (const auto& ref : lstFrameReleases)
+        if (FrameBase* frame = ref.Get(); frame && frame->BlocksBackKey() && frame->IsVisible()) return frame;
+    return nullptr;
+}

@@ -8,11 +8,15 @@
 // - GetFrame<T>(): the first created frame that is a T (a subclass counts),
 //   in creation order; else a new frame from the first template in
 //   `lstFrameCollectes` whose root is a T; else null. New frames become the
-//   registry node's last child, so later frames draw over earlier ones;
-//   showing a frame again does not move it.
+//   registry node's last child, and every show brings a frame to the front
+//   again, so the frame shown last draws over the others.
 // - Push<T>(pushOption, onCompleted): GetFrame<T>(), then pushOption(frame)
 //   (hand it its data before it shows), then frame->Show(onCompleted).
 //   Null, and nothing shown, when no frame of class T can be had.
+// - TopVisible(): the visible frame drawn over every other visible frame of
+//   this registry (its node's last such child); null when none is visible.
+// - BlockingVisible(): a visible frame that takes the back key (BlocksBackKey),
+//   wherever it is drawn; null when none.
 // There is no stack: pushing a frame never hides another.
 //
 //   HomeFrame* home = FrameManager::Instance()->Push<HomeFrame>();
@@ -50,6 +54,9 @@ public:
             if (t && t->RootIs<T>()) return dynamic_cast<T*>(CreateFrame(*t));
         return nullptr;
     }
+
+    FrameBase* TopVisible() const;
+    FrameBase* BlockingVisible() const;
 
     void OnAwake() override;
 

@@ -86,7 +86,7 @@ check(set(objs) == {"Wrapper_1", "Flower_1_I", "Bow_1", "Pot_0"}, f"final object
 for pic, order in (("Flower_1_I", 6), ("Wrapper_1", 8), ("Bow_1", 9), ("Pot_0", 10)):
     check(objs.get(pic, {}).get("order") == order, f"{pic} order {objs.get(pic, {}).get('order')}")
 w = objs.get("Wrapper_1", {})
-check(w and w["x"] == 0 and abs(w["y"] - 1.55) < 1e-3 and w["angle"] == 0, "the new wrapper left the old one's place")
+check(w and w["x"] == 0 and abs(w["y"] - 2.3) < 1e-3 and w["angle"] == 0, "the new wrapper left the old one's place")
 check(all("/Wrapper/spawnPos/" in objs.get(p, {}).get("path", "") for p in ("Flower_1_I", "Bow_1", "Pot_0")),
       "flowers, bow and pot are not under the new wrapper's spawn point")
 backgrounds = [n for p, n in nodes(final) if n["name"] == "BackgroundObj"]

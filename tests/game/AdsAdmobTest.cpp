@@ -7,6 +7,7 @@
 #include "AdsTestSupport.h"
 #include "game/ads/AdmobInterAOA.h"
 #include "game/ads/AdmobMrec.h"
+#include "game/ads/ApplovinManager.h"
 
 using namespace vel;
 using adstest::AdsFixture;
@@ -284,6 +285,51 @@ TEST_F(AdsAdmob, InterstitialShowChecksRunInOrderWithStrictCapping) {
     }
 }
 
+// The gap between two interstitials is the configuration's InterCappingTime,
+// whatever it is: rows with a gap other than the loading time (15 s) tell
+// the two fields apart. Rows differ only by values.
+struct PacingRow {
+    float gap;                      // InterCappingTime, seconds
+    float sinceInter, sinceReward;  // the last interstitial and rewarded ad, seconds before now
+    bool shown;
+};
+
+const PacingRow kPacingRows[] = {
+    {30, 15, 100, false},   {30, 29.9f, 100, false}, {30, 30, 100, true}, {30, 100, 20, false},
+    {30, 100, 30, true},    {8, 8, 100, true},       {8, 7.9f, 100, false}, {8, 100, 8, true},
+    {8, 100, 7.9f, false},  {45, 40, 100, false},    {45, 45, 100, true},
+};
+
+std::string PacingName(const ::testing::TestParamInfo<PacingRow>& info) {
+    const PacingRow& r = info.param;
+    auto num = [](float v) {
+        std::string s = std::to_string(static_cast<int>(v * 10));
+        return s;
+    };
+    return "Gap" + num(r.gap) + "Inter" + num(r.sinceInter) + "Reward" + num(r.sinceReward);
+}
+
+class AdsAdmobPacing : public AdsAdmob, public ::testing::WithParamInterface<PacingRow> {};
+
+TEST_P(AdsAdmobPacing, TheGapIsTheConfiguredCappingTime) {
+    const PacingRow& r = GetParam();
+    ConfigAds config = Units();
+    config.InterCappingTime = r.gap;
+    config.TimeLoading = 15;
+    Arrange(2, config);
+    StartAll();
+    StepToFrame(60 * 120);  // now is a whole 120 s: the offsets below stay exact
+    inter().LoadAd(false);
+    ASSERT_TRUE(Fill(AdFormat::Interstitial));
+    inter().LastTimeShow = Now() - r.sinceInter;
+    reward().LastTimeShowInter = Now() - r.sinceReward;
+    const size_t before = fakes.admob.presented().size();
+    inter().ShowInterstitialAd("pacing", false);
+    EXPECT_EQ(fakes.admob.presented().size(), before + (r.shown ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AdsAdmobPacing, ::testing::ValuesIn(kPacingRows), PacingName);
+
 TEST_F(AdsAdmob, RightAfterLaunchTheObligatoryStartUpShowIsNotCapped) {
     Arrange(1);
     StartAll();
@@ -441,8 +487,54 @@ TEST_F(AdsAdmobAOA, ForegroundShowsOnlyAFreshAdAwayFromTheInterstitial) {
             EXPECT_EQ(Count(log, c.line), 1u) << c.name;
         }
         EXPECT_EQ(log.ring().Count(LogLevel::Error), 0u) << c.name;
+        if (c.shown) fakes.admob.CloseShown();  // the player closes it before the next case
     }
 }
+
+// Coming back while any full-screen ad of either network is on screen never
+// asks for the app-open ad (the SDK would refuse it and the game reload it);
+// a scene start does not either. Cases differ only in which ad is up.
+enum class UpAd { None, AdmobInter, AdmobReward, AdmobAppOpen, MaxInter, MaxReward };
+
+class AdsAppOpenOverAnotherAd : public AdsAdmobAOA, public ::testing::WithParamInterface<UpAd> {};
+
+TEST_P(AdsAppOpenOverAnotherAd, NoAttemptWhileAFullScreenAdIsUp) {
+    Arrange(2);
+    StartAll();
+    ApplovinManager* max = BuildApplovin();
+    max->Init();
+    fakes.max.CompleteInitialization(true, "VN");
+    StepToFrame(180);
+    aoa().LoadAd();
+    ASSERT_TRUE(Fill(AdFormat::AppOpen));
+    switch (GetParam()) {
+        case UpAd::None: break;
+        case UpAd::AdmobInter: inter().IsShowing = true; break;
+        case UpAd::AdmobReward: reward().IsShowing = true; break;
+        case UpAd::AdmobAppOpen: aoa().IsShowing = true; break;
+        case UpAd::MaxInter: max->ApplovinInter()->isInterShowing = true; break;
+        case UpAd::MaxReward: max->ApplovinReward()->isShowing = true; break;
+    }
+    const bool up = GetParam() != UpAd::None;
+    const size_t before = fakes.admob.presented().size();
+    ComeBack();
+    EXPECT_EQ(fakes.admob.presented().size(), before + (up ? 0 : 1)) << "resume";
+    if (up) {
+        aoa().ShowAppOpenAd();
+        EXPECT_EQ(fakes.admob.presented().size(), before) << "scene start";
+        EXPECT_EQ(log.ring().Count(LogLevel::Error), 0u) << "a refusal by the SDK would log one";
+    }
+}
+
+std::string UpAdName(const ::testing::TestParamInfo<UpAd>& info) {
+    static const char* const names[] = {"None", "AdmobInter", "AdmobReward", "AdmobAppOpen", "MaxInter", "MaxReward"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdsAppOpenOverAnotherAd,
+                         ::testing::Values(UpAd::None, UpAd::AdmobInter, UpAd::AdmobReward, UpAd::AdmobAppOpen,
+                                           UpAd::MaxInter, UpAd::MaxReward),
+                         UpAdName);
 
 TEST_F(AdsAdmobAOA, SceneStartShowsAHeldAdOfAnyAgeAndSaysWhenNoneIsReady) {
     Arrange(2);

@@ -122,6 +122,44 @@ TEST_F(AdsApplovin, ShowInterChecksTheRewardFirstThenTheSwitchThenItsOwnCapping)
     }
 }
 
+// The MAX interstitial's gap is the configuration's InterCappingTime too,
+// whatever it is (rows with a gap other than the 15 s loading time).
+struct MaxPacingRow {
+    float gap;
+    float sinceInter, sinceReward;
+    bool shown;
+};
+
+class AdsApplovinPacing : public AdsApplovin, public ::testing::WithParamInterface<MaxPacingRow> {};
+
+TEST_P(AdsApplovinPacing, TheGapIsTheConfiguredCappingTime) {
+    const MaxPacingRow& r = GetParam();
+    Start();
+    StepToFrame(60 * 120);
+    ConfigAds config;
+    config.InterCappingTime = r.gap;
+    config.TimeLoading = 15;
+    StoreConfig(config);
+    reward().lastTimeShow = Now() - r.sinceReward;
+    inter().lastTimeShowInter = Now() - r.sinceInter;
+    const size_t shows = fakes.max.CallsOf("ShowInterstitial").size();
+    inter().ShowInter();
+    EXPECT_EQ(fakes.max.CallsOf("ShowInterstitial").size(), shows + (r.shown ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AdsApplovinPacing,
+    ::testing::Values(MaxPacingRow{30, 15, 100, false}, MaxPacingRow{30, 29.9f, 100, false},
+                      MaxPacingRow{30, 30, 100, true}, MaxPacingRow{30, 100, 20, false},
+                      MaxPacingRow{30, 100, 30, true}, MaxPacingRow{8, 8, 100, true},
+                      MaxPacingRow{8, 7.9f, 100, false}, MaxPacingRow{8, 100, 8, true},
+                      MaxPacingRow{8, 100, 7.9f, false}, MaxPacingRow{45, 45, 100, true}),
+    [](const auto& info) {
+        const MaxPacingRow& r = info.param;
+        return "Gap" + std::to_string(int(r.gap * 10)) + "Inter" + std::to_string(int(r.sinceInter * 10)) +
+               "Reward" + std::to_string(int(r.sinceReward * 10));
+    });
+
 TEST_F(AdsApplovin, ShowInterGoesToTheSdkWithoutAReadyAdAndIgnoresAdmob) {
     AddPlayer(2);
     auto* admob = BuildAdmob();

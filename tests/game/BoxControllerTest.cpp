@@ -29,6 +29,7 @@
 #include "game/ui/BaseBox.h"
 #include "game/ui/BaseScene.h"
 #include "game/ui/BoxController.h"
+#include "game/ui/FrameManager.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIScale.h"
 #include "tests/game/GameTestSupport.h"
@@ -41,6 +42,12 @@ class PictureBox : public BaseBox {
 public:
     int starts = 0;
     void OnStart() override { ++starts; }
+};
+
+// A panel that keeps the back key while it shows, as "No connection" does.
+class BlockingFrame : public FrameBase {
+public:
+    bool BlocksBackKey() const override { return true; }
 };
 
 class HomeScene : public BaseScene {
@@ -228,7 +235,7 @@ TEST_F(BoxStack, ABoxThatMayNotBeSavedIsNotRecorded) {
     EXPECT_TRUE(controller->lstActionSaveBox.empty());
 }
 
-enum class BackSetup { BoxOpen, SavedBoxOnly, Nothing, Locked, Loading };
+enum class BackSetup { BlockingPanel, BlockingPanelHidden, BoxOpen, SavedBoxOnly, Nothing, Locked, Loading };
 
 struct BackCase {
     const char* name;
@@ -244,8 +251,17 @@ TEST_P(BoxBackKey, EscapeClosesTheTopBoxElseReopensSavedElseTellsTheScene) {
     const auto& c = GetParam();
     PictureBox* box = MakeBox("box", {.popup = true});
     int reopens = 0;
-    if (c.setup == BackSetup::BoxOpen || c.setup == BackSetup::Locked || c.setup == BackSetup::Loading)
+    const bool blocking = c.setup == BackSetup::BlockingPanel || c.setup == BackSetup::BlockingPanelHidden;
+    if (c.setup == BackSetup::BoxOpen || c.setup == BackSetup::Locked || c.setup == BackSetup::Loading || blocking)
         box->Show();
+    if (blocking) {
+        // The scene's registry with a blocking panel ("No connection"), shown or hidden.
+        auto* frames = Node::Create("FrameManager", screen.Get())->AddComponent<FrameManager>();
+        Node* n = Node::Create("BlockingFrame", &frames->node());
+        auto* panel = n->AddComponent<boxtest::BlockingFrame>();
+        frames->lstFrameReleases.emplace_back(panel);
+        n->SetActive(c.setup == BackSetup::BlockingPanel);
+    }
     if (c.setup == BackSetup::SavedBoxOnly) controller->AddBoxSave("boxtest.PictureBox", [&] { ++reopens; });
     if (c.setup == BackSetup::Locked) controller->isLockEscape = true;
     if (c.setup == BackSetup::Loading) controller->isLoadingShow = true;
@@ -263,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"SavedBoxOnly", BackSetup::SavedBoxOnly, true, 1, 0},
                       BackCase{"Nothing", BackSetup::Nothing, true, 0, 1},
                       BackCase{"Locked", BackSetup::Locked, false, 0, 0},
-                      BackCase{"WhileLoadingShows", BackSetup::Loading, false, 0, 0}),
+                      BackCase{"WhileLoadingShows", BackSetup::Loading, false, 0, 0},
+                      BackCase{"UnderABlockingPanel", BackSetup::BlockingPanel, false, 0, 0},
+                      BackCase{"ABlockingPanelHidden", BackSetup::BlockingPanelHidden, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxStack, AControllerMadeOutsideASceneLoadIgnoresTheBackKeyUntilOneLoads) {
@@ -297,17 +315,22 @@ TEST_F(BoxStack, ASceneLoadEmptiesTheStackAndReopensSavedBoxes) {
 }
 
 TEST_F(BoxStack, ANonPopupSwitchesTheScreenInputOffAndComesToTheFront) {
-    Node* sibling = Node::Create("sibling", screen.Get());
-    PictureBox* box = MakeBox("box", {.withPanelGroup = true, .withContentPanel = true});
-    Node* after = Node::Create("after", screen.Get());
-    ASSERT_LT(box->node().siblingIndex(), after->siblingIndex());
-    box->Show();
-    EXPECT_FALSE(group->interactable);
-    EXPECT_EQ(box->node().siblingIndex(), static_cast<int>(screen->childCount()) - 1);
-    EXPECT_EQ(box->popupCanvas.Get(), nullptr);
-    EXPECT_LT(sibling->siblingIndex(), box->node().siblingIndex());
-    box->Close();
-    EXPECT_TRUE(group->interactable);
+    // With or without a content panel of its own, the box shown last is drawn last.
+    for (const bool withContentPanel : {true, false}) {
+        SCOPED_TRACE(withContentPanel ? "with a content panel" : "without a content panel");
+        Node* sibling = Node::Create("sibling", screen.Get());
+        PictureBox* box = MakeBox("box", {.withPanelGroup = true, .withContentPanel = withContentPanel});
+        Node* after = Node::Create("after", screen.Get());
+        ASSERT_LT(box->node().siblingIndex(), after->siblingIndex());
+        box->Show();
+        EXPECT_FALSE(group->interactable);
+        EXPECT_EQ(box->node().siblingIndex(), static_cast<int>(screen->childCount()) - 1);
+        EXPECT_EQ(box->popupCanvas.Get(), nullptr);
+        EXPECT_LT(sibling->siblingIndex(), box->node().siblingIndex());
+        box->Close();
+        EXPECT_TRUE(group->interactable);
+        Destroy(&box->node());
+    }
 }
 
 TEST_F(BoxStack, AppearAnimationPopsTheMainPanelOnUnscaledTime) {

@@ -11,6 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/FrameBase.h"
 #include "game/ui/FrameManager.h"
 #include "game/ui/UIAnimation.h"
@@ -226,7 +231,7 @@ TEST_F(FrameRegistry, PushOfAClassWithoutTemplateReturnsNoneAndShowsNothing) {
     EXPECT_TRUE(fm->lstFrameReleases.empty());
 }
 
-TEST_F(FrameRegistry, FirstFrameIsShownAtCreationAndLaterFramesDrawOverIt) {
+TEST_F(FrameRegistry, FirstFrameIsShownAtCreationAndEveryShowBringsAFrameToTheFront) {
     const Template* menu = AddTemplate<MenuFrame>("MenuFrame");
     const Template* notice = AddTemplate<NoticeFrame>("NoticeFrame");
     FrameManager* fm = MakeManager({menu, notice}, menu);
@@ -237,10 +242,15 @@ TEST_F(FrameRegistry, FirstFrameIsShownAtCreationAndLaterFramesDrawOverIt) {
     EXPECT_EQ(first->uiManager.Get(), fm);
 
     NoticeFrame* later = fm->Push<NoticeFrame>();
-    fm->Push<MenuFrame>();  // showing again does not move it
-    EXPECT_EQ(first->node().siblingIndex(), 0);
     EXPECT_EQ(later->node().siblingIndex(), 1);
-    EXPECT_EQ(fm->lstFrameReleases[1].Get(), later);
+    EXPECT_EQ(fm->TopVisible(), later);
+    fm->Push<MenuFrame>();  // shown again: in front of the later one
+    EXPECT_EQ(first->node().siblingIndex(), 1);
+    EXPECT_EQ(later->node().siblingIndex(), 0);
+    EXPECT_EQ(fm->TopVisible(), first);
+    EXPECT_EQ(fm->lstFrameReleases[1].Get(), later) << "the registry keeps its creation order";
+    first->Hide(nullptr, true);
+    EXPECT_EQ(fm->TopVisible(), later) << "a hidden frame is never the top one";
 }
 
 TEST_F(FrameRegistry, ATemplateThatBuildsNoFrameGivesNoneWithALogLine) {
@@ -262,3 +272,63 @@ TEST_F(FrameRegistry, TheRegistryIsTheScenesSingleton) {
 }
 
 }  // namespace
+
+// The result screen's settings: the drawing order follows the order of the
+// shows, whatever order the frames were made in. Each case shows the frames
+// in a sequence (a frame shown again included) and names the colour on top.
+struct DrawOrderCase {
+    const char* name;
+    std::vector<int> shows;  // frame indices, shown in this order
+    int onTop;
+};
+
+class FrameDrawing : public ::testing::TestWithParam<DrawOrderCase> {};
+
+TEST_P(FrameDrawing, TheFrameShownLastIsDrawnOnTop) {
+    const DrawOrderCase& c = GetParam();
+    Engine engine;
+    SdlDeviceOptions o;
+    o.width = 108;
+    o.height = 192;
+    o.headless = true;
+    auto device = SdlRenderDevice::Create(o);
+    if (!device) GTEST_SKIP() << "no headless SDL device";
+    engine.app().screenWidth = o.width;
+    engine.app().screenHeight = o.height;
+    auto& render = engine.SetService(std::make_unique<RenderSystem>(std::move(device)));
+
+    const Color colours[] = {{0.9f, 0.2f, 0.2f, 1}, {0.1f, 0.3f, 0.9f, 1}, {0.2f, 0.8f, 0.3f, 1}};
+    Node* canvas = Node::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::RectTransform>();
+    auto* fm = Node::Create("FrameManager", canvas)->AddComponent<FrameManager>();
+    fm->node().AddComponent<ui::RectTransform>()->Stretch();
+    std::vector<FrameBase*> frames;
+    for (const Color& colour : colours) {
+        Node* n = Node::Create("Frame", &fm->node());
+        n->AddComponent<ui::RectTransform>()->Stretch();
+        n->AddComponent<ui::Image>()->SetColor(colour);  // opaque, over the whole screen
+        auto* frame = n->AddComponent<NoticeFrame>();
+        fm->lstFrameReleases.emplace_back(frame);
+        n->SetActive(false);
+        frames.push_back(frame);
+    }
+    for (int i : c.shows) frames[size_t(i)]->Show();
+    engine.Step();
+    const vel::Image shot = render.Screenshot();
+    const uint8_t* p = shot.At(54, 96);
+    const Color& want = colours[c.onTop];
+    EXPECT_NEAR(p[0], want.r * 255, 3);
+    EXPECT_NEAR(p[1], want.g * 255, 3);
+    EXPECT_NEAR(p[2], want.b * 255, 3);
+    EXPECT_EQ(fm->TopVisible(), frames[size_t(c.onTop)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shows, FrameDrawing,
+    ::testing::Values(DrawOrderCase{"InCreationOrder", {0, 1, 2}, 2}, DrawOrderCase{"AgainstCreationOrder", {2, 1, 0}, 0},
+                      // game screen, settings, result screen, settings again
+                      DrawOrderCase{"AFrameShownAgainComesBackOnTop", {0, 1, 2, 1}, 1},
+                      DrawOrderCase{"ShownTwiceInARow", {1, 0, 0}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+

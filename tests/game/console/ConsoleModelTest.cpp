@@ -34,3 +34,37 @@ TEST(ConsoleModel, TheOldestLinesLeaveTheCountsAndTheFilteredList) {
     ASSERT_EQ(model.visibleCount(), 1u);
     EXPECT_EQ(model.Visible(0).text, "keep 6");
 }
+
+// Lines appended while a filter or a switch is set: only those that pass
+// join the visible list, in order; the counts take them all.
+struct AppendCase {
+    const char* name;
+    const char* filter;
+    bool errorsShown;
+    std::vector<std::string> visible;
+};
+
+class ConsoleModelAppend : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(ConsoleModelAppend, OnlyLinesThatPassJoinTheList) {
+    const AppendCase& c = GetParam();
+    ConsoleModel model(10);
+    model.SetFilter(c.filter);
+    model.SetShown(ConsoleKind::Error, c.errorsShown);
+    model.TakeRebuilt();
+    model.Append({{LogLevel::Info, "keep 1", {}, 1}, {LogLevel::Error, "drop 2", {}, 2}});
+    model.Append({{LogLevel::Error, "Keep 3", {}, 3}, {LogLevel::Warning, "other 4", {}, 4}});
+    EXPECT_FALSE(model.TakeRebuilt()) << "new lines only extend the list";
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < model.visibleCount(); ++i) shown.push_back(model.Visible(i).text);
+    EXPECT_EQ(shown, c.visible);
+    EXPECT_EQ(model.Count(ConsoleKind::Error), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, ConsoleModelAppend,
+                         ::testing::Values(AppendCase{"NoFilter", "", true, {"keep 1", "drop 2", "Keep 3", "other 4"}},
+                                           AppendCase{"Filter", "keep", true, {"keep 1", "Keep 3"}},
+                                           AppendCase{"ErrorsOff", "", false, {"keep 1", "other 4"}},
+                                           AppendCase{"FilterAndErrorsOff", "keep", false, {"keep 1"}},
+                                           AppendCase{"NothingPasses", "none", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -120,6 +120,80 @@ TEST_F(DebugConsoleTest, FiveQuickTapsOpenItMinimisedAndStillReachTheGame) {
     EXPECT_EQ(console->state(), DebugConsole::State::Closed) << "a key tap breaks the run";
 }
 
+// The five taps are timed on unscaled time: the connection and rating panels
+// stop the game's clock (time scale 0), and a tester opens the console there
+// too. A slow fifth tap must still start a new run at any time scale.
+struct TapScaleCase {
+    const char* name;
+    float timeScale;
+    int pauseFrames;  // before the fifth tap
+    bool opens;
+};
+
+class DebugConsoleTapClock : public DebugConsoleTest, public ::testing::WithParamInterface<TapScaleCase> {};
+
+TEST_P(DebugConsoleTapClock, TapsAreTimedOnUnscaledTime) {
+    const TapScaleCase& c = GetParam();
+    engine->clock().SetTimeScale(c.timeScale);
+    const Vec2 stage{540, 1200};
+    for (int i = 0; i < 4; ++i) Tap(stage);
+    Frames(c.pauseFrames);
+    Tap(stage);
+    EXPECT_EQ(console->state() != DebugConsole::State::Closed, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DebugConsoleTapClock,
+                         ::testing::Values(TapScaleCase{"QuickAtScale1", 1, 0, true},
+                                           TapScaleCase{"SlowAtScale1", 1, 12, false},
+                                           TapScaleCase{"QuickAtScale0", 0, 0, true},
+                                           TapScaleCase{"SlowAtScale0", 0, 12, false},
+                                           TapScaleCase{"SlowAtHalfScale", 0.5f, 12, false},
+                                           TapScaleCase{"QuickAtDoubleScale", 2, 8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line written while a filter or a kind switch is set joins the list only
+// when it passes them, and the list shows it at once.
+struct FilteredLineCase {
+    const char* name;
+    const char* filter;
+    bool warningsShown;
+    LogLevel level;
+    const char* text;
+    bool listed;
+};
+
+class DebugConsoleFilteredLine : public DebugConsoleTest, public ::testing::WithParamInterface<FilteredLineCase> {};
+
+TEST_P(DebugConsoleFilteredLine, ANewLinePassesTheFilterOrStaysOut) {
+    const FilteredLineCase& c = GetParam();
+    Write(LogLevel::Info, "Save started");
+    Write(LogLevel::Warning, "AdmobInter - no fill");
+    console->Open();
+    console->filterField->SetText(c.filter);
+    console->SetKindShown(ConsoleKind::Warning, c.warningsShown);
+    Frames(1);
+    const size_t before = console->model().visibleCount();
+    Write(c.level, c.text);
+    Frames(1);
+    EXPECT_EQ(console->model().visibleCount(), before + (c.listed ? 1 : 0));
+    EXPECT_EQ(console->list->numberOfCells(), static_cast<int>(before + (c.listed ? 1 : 0)));
+    if (c.listed) {
+        EXPECT_EQ(console->model().Visible(console->model().visibleCount() - 1).text, c.text);
+    }
+    EXPECT_EQ(console->model().size(), 3u) << "the counts keep every line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DebugConsoleFilteredLine,
+    ::testing::Values(FilteredLineCase{"MatchesTheFilter", "save", true, LogLevel::Info, "SaveImage - saved", true},
+                      FilteredLineCase{"MissesTheFilter", "save", true, LogLevel::Info, "Scene loaded", false},
+                      FilteredLineCase{"MatchesIgnoringCase", "SAVE", true, LogLevel::Error, "cannot save", true},
+                      FilteredLineCase{"KindSwitchedOff", "", false, LogLevel::Warning, "no fill again", false},
+                      FilteredLineCase{"OtherKindWhileOneIsOff", "", false, LogLevel::Error, "no fill again", true},
+                      FilteredLineCase{"FilterAndSwitchBothPass", "fill", true, LogLevel::Warning, "no fill", true},
+                      FilteredLineCase{"FilterPassesSwitchDoesNot", "fill", false, LogLevel::Warning, "no fill", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DebugConsoleTest, F12OpensAndClosesAndTheSizeButtonMaximises) {
     Input::Get().KeyDown("F12");
     Frames(1);
@@ -250,6 +324,65 @@ TEST_F(DebugConsoleTest, TheListFollowsNewLinesUnlessScrolledUp) {
     Frames(1);
     EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "back at the bottom it follows again";
 }
+
+// However it was opened before and wherever its list was left, a console
+// opened again shows the newest lines at the bottom. Cases differ in the way
+// it opens again, how many lines came while it was closed and where the
+// reader had left the list.
+struct ReopenCase {
+    const char* name;
+    bool byTaps;         // five taps (else F12)
+    int newLines;        // written while closed
+    bool leftScrolledUp; // the reader had scrolled to the top before closing
+    Vec2 tapAt{540, 1200};  // screen pixels from the bottom-left
+};
+
+class DebugConsoleReopen : public DebugConsoleTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(DebugConsoleReopen, ShowsTheNewestLines) {
+    const ReopenCase& c = GetParam();
+    for (int i = 0; i < 40; ++i) Write(LogLevel::Info, "line " + std::to_string(i));
+    const Vec2 stage = c.tapAt;
+    for (int i = 0; i < 5; ++i) Tap(stage);
+    ASSERT_EQ(console->state(), DebugConsole::State::Minimised);
+    Frames(2);
+    auto& list = *console->list;
+    ASSERT_GT(list.maxScrollPosition(), 0);
+    if (c.leftScrolledUp) {
+        list.SetScrollPosition(0);
+        Frames(1);
+    }
+    console->closeBtn->Press();
+    Frames(1);
+    for (int i = 0; i < c.newLines; ++i) Write(LogLevel::Warning, "while closed " + std::to_string(i));
+    Frames(15);  // later than the closing taps' run
+    if (c.byTaps) {
+        for (int i = 0; i < 5; ++i) Tap(stage);
+    } else {
+        Input::Get().KeyDown("F12");
+        Frames(1);
+        Input::Get().KeyUp("F12");
+    }
+    Frames(2);
+    ASSERT_EQ(console->state(), DebugConsole::State::Minimised);
+    EXPECT_EQ(list.numberOfCells(), 40 + c.newLines);
+    EXPECT_TRUE(console->following());
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "the newest line at the bottom";
+    Write(LogLevel::Info, "after");
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), list.maxScrollPosition()) << "and it follows the next one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DebugConsoleReopen,
+                         ::testing::Values(ReopenCase{"TapsAfterNewLines", true, 10, false},
+                                           ReopenCase{"TapsWithoutNewLines", true, 0, false},
+                                           ReopenCase{"TapsAfterScrollingUp", true, 10, true},
+                                           ReopenCase{"F12AfterNewLines", false, 10, false},
+                                           ReopenCase{"F12AfterScrollingUp", false, 3, true},
+                                           // where the card opens: the last tap lands on its list
+                                           ReopenCase{"TapsWhereTheCardOpens", true, 10, false, {540, 1700}},
+                                           ReopenCase{"TapsWhereTheCardOpensAfterScrollingUp", true, 10, true, {540, 1700}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugConsoleTest, ReadsAFloodAFewHundredLinesAFrame) {
     for (int i = 0; i < 100; ++i) Write(LogLevel::Info, "x");

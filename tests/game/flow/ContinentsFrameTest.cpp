@@ -10,6 +10,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdmobInter.h"
+#include "game/ads/AdmobManager.h"
+#include "game/ads/AdsTemplates.h"
 #include "game/menus/ContinentsFrame.h"
 #include "game/menus/TabManager.h"
 #include "game/menus/TabMember.h"
@@ -103,5 +106,44 @@ TEST_F(ContinentsFrameTest, TheListSpansTheHeightBetweenTheAdMargins) {
     EXPECT_NEAR(list->rect().height, 1920 - 1000, 0.5f);
     EXPECT_EQ(frame->tabManager->lstTabmenber.size(), size_t(FlowPanels::kContinentCount));
 }
+
+// The first launch's interstitial covers the chooser for a while: its clocks
+// wait, so the player gets the whole hold and the whole count once the ad is
+// gone. Cases differ only in how long the ad stays up.
+struct CoverCase {
+    const char* name;
+    float coveredFor;  // seconds from the show
+    bool choose;       // a tab chosen right after the ad
+};
+
+class ContinentsUnderAnAd : public ContinentsFrameTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ContinentsUnderAnAd, ItsClocksRunOnlyWhileItIsSeen) {
+    const CoverCase& c = GetParam();
+    AdsTemplates::Register();
+    auto* admob = vel::Instantiate<AdmobManager>(*vel::Templates::Find(AdsTemplates::kAdmobManager));
+    ASSERT_NE(admob, nullptr);
+    AdmobInter* inter = admob->AdmobInter();
+    inter->IsShowing = c.coveredFor > 0;
+    const float shownAt = engine.clock().time();
+    if (c.coveredFor > 0) StepSeconds(c.coveredFor);
+    inter->IsShowing = false;
+    EXPECT_EQ(hides, 0) << "closed under the ad";
+    if (c.choose) {
+        ChooseTab(1);
+        const float shown = TimeUntil([&] { return SelectShown(); }, 40);
+        EXPECT_NEAR(shown - shownAt, c.coveredFor + 15, 0.05f) << "the hold counts seen time only";
+    } else {
+        const float closed = TimeUntil([&] { return hides == 1; }, 40);
+        EXPECT_NEAR(closed - shownAt, c.coveredFor + 15, 0.4f) << "the count counts seen time only";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, ContinentsUnderAnAd,
+                         ::testing::Values(CoverCase{"NoAd", 0, false}, CoverCase{"TwelveSeconds", 12, false},
+                                           CoverCase{"LongerThanTheCount", 20, false},
+                                           CoverCase{"TwelveSecondsThenAChoice", 12, true},
+                                           CoverCase{"NoAdThenAChoice", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

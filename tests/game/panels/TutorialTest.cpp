@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Layers.h"
+#include "engine/automation/SceneDump.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/editor/TutorialFrame.h"
@@ -175,6 +176,49 @@ TEST(TutorialLastStep, OpensTheCollectionAndFinishesTheWalkThrough) {
     EXPECT_TRUE(collection->node().activeInHierarchy());
     EXPECT_TRUE(w.data->PlayerData().isTutorial);
     EXPECT_FALSE(CanvasShown(*tutorial));
+}
+
+// Every step keeps Skip in a top corner clear of the pointed control, and
+// the whole hand on the screen and out of the banner area at the bottom.
+// Steps 1 to 5 in turn (the keys, the page key, Done, Save), step 0 (Play) alone.
+TEST_F(TutorialWalk, SkipSitsInATopCornerAndTheHandStaysOnTheScreen) {
+    const float W = float(engine.app().screenWidth), H = float(engine.app().screenHeight);
+    ASSERT_GT(W, 0);
+    const float scale = W / 1080;
+    auto rect = [](vel::Node& n) { return *vel::SceneDump::Describe(n).screenRect; };
+    auto check = [&](int step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        engine.Run(40);  // the pop-in is over
+        vel::Node* spotNode = tutorial->listTutorial[step]->Find("spot");
+        ASSERT_NE(spotNode, nullptr);
+        const vel::ScreenRect spot = rect(*spotNode);
+        const vel::ScreenRect skip = rect(tutorial->skipBtn->node());
+        EXPECT_GT(skip.y + skip.height, H - 200 * scale) << "Skip at the top";
+        EXPECT_TRUE(skip.x < 100 * scale || skip.x + skip.width > W - 100 * scale) << "Skip in a corner";
+        const bool apart = skip.x + skip.width <= spot.x || spot.x + spot.width <= skip.x ||
+                           skip.y + skip.height <= spot.y || spot.y + spot.height <= skip.y;
+        EXPECT_TRUE(apart) << "Skip covers the pointed control";
+        vel::Node* holder = spotNode->Find("Hand");
+        vel::Node* hand = holder ? holder->Find("HandPicture") : nullptr;
+        ASSERT_NE(hand, nullptr);
+        const vel::ScreenRect h = rect(*hand);
+        EXPECT_GE(h.x, -1);
+        EXPECT_LE(h.x + h.width, W + 1);
+        EXPECT_LE(h.y + h.height, H + 1);
+        EXPECT_GE(h.y, 170 * scale - 1) << "the hand sinks into the banner area";
+    };
+    tutorial->CheckHomeTutorial();
+    check(0);
+    tutorial->listTutorial[0]->SetActive(false);
+    tutorial->CheckGameTutorial1();
+    check(1);
+    vel::Ref<vel::ui::Button>* buttons[] = {&tutorial->btn_gameTutorial1, &tutorial->btn_gameTutorial2,
+                                            &tutorial->btn_gameTutorial3, &tutorial->btn_gameTutorial4};
+    for (int i = 0; i < 4; ++i) {
+        Press(*buttons[i]);
+        ASSERT_EQ(tutorial->CurrentStep(), i + 2);
+        check(i + 2);
+    }
 }
 
 TEST(TutorialFrame, StartShowsOnlyOncePageOneHasArrived) {

@@ -162,4 +162,46 @@ TEST_F(PanelAds, SettingsAndWarningShowTheMrecWhileOpen) {
     EXPECT_FALSE(max->ApplovinMrec()->IsMRECShowing());
 }
 
+// Settings and the exit warning hide the bottom banner at every show and give
+// it back at every hide, however often they open (the MREC sits where the
+// banner would cover it).
+enum class BannerPanel { Settings, Warning };
+
+class PanelBanner : public adstest::AdsFixture, public ::testing::WithParamInterface<BannerPanel> {};
+
+TEST_P(PanelBanner, EveryShowHidesTheBannerAndEveryHideGivesItBack) {
+    AddPlayer(2);
+    ConfigAds config;
+    config.TurnOnBannerCollap = true;
+    config.IDBannerCollap = "banner-unit";
+    StoreConfig(config);
+    AdmobManager* admob = BuildAdmob();
+    vel::Node::Create("SoundManager")->AddComponent<SoundManager>();
+    vel::Node* canvas = MenuPanels::BuildPanelHost(MenuPanels::FrameTemplates(), nullptr);
+    auto* frames = canvas->GetComponentInChildren<FrameManager>();
+    engine.Step();
+    admob->AdmobBanner()->LoadAd(true);
+    const auto* view = admob->AdmobBanner()->bannerView().get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->visible());
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("show number " + std::to_string(round));
+        FrameBase* panel = nullptr;
+        if (GetParam() == BannerPanel::Settings)
+            panel = frames->Push<SettingFrame>();
+        else
+            panel = frames->Push<WarningFrame>();
+        ASSERT_NE(panel, nullptr);
+        engine.Step();
+        EXPECT_FALSE(view->visible()) << "the banner is away while the panel shows";
+        panel->Hide();
+        StepSeconds(1);
+        EXPECT_TRUE(view->visible()) << "the banner is back once the panel is closed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelBanner, ::testing::Values(BannerPanel::Settings, BannerPanel::Warning),
+                         [](const auto& info) { return info.param == BannerPanel::Settings ? "Settings" : "Warning"; });
+
 }  // namespace
