@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -24,6 +26,23 @@
 namespace {
 
 bool IsBlank(const std::string& entry) { return entry == " " || entry == "\n"; }
+
+std::pair<int, int> RankOf(const vel::SpriteRenderer& r) {
+    return {vel::SortingLayers::OrderOf(r.sortingLayerName), r.sortingOrder};
+}
+
+// Where a touched object stands in the drawing: (sorting layer, order). A
+// wrapper's box also holds its back flap, drawn behind the flowers, so it
+// ranks by the back-most of its two pictures: inside the cone a flower, bow
+// or pot is taken first, and the wrapper only where nothing else is.
+std::pair<int, int> TouchRank(const ObjectBase& object) {
+    const vel::SpriteRenderer* main = object.SpriteRenderer();
+    std::pair<int, int> rank = main ? RankOf(*main) : std::pair<int, int>{INT_MIN, INT_MIN};
+    if (const auto* wrapper = dynamic_cast<const Wrapper*>(&object))
+        if (const vel::SpriteRenderer* flap = wrapper->topSpriteRenderer.Get(); flap && flap->sprite)
+            rank = std::min(rank, RankOf(*flap));
+    return rank;
+}
 
 float RandomTilt() {
     // Uniform over [-30, 30], both ends included.
@@ -317,22 +336,17 @@ void GameController::TouchSelection() {
     if (!cam) return;
     const vel::Vec2 world = cam->ScreenToWorldPoint({in.pointerPosition(), 0}).xy();
     const auto hits = vel::Physics2D::OverlapPointAll(world, static_cast<unsigned>(Constant::InteractObjLayerMask));
-    // A wrapper's box covers the whole bouquet: it is taken only when nothing
-    // else is under the touch. Otherwise the highest drawing order wins.
+    // The object drawn in front wins: drawing layer first, then drawing order.
     ObjectBase* best = nullptr;
-    bool bestIsWrapper = true;
-    int bestOrder = INT_MIN;
+    std::pair<int, int> bestRank{INT_MIN, INT_MIN};
     for (vel::HitBox2D* hit : hits) {
         vel::Node& n = hit->node();
         if (!n.CompareTag(Constant::InteractObjTag)) continue;
-        const auto* renderer = n.GetComponent<vel::SpriteRenderer>();
         auto* object = n.GetComponent<ObjectBase>();
-        if (!renderer || !object) continue;
-        const bool isWrapper = dynamic_cast<Wrapper*>(object) != nullptr;
-        if (isWrapper && !bestIsWrapper) continue;
-        if ((bestIsWrapper && !isWrapper) || renderer->sortingOrder > bestOrder) {
-            bestOrder = renderer->sortingOrder;
-            bestIsWrapper = isWrapper;
+        if (!object || !n.GetComponent<vel::SpriteRenderer>()) continue;
+        const std::pair<int, int> rank = TouchRank(*object);
+        if (!best || rank > bestRank) {
+            bestRank = rank;
             best = object;
         }
     }

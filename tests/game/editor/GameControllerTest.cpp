@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "game/editor/EditorStageFixture.h"
 #include "engine/ui/Button.h"
@@ -300,6 +302,55 @@ TEST_F(GameControllerTest, AWrapperIsTouchedOnlyWhereNothingElseIs) {
     PointerDown(ScreenOf({1.5f, 2.5f, 0}));
     EXPECT_EQ(gizmo->targetObj.Get(), &wrapper->node());
 }
+
+// Two objects over one point, made in this order: the touch takes the one drawn
+// in front, by drawing layer first (flowers, then wrappers and pots, then
+// bows) and by order within a layer; a wrapper ranks by its back flap.
+struct TouchCase {
+    const char* first;
+    const char* second;
+    const char* taken;
+};
+class TouchInFront : public GameControllerTest, public ::testing::WithParamInterface<TouchCase> {
+protected:
+    vel::Ref<ObjectBase> Make(const std::string& kind) {
+        if (kind == "flower") {
+            game->AddLetter("a", Picture(100, 100));
+            return game->listSpawnedObject.back();
+        }
+        if (kind == "bow") game->CreateBowObject(Picture(100, 100));
+        if (kind == "pot") game->CreatePotObject(Picture(100, 100));
+        if (kind == "wrapper") game->CreateWrapperObject(Picture(400, 600), Picture(400, 300), nullptr);
+        return kind == "bow" ? game->currentBowObj : kind == "pot" ? game->currentPotObj : game->currentWrapperObj;
+    }
+};
+
+TEST_P(TouchInFront, TheObjectDrawnInFrontIsTaken) {
+    Start();
+    std::map<std::string, vel::Ref<ObjectBase>> made;
+    for (const char* kind : {GetParam().first, GetParam().second}) made[kind] = Make(kind);
+    if (made.size() == 1) made["earlier flower"] = Object(1);  // two flowers: the first one made
+    for (auto& [kind, object] : made) {
+        ASSERT_TRUE(object) << kind;
+        object->node().transform().SetPosition({0, 0, 0});
+        object->node().transform().SetRotation(0);
+    }
+    game->SetFocusObject(0);
+    PointerDown(ScreenOf({0.1f, 0.1f, 0}));
+    const vel::Ref<ObjectBase>& expected = made.at(GetParam().taken);
+    EXPECT_EQ(gizmo->targetObj.Get(), &expected->node());
+    EXPECT_EQ(HighlightedTab(), expected->ID());
+}
+INSTANTIATE_TEST_SUITE_P(Pairs, TouchInFront,
+                         ::testing::Values(TouchCase{"bow", "flower", "bow"},          // a flower typed after the bow
+                                           TouchCase{"pot", "flower", "pot"},          // ... after the pot
+                                           TouchCase{"flower", "bow", "bow"},
+                                           TouchCase{"pot", "bow", "bow"},             // the bow's layer is in front
+                                           TouchCase{"bow", "pot", "bow"},             // even with the higher order
+                                           TouchCase{"flower", "flower", "flower"},    // the later of two flowers
+                                           TouchCase{"wrapper", "flower", "flower"},   // inside the cone
+                                           TouchCase{"flower", "wrapper", "flower"},   // a new wrapper's higher order
+                                           TouchCase{"wrapper", "pot", "pot"}));
 
 TEST_F(GameControllerTest, ATouchThatStartsOnTheUISelectsNothing) {
     Start();
