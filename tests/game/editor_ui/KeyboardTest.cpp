@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EditorUiTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/editor/Constant.h"
 #include "game/editor/KeyPressEffect.h"
@@ -217,12 +218,26 @@ TEST(Keyboard, KeysOfOneCodeHandTheControllerTheSamePicture) {
 
 TEST(Keyboard, KeysDoNothingWithoutAController) {
     EditorScene s;
+    s.game->AddLetter("x", nullptr);  // a message and a flower that must stay as they are
+    Ref<ui::Text> box = s.game->textBox;
+    auto stageObjects = [&] {
+        size_t n = 0;
+        s.engine->ForEachNode([&](Node& node) { n += node.GetComponent<ObjectBase>() != nullptr; });
+        return n;
+    };
+    const std::string message = box->text();
+    const size_t objects = stageObjects();
+    ASSERT_EQ(message, "x");
     Destroy(&s.game->node());
     s.Step();
-    s.TapShown("KeyButton_Q");
-    s.TapShown("KeyDelete");
-    s.TapShown("KeySpace");
-    EXPECT_FALSE(GameController::HasInstance());
+
+    ScopedLogCapture logs;
+    for (const char* key : {"KeyButton_Q", "KeyDelete", "KeySpace", "KeyEnter"}) s.TapShown(key);
+    EXPECT_FALSE(GameController::HasInstance()) << "a key press never makes a controller of its own";
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), message);
+    EXPECT_EQ(stageObjects(), objects);
+    for (const auto& line : logs.ring().Lines()) EXPECT_EQ(line.text.find("is pressed"), std::string::npos) << line.text;
 }
 
 TEST(KeyLook, AHeldKeyShowsItsPressedCardShrinksAndBouncesBackOnRelease) {
