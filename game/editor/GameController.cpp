@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -300,6 +302,43 @@ void GameController::EnableObjectController(bool isEnable) {
     if (objectController) objectController->node().SetActive(isEnable);
 }
 
+namespace {
+
+// World bounds of every picture drawn at or below `root`; false when none is.
+bool PictureBounds(vel::Node& root, vel::Vec2& lo, vel::Vec2& hi) {
+    bool any = false;
+    std::function<void(vel::Node&)> visit = [&](vel::Node& n) {
+        if (!n.activeInHierarchy()) return;
+        if (const auto* r = n.GetComponent<vel::SpriteRenderer>(); r && r->enabled() && r->sprite) {
+            const auto [a, b] = r->WorldBounds();
+            lo = any ? vel::Vec2{std::min(lo.x, a.x), std::min(lo.y, a.y)} : a;
+            hi = any ? vel::Vec2{std::max(hi.x, b.x), std::max(hi.y, b.y)} : b;
+            any = true;
+        }
+        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i));
+    };
+    visit(root);
+    return any;
+}
+
+}  // namespace
+
+void GameController::MoveTextBoxTo(vel::Vec2 worldTop) {
+    if (!rectName) return;
+    // Through the anchored position, so layout keeps the move. The box's pivot
+    // may be anywhere: its top edge is what goes to `worldTop`.
+    vel::ui::RectTransform& box = *rectName;
+    box.EnsureLayout();
+    const float top = box.GetWorldCorners()[1].y;
+    const vel::Vec2 pivotWorld = box.node().transform().position().xy();
+    const vel::Vec2 target{worldTop.x, pivotWorld.y + (worldTop.y - top)};
+    vel::Node* parent = box.node().parent();
+    const vel::Vec2 inParent = parent ? parent->transform().InverseTransformPoint(target) : target;
+    const vel::Vec2 now = box.node().transform().localPosition().xy();
+    box.SetAnchoredPosition(box.anchoredPosition() + (inParent - now));
+    box.EnsureLayout();
+}
+
 void GameController::moveObjectWin() {
     if (rectName && recMove) {
         // Through the anchored position, so layout keeps the move.
@@ -312,8 +351,30 @@ void GameController::moveObjectWin() {
         box.EnsureLayout();
     }
     if (!currentWrapperObj || !rectName) return;
+    vel::Transform& wrapper = currentWrapperObj->node().transform();
     const float y0 = rectName->GetWorldCorners()[0].y;
-    currentWrapperObj->node().transform().SetPosition({0, y0 + 1.5f, 0});
+    wrapper.SetPosition({0, y0 + 1.5f, 0});
+
+    // The message must not cover the bouquet (the cone, a pot): lift the
+    // bouquet until its lowest picture clears the box's top edge.
+    vel::Vec2 lo, hi;
+    if (!PictureBounds(currentWrapperObj->node(), lo, hi)) return;
+    const float boxTop = rectName->GetWorldCorners()[1].y;
+    float lift = std::max(0.0f, boxTop + kMessageClearance - lo.y);
+    // A bouquet too tall for the room above the box keeps to the top of the
+    // picture, and the box goes under it as far as the picture allows.
+    if (const vel::Camera* cam = cameraMain.Get()) {
+        const float viewTop = cam->transform().position().y + cam->orthographicSize;
+        const float viewBottom = cam->transform().position().y - cam->orthographicSize;
+        if (hi.y + lift > viewTop - kMessageClearance) {
+            lift = viewTop - kMessageClearance - hi.y;
+            const float boxHeight = boxTop - y0;
+            const float wantTop = std::max(lo.y + lift - kMessageClearance, viewBottom + kMessageClearance + boxHeight);
+            const auto corners = rectName->GetWorldCorners();
+            MoveTextBoxTo({(corners[1].x + corners[2].x) * 0.5f, wantTop});
+        }
+    }
+    wrapper.SetPosition(wrapper.position() + vel::Vec3{0, lift, 0});
 }
 
 // ---------------------------------------------------------------- touch

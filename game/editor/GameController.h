@@ -114,8 +114,14 @@ public:
 
     void EnableBackgroundObject(bool isEnable);
     void EnableObjectController(bool isEnable);
-    // "Done": the text box to `recMove`, the wrapper (and all on it) above it.
+    // "Done": the text box to `recMove`, the wrapper (and all on it) above it:
+    // at x 0 and 1.5 units over the box's bottom edge, then lifted until every
+    // picture of the bouquet clears the box's top edge by kMessageClearance.
+    // A bouquet that would then leave the camera's view at the top keeps that
+    // clearance from the top instead, and the box goes under it (never out of
+    // the view's bottom).
     void moveObjectWin();
+    static constexpr float kMessageClearance = 0.3f;  // world units between the message and the bouquet
     void setNameBg(const std::string& name) { nameBG = name; }
     void SetOrderTabGroup(::OrderTabGroup* group);
     // Whether the pointer is over a UI element (or something drawn over the game takes it).
@@ -136,4 +142,6 @@ private:
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);
     void TouchSelection();
+    // Moves the message box so its top edge's middle is at `worldTop`.
+    void MoveTextBoxTo(vel::Vec2 worldTop);
 };

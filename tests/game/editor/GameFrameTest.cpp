@@ -126,7 +126,10 @@ TEST_F(GameFrameTest, DoneHidesTheScreenAndTheGizmoAndLaysTheBouquetOut) {
     engine.Step();
     EXPECT_FALSE(frame->node().activeSelf());  // no hide animation: hidden at once
     EXPECT_FALSE(gizmo->IsShown());
-    EXPECT_NEAR(startWrapper->node().transform().position().y, game->rectName->GetWorldCorners()[0].y + 1.5f, 1e-4f);
+    // Laid out: the wrapper centred, its picture clear above the message.
+    EXPECT_NEAR(startWrapper->node().transform().position().x, 0, 1e-4f);
+    EXPECT_GE(startWrapper->SpriteRenderer()->WorldBounds().first.y,
+              game->rectName->GetWorldCorners()[1].y + GameController::kMessageClearance - 1e-4f);
 }
 
 TEST(LevelManagerTest, TheFirstKeeperStaysAndALaterOneRemovesItself) {
