@@ -22,11 +22,12 @@
 // Touch selection (every frame): on the frame the pointer goes down outside
 // the UI (no element on the "UI" layer under it, nothing blocking the
 // pointer), the hit boxes on the layer "InteractObj" under it are searched;
-// among those tagged "InteractObj" with a picture renderer the highest
-// sorting order wins (the first reported on ties) — except that a wrapper,
-// whose box spans the whole bouquet, is taken only when no flower, bow or
-// pot is under the touch; it is selected, starts following the pointer and
-// its strip tab is highlighted.
+// among those tagged "InteractObj" with a picture renderer the one drawn in
+// front wins: the later sorting layer first (flowers, then wrappers and pots,
+// then bows), then the higher sorting order (the first reported on ties). A
+// wrapper ranks by the back-most of its pictures, its flap drawn behind the
+// flowers, so inside its box a flower, bow or pot is taken first. The winner
+// is selected, starts following the pointer and its strip tab is highlighted.
 //
 // Replacing a wrapper, bow or pot puts the replacement at the end of the
 // object list and its (empty) message entry at the end of the message, so
