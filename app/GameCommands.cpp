@@ -1,11 +1,17 @@
 #include "app/GameCommands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
+#include "game/core/DataManager.h"
 #include "game/desktop/BouquetRender.h"
 #endif
 
@@ -13,10 +19,32 @@ namespace {
 constexpr const char* kListScene = "CommandLine";  // an empty scene: list needs only the catalogue
 }
 
-vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed) {
+CommandDataFolder::CommandDataFolder(const vel::CommandLineResult& parsed) {
+    if (parsed.action != vel::CommandLineResult::Action::Run ||
+        parsed.command == vel::CommandLineResult::Command::Play || !parsed.options.dataDir.empty())
+        return;
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "velumbra-command-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "velumbra: no private data folder could be made in %s: %s\n",
+                     std::filesystem::path(pattern).parent_path().c_str(), std::strerror(errno));
+        ok_ = false;
+        return;
+    }
+    path_ = pattern;
+}
+
+CommandDataFolder::~CommandDataFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed, const CommandDataFolder& data) {
     vel::AppOptions options = parsed.options;
     using Command = vel::CommandLineResult::Command;
     if (parsed.command == Command::Play) return options;
+    if (!data.path().empty()) options.dataDir = data.path();
     options.headless = true;
     options.script.clear();
     options.ads = vel::AdsMode::NoFill;  // nothing stands over the result screen
@@ -28,6 +56,9 @@ bool SetUpGameCommand(vel::Application& app, const vel::CommandLineResult& parse
     using Command = vel::CommandLineResult::Command;
     if (parsed.command == Command::Play) return true;
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
+    app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
+        engine.SetService(std::make_unique<DataManager::NotALaunch>());
+    });
     if (parsed.command == Command::List) {
         app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
             engine.scenes().Register(kListScene, [](vel::Scene&) {});

@@ -7,8 +7,33 @@
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
 
+// render and list are not the player's launches: they never raise the
+// player record's launch count, and without --data-dir they run on a private
+// temporary data folder (CommandDataFolder), never the player's own.
+
+#include <filesystem>
+
+// The private data folder of a render or list run without --data-dir: made
+// when constructed, removed with everything in it when destroyed. Plain play
+// and a given --data-dir make none (path() is empty). ok() is false when the
+// folder could not be made (said on stderr): the command must not run then.
+class CommandDataFolder {
+public:
+    explicit CommandDataFolder(const vel::CommandLineResult& parsed);
+    ~CommandDataFolder();
+    CommandDataFolder(const CommandDataFolder&) = delete;
+    CommandDataFolder& operator=(const CommandDataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    bool ok() const { return ok_; }
+
+private:
+    std::filesystem::path path_;
+    bool ok_ = true;
+};
+
 // Adjusts the options for the command and sets the application's driver;
 // false (said on stderr) when this build cannot run the command.
 bool SetUpGameCommand(vel::Application& app, const vel::CommandLineResult& parsed);
-// The options a command runs with (headless, its first scene, no ads).
-vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed);
+// The options a command runs with (headless, its first scene, no ads, the
+// private data folder when one was made).
+vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed, const CommandDataFolder& data);

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
             return 2;
         case vel::CommandLineResult::Action::Run: break;
     }
-    vel::Application app(GameCommandOptions(parsed));
+    const CommandDataFolder commandData(parsed);
+    if (!commandData.ok()) return 1;
+    vel::Application app(GameCommandOptions(parsed, commandData));
     if (!SetUpGameCommand(app, parsed)) return 1;
     // Scripts switch what the platform simulates ("network on|off") through these hooks;
     // the platform connects them when it is installed.

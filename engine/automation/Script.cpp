@@ -104,9 +104,11 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
         const std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         ++lineNo;
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        // A comment is known by its first mark, before any quote in it is read as one.
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
         std::string why;
         if (!Tokenize(line, args, why)) return fail(why);
-        if (args.empty() || args[0].starts_with("#")) continue;
         auto it = Shapes().find(args[0]);
         if (it == Shapes().end()) return fail("unknown command '" + args[0] + "'");
         const Shape& shape = it->second;

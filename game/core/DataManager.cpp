@@ -21,6 +21,7 @@ void DataManager::OnAwake() {
 void DataManager::OnFirstFrame() {
     LoadData();
     LoadItemData();
+    if (vel::Engine::Get().Service<NotALaunch>()) return;
     int32_t& launches = PlayerData().TimeOpenApp;
     if (launches < std::numeric_limits<int32_t>::max())
         launches += 1;

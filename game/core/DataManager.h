@@ -7,7 +7,8 @@
 //   the compact JSON of PlayerData. It is loaded on the first request
 //   (PlayerData()) or at the store's first frame, whichever comes first; the
 //   first frame always reads the file again, then loads the items and adds 1
-//   to TimeOpenApp (which stays at its highest value, logged, rather than wrap).
+//   to TimeOpenApp (which stays at its highest value, logged, rather than wrap)
+//   unless the engine has the NotALaunch service.
 // - It is written only when the application is paused (not on resume) and
 //   when it quits. Writes are atomic: a crash mid-save leaves the old file.
 // - A missing file gives a new record (logged "[DATA] Read file no found.").
@@ -43,6 +44,11 @@
 
 class DataManager : public Singleton<DataManager> {
 public:
+    // An engine service set by runs that are not the player's launches (the
+    // command line's render and list): the first frame reads the record as
+    // always but does not add to TimeOpenApp.
+    struct NotALaunch {};
+
     static constexpr const char* FILE_DATA_NAME = "GameData.dat";
     static constexpr const char* ITEMS_PATH = "Items";
 

@@ -137,7 +137,8 @@ void PhysicalKeyboard::Up(Press& press, bool click) {
     vel::ui::PointerEventData e = TapAt(*key);
     for (size_t i = 0; i < key->node().componentCount(); ++i)
         if (auto* h = dynamic_cast<vel::ui::PointerUpHandler*>(key->node().component(i))) h->OnPointerUp(e);
-    if (click && !press.clicked)
+    // A hold that repeated takes its click back in its pointer-up (HoldDeleteKey).
+    if (click && !press.clicked && e.eligibleForClick)
         for (size_t i = 0; i < key->node().componentCount(); ++i)
             if (auto* h = dynamic_cast<vel::ui::PointerClickHandler*>(key->node().component(i))) h->OnPointerClick(e);
 }
@@ -172,16 +173,36 @@ void PhysicalKeyboard::OnFrame() {
         ReleaseAll(false);
         return;
     }
+    // A space or a line break can come both as a key and as text (a window sends
+    // both for one press); the key event stands for the first such character.
+    bool spaceKeyed = false, breakKeyed = false;
     for (const FixedBinding& b : kFixed) {
         if (!input.KeyWentDown(b.physical)) continue;
+        const std::string_view node = b.node;
+        spaceKeyed = spaceKeyed || node == "KeySpace";
+        breakKeyed = breakKeyed || node == "KeyEnter";
         if (KeyboardButtonController* key = FixedKey(*keyboard, b.node))
             if (key->node().activeInHierarchy()) Down(*key, b.physical, false);
     }
-    for (const std::string& ch : Characters(input.textThisFrame())) {
-        if (ch == " " || static_cast<unsigned char>(ch[0]) < 0x20) continue;  // the space key has its own binding
-        KeyboardButtonController* key = KeyFor(*keyboard, ch);
-        if (!key) continue;
-        ShowPageOf(*keyboard, *key);
-        if (key->node().activeInHierarchy()) Down(*key, {}, true);
+    const std::vector<std::string> typed = Characters(input.textThisFrame());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const std::string& ch = typed[i];
+        KeyboardButtonController* key = nullptr;
+        if (ch == " " || ch == "\n" || ch == "\r") {
+            // Text of its own (an input method, a paste, a script) presses the fixed key.
+            bool& keyed = ch == " " ? spaceKeyed : breakKeyed;
+            if (ch == "\r" && i + 1 < typed.size() && typed[i + 1] == "\n") continue;  // "\r\n" is one break
+            if (keyed) {
+                keyed = false;
+                continue;
+            }
+            key = FixedKey(*keyboard, ch == " " ? "KeySpace" : "KeyEnter");
+        } else if (static_cast<unsigned char>(ch[0]) < 0x20) {
+            continue;  // other control characters have no key
+        } else {
+            key = KeyFor(*keyboard, ch);
+            if (key) ShowPageOf(*keyboard, *key);
+        }
+        if (key && key->node().activeInHierarchy()) Down(*key, {}, true);
     }
 }

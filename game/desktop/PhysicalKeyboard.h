@@ -7,6 +7,11 @@
 // - Backspace presses the delete key for as long as it is held (so holding
 //   it repeats as holding the key does), Return / Enter the line-break key,
 //   Space the space key.
+// - A space or a line break ("\n", "\r" or "\r\n") arriving as text (an
+//   input method, a paste, a script's text "a b") presses the space or the
+//   line-break key in its place among the characters; when the Space or
+//   Return key event arrives in the same frame it stands for the first one,
+//   so a window that sends both for one press types it once.
 // - Nothing happens without a game screen, while a text field has the focus
 //   (the debug console's filter), while the keyboard is not shown, or while
 //   something covers it (a result screen, a settings or warning panel, a

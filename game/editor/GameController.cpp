@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -24,6 +28,23 @@
 namespace {
 
 bool IsBlank(const std::string& entry) { return entry == " " || entry == "\n"; }
+
+std::pair<int, int> RankOf(const vel::SpriteRenderer& r) {
+    return {vel::SortingLayers::OrderOf(r.sortingLayerName), r.sortingOrder};
+}
+
+// Where a touched object stands in the drawing: (sorting layer, order). A
+// wrapper's box also holds its back flap, drawn behind the flowers, so it
+// ranks by the back-most of its two pictures: inside the cone a flower, bow
+// or pot is taken first, and the wrapper only where nothing else is.
+std::pair<int, int> TouchRank(const ObjectBase& object) {
+    const vel::SpriteRenderer* main = object.SpriteRenderer();
+    std::pair<int, int> rank = main ? RankOf(*main) : std::pair<int, int>{INT_MIN, INT_MIN};
+    if (const auto* wrapper = dynamic_cast<const Wrapper*>(&object))
+        if (const vel::SpriteRenderer* flap = wrapper->topSpriteRenderer.Get(); flap && flap->sprite)
+            rank = std::min(rank, RankOf(*flap));
+    return rank;
+}
 
 float RandomTilt() {
     // Uniform over [-30, 30], both ends included.
@@ -281,6 +302,43 @@ void GameController::EnableObjectController(bool isEnable) {
     if (objectController) objectController->node().SetActive(isEnable);
 }
 
+namespace {
+
+// World bounds of every picture drawn at or below `root`; false when none is.
+bool PictureBounds(vel::Node& root, vel::Vec2& lo, vel::Vec2& hi) {
+    bool any = false;
+    std::function<void(vel::Node&)> visit = [&](vel::Node& n) {
+        if (!n.activeInHierarchy()) return;
+        if (const auto* r = n.GetComponent<vel::SpriteRenderer>(); r && r->enabled() && r->sprite) {
+            const auto [a, b] = r->WorldBounds();
+            lo = any ? vel::Vec2{std::min(lo.x, a.x), std::min(lo.y, a.y)} : a;
+            hi = any ? vel::Vec2{std::max(hi.x, b.x), std::max(hi.y, b.y)} : b;
+            any = true;
+        }
+        for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i));
+    };
+    visit(root);
+    return any;
+}
+
+}  // namespace
+
+void GameController::MoveTextBoxTo(vel::Vec2 worldTop) {
+    if (!rectName) return;
+    // Through the anchored position, so layout keeps the move. The box's pivot
+    // may be anywhere: its top edge is what goes to `worldTop`.
+    vel::ui::RectTransform& box = *rectName;
+    box.EnsureLayout();
+    const float top = box.GetWorldCorners()[1].y;
+    const vel::Vec2 pivotWorld = box.node().transform().position().xy();
+    const vel::Vec2 target{worldTop.x, pivotWorld.y + (worldTop.y - top)};
+    vel::Node* parent = box.node().parent();
+    const vel::Vec2 inParent = parent ? parent->transform().InverseTransformPoint(target) : target;
+    const vel::Vec2 now = box.node().transform().localPosition().xy();
+    box.SetAnchoredPosition(box.anchoredPosition() + (inParent - now));
+    box.EnsureLayout();
+}
+
 void GameController::moveObjectWin() {
     if (rectName && recMove) {
         // Through the anchored position, so layout keeps the move.
@@ -293,8 +351,30 @@ void GameController::moveObjectWin() {
         box.EnsureLayout();
     }
     if (!currentWrapperObj || !rectName) return;
+    vel::Transform& wrapper = currentWrapperObj->node().transform();
     const float y0 = rectName->GetWorldCorners()[0].y;
-    currentWrapperObj->node().transform().SetPosition({0, y0 + 1.5f, 0});
+    wrapper.SetPosition({0, y0 + 1.5f, 0});
+
+    // The message must not cover the bouquet (the cone, a pot): lift the
+    // bouquet until its lowest picture clears the box's top edge.
+    vel::Vec2 lo, hi;
+    if (!PictureBounds(currentWrapperObj->node(), lo, hi)) return;
+    const float boxTop = rectName->GetWorldCorners()[1].y;
+    float lift = std::max(0.0f, boxTop + kMessageClearance - lo.y);
+    // A bouquet too tall for the room above the box keeps to the top of the
+    // picture, and the box goes under it as far as the picture allows.
+    if (const vel::Camera* cam = cameraMain.Get()) {
+        const float viewTop = cam->transform().position().y + cam->orthographicSize;
+        const float viewBottom = cam->transform().position().y - cam->orthographicSize;
+        if (hi.y + lift > viewTop - kMessageClearance) {
+            lift = viewTop - kMessageClearance - hi.y;
+            const float boxHeight = boxTop - y0;
+            const float wantTop = std::max(lo.y + lift - kMessageClearance, viewBottom + kMessageClearance + boxHeight);
+            const auto corners = rectName->GetWorldCorners();
+            MoveTextBoxTo({(corners[1].x + corners[2].x) * 0.5f, wantTop});
+        }
+    }
+    wrapper.SetPosition(wrapper.position() + vel::Vec3{0, lift, 0});
 }
 
 // ---------------------------------------------------------------- touch
@@ -317,22 +397,17 @@ void GameController::TouchSelection() {
     if (!cam) return;
     const vel::Vec2 world = cam->ScreenToWorldPoint({in.pointerPosition(), 0}).xy();
     const auto hits = vel::Physics2D::OverlapPointAll(world, static_cast<unsigned>(Constant::InteractObjLayerMask));
-    // A wrapper's box covers the whole bouquet: it is taken only when nothing
-    // else is under the touch. Otherwise the highest drawing order wins.
+    // The object drawn in front wins: drawing layer first, then drawing order.
     ObjectBase* best = nullptr;
-    bool bestIsWrapper = true;
-    int bestOrder = INT_MIN;
+    std::pair<int, int> bestRank{INT_MIN, INT_MIN};
     for (vel::HitBox2D* hit : hits) {
         vel::Node& n = hit->node();
         if (!n.CompareTag(Constant::InteractObjTag)) continue;
-        const auto* renderer = n.GetComponent<vel::SpriteRenderer>();
         auto* object = n.GetComponent<ObjectBase>();
-        if (!renderer || !object) continue;
-        const bool isWrapper = dynamic_cast<Wrapper*>(object) != nullptr;
-        if (isWrapper && !bestIsWrapper) continue;
-        if ((bestIsWrapper && !isWrapper) || renderer->sortingOrder > bestOrder) {
-            bestOrder = renderer->sortingOrder;
-            bestIsWrapper = isWrapper;
+        if (!object || !n.GetComponent<vel::SpriteRenderer>()) continue;
+        const std::pair<int, int> rank = TouchRank(*object);
+        if (!best || rank > bestRank) {
+            bestRank = rank;
             best = object;
         }
     }

@@ -22,11 +22,12 @@
 // Touch selection (every frame): on the frame the pointer goes down outside
 // the UI (no element on the "UI" layer under it, nothing blocking the
 // pointer), the hit boxes on the layer "InteractObj" under it are searched;
-// among those tagged "InteractObj" with a picture renderer the highest
-// sorting order wins (the first reported on ties) — except that a wrapper,
-// whose box spans the whole bouquet, is taken only when no flower, bow or
-// pot is under the touch; it is selected, starts following the pointer and
-// its strip tab is highlighted.
+// among those tagged "InteractObj" with a picture renderer the one drawn in
+// front wins: the later sorting layer first (flowers, then wrappers and pots,
+// then bows), then the higher sorting order (the first reported on ties). A
+// wrapper ranks by the back-most of its pictures, its flap drawn behind the
+// flowers, so inside its box a flower, bow or pot is taken first. The winner
+// is selected, starts following the pointer and its strip tab is highlighted.
 //
 // Replacing a wrapper, bow or pot puts the replacement at the end of the
 // object list and its (empty) message entry at the end of the message, so
@@ -114,8 +115,14 @@ public:
 
     void EnableBackgroundObject(bool isEnable);
     void EnableObjectController(bool isEnable);
-    // "Done": the text box to `recMove`, the wrapper (and all on it) above it.
+    // "Done": the text box to `recMove`, the wrapper (and all on it) above it:
+    // at x 0 and 1.5 units over the box's bottom edge, then lifted until every
+    // picture of the bouquet clears the box's top edge by kMessageClearance.
+    // A bouquet that would then leave the camera's view at the top keeps that
+    // clearance from the top instead, and the box goes under it (never out of
+    // the view's bottom).
     void moveObjectWin();
+    static constexpr float kMessageClearance = 0.3f;  // world units between the message and the bouquet
     void setNameBg(const std::string& name) { nameBG = name; }
     void SetOrderTabGroup(::OrderTabGroup* group);
     // Whether the pointer is over a UI element (or something drawn over the game takes it).
@@ -136,4 +143,6 @@ private:
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);
     void TouchSelection();
+    // Moves the message box so its top edge's middle is at `worldTop`.
+    void MoveTextBoxTo(vel::Vec2 worldTop);
 };

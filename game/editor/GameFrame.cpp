@@ -43,11 +43,19 @@ void GameFrame::OnCreate() {
 void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     if (swapCameraBtn) swapCameraBtn->node().SetActive(false);
+    if (auto* mode = GameCameraModController::InScene()) ShowCameraMode(mode->IsCameraMode());
     if (adView) adView->Show(true);
 }
 
 void GameFrame::OnCameraModChange(bool isEnable) {
     if (swapCameraBtn) swapCameraBtn->node().SetActive(isEnable);
+    ShowCameraMode(isEnable);
+}
+
+// The camera button shows what it does next, whoever changed the mode (the
+// button itself, or a background pick that ended camera mode).
+void GameFrame::ShowCameraMode(bool isCameraMode) {
+    if (cameraImg) cameraImg->SetSprite(isCameraMode ? cameraOff : cameraOn);
 }
 
 void GameFrame::AskInterstitial() {
@@ -67,8 +75,7 @@ void GameFrame::OnSettingBtn() {
 void GameFrame::OnCameraBtn() {
     auto* mode = GameCameraModController::InScene();
     if (!mode) return;
-    const bool on = mode->HandleCameraBtn();
-    if (cameraImg) cameraImg->SetSprite(on ? cameraOff : cameraOn);
+    ShowCameraMode(mode->HandleCameraBtn());
 }
 
 void GameFrame::OnSwapCameraBtn() {

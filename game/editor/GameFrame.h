@@ -5,10 +5,11 @@
 // Holds a native advertisement view (`adView`).
 //
 // - Created: binds each button; registers OnCameraModChange with camera mode.
-// - OnShow: the panel's own show; the swap button hides; the ad view is
-//   asked to show its ad.
+// - OnShow: the panel's own show; the swap button hides; the camera button
+//   shows the mode; the ad view is asked to show its ad.
 // - Camera button: toggles camera mode; its image shows `cameraOff` while
-//   camera mode is on, `cameraOn` while off (only this button changes it).
+//   camera mode is on, `cameraOn` while off, whatever changed the mode (a
+//   background pick ends camera mode too: told through the change listener).
 //   The swap button shows exactly while camera mode is on.
 // - Text box button: toggles the bouquet controller's TextBoxCanvas; the
 //   image shows `textBoxOn` while the box is shown, `textBoxOff` while hidden.
@@ -60,4 +61,5 @@ public:
 
 private:
     static void AskInterstitial();
+    void ShowCameraMode(bool isCameraMode);
 };

@@ -13,12 +13,16 @@ void HoldDeleteKey::OnFirstFrame() {
 void HoldDeleteKey::OnPointerDown(vel::ui::PointerEventData&) {
     if (!IsActiveAndEnabled()) return;
     StopHolding();
+    repeated = false;
     isHolding = true;
     holdStartTime = vel::Time::time();
     holdRoutine = StartRoutine(HoldCheck());
 }
 
-void HoldDeleteKey::OnPointerUp(vel::ui::PointerEventData&) {
+void HoldDeleteKey::OnPointerUp(vel::ui::PointerEventData& e) {
+    // A press that repeated has done its deleting: its release is no click.
+    if (repeated) e.eligibleForClick = false;
+    repeated = false;
     isHolding = false;
     StopHolding();
 }
@@ -43,6 +47,7 @@ vel::Routine HoldDeleteKey::RepeatDelete() {
     float lastSoundTime = vel::Time::time();
     while (isHolding) {
         if (auto* key = keyboardButtonController.Get()) key->DeleteLetter();
+        repeated = true;
         const float now = vel::Time::time();
         if (now - lastSoundTime >= soundInterval) {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(tapSound, 1);

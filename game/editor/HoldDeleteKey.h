@@ -9,7 +9,9 @@
 //   first repeat is silent. Pointer up stops both routines at once.
 // - With the defaults, a 1 s hold deletes at about 0.5, 0.7 and 0.9 s, with
 //   the tap sound on the second and third; a tap shorter than 0.5 s repeats
-//   nothing. The key's own press action (its button) is separate.
+//   nothing. The key's own press action (its button) is separate: a tap
+//   clicks it once, and a press that repeated does not click on release
+//   (a 1 s hold removes three characters, not four).
 // - keyboardButtonController: the key driven; when not set, the
 //   KeyboardButtonController on the same node at the first frame. With none
 //   the component switches itself off.
@@ -45,4 +47,5 @@ private:
 
     vel::RoutineHandle holdRoutine;
     vel::RoutineHandle repeatRoutine;
+    bool repeated = false;  // the current press has deleted by repeating
 };

@@ -1,5 +1,7 @@
 #include "game/editor/KeyboardButtonController.h"
 
+#include <string_view>
+
 #include "engine/core/Node.h"
 #include "game/core/Logs.h"
 #include "game/core/SoundManager.h"
@@ -26,8 +28,16 @@ void KeyboardButtonController::SetKeyCode(KeyCodeGame code) {
     UpdateName();
 }
 
+bool KeyboardButtonController::IsSmallMark(const std::string& letter) {
+    return letter.size() == 1 && std::string_view(".,'`:;\"").find(letter[0]) != std::string_view::npos;
+}
+
 void KeyboardButtonController::SetLetter(const std::string& letter) {
-    if (auto* t = letterText.Get()) t->SetText(letter);
+    auto* t = letterText.Get();
+    if (!t) return;
+    if (letterFontSize <= 0) letterFontSize = t->fontSize();
+    t->SetFontSize(IsSmallMark(letter) ? letterFontSize * kMarkScale : letterFontSize);
+    t->SetText(letter);
 }
 
 std::string KeyboardButtonController::Letter() const {

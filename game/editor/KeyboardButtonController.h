@@ -15,6 +15,8 @@
 //   the key is created, ahead of the action).
 // - A character key's node is named "KeyButton_{code}" ("KeyButton_Q",
 //   "KeyButton_Special16") on its first frame and whenever its code is set.
+// - The small marks (. , ' ` : ; ") are drawn kMarkScale times the
+//   label's own size, so they read as well as a letter on the small card.
 // - Pictures: `sprite` and the icon are loaded from the entry's resource
 //   paths; an entry without an icon switches the icon image off. The icon is
 //   shown at its picture's own size (SetNativeSize); the key's layout scales
@@ -46,14 +48,18 @@ public:
     std::shared_ptr<vel::AudioClip> keyClickSound;
     std::shared_ptr<ObjectData> objectData;
     std::shared_ptr<vel::Sprite> sprite;  // the flower's stage picture; null: none yet
+    float letterFontSize = 0;  // letterText's own size, taken at the first SetLetter; 0: not yet
 
     bool IsFixedKey() const { return isFixedKey; }
     KeyCodeGame KeyCode() const { return keyCode; }
 
     // Stores the code and renames the key's node.
     void SetKeyCode(KeyCodeGame code);
-    // The character typed (the text of letterText).
+    // The character typed (the text of letterText), a small mark drawn larger.
     void SetLetter(const std::string& letter);
+    static constexpr float kMarkScale = 1.5f;
+    // Whether the character is one of the small marks drawn larger.
+    static bool IsSmallMark(const std::string& letter);
     // The current text of letterText ("" without a label).
     std::string Letter() const;
     // Stores the entry and refreshes the icon and the stage picture.

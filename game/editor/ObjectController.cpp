@@ -80,7 +80,13 @@ void ObjectController::ScaleObject() {
     const float d0 = std::hypot(originalMousePos.x - flowerScreenPoint.x, originalMousePos.y - flowerScreenPoint.y);
     // A press on the very centre has no distance to compare with.
     if (d0 <= 1e-4f) return;
-    targetObj->transform().SetLocalScale(originalFlowerScale * (d1 / d0));
+    vel::Vec3 scale = originalFlowerScale * (d1 / d0);
+    // Never down to nothing: an object at scale 0 has no size left to grab and
+    // no distance to scale it back up from.
+    auto atLeast = [](float v) { return std::fabs(v) >= kMinScale ? v : std::copysign(kMinScale, v); };
+    scale.x = atLeast(scale.x);
+    scale.y = atLeast(scale.y);
+    targetObj->transform().SetLocalScale(scale);
 }
 
 void ObjectController::RotateObject() {

@@ -17,8 +17,8 @@
 //   drag takes one step; on release both end.
 // - Drag: the grabbed point stays under the pointer (offset kept from the
 //   press). Scale: original scale × (pointer distance from the object's
-//   screen centre now / at the press); no limits (a press exactly on the
-//   centre leaves the scale alone). Rotate: by the angle the pointer turned
+//   screen centre now / at the press), never below kMinScale either way
+//   (a press exactly on the centre leaves the scale alone). Rotate: by the angle the pointer turned
 //   around that centre since the last step, about the screen axis.
 // - Mirror toggles flipX of the target's own renderer; delete asks the
 //   bouquet controller to remove object `id` with its message entry; put
@@ -41,6 +41,9 @@ class ObjectBase;
 
 class ObjectController : public vel::Component {
 public:
+    // The smallest scale the handle leaves an object at: small, and still
+    // something to grab and scale back up.
+    static constexpr float kMinScale = 0.1f;
     vel::Ref<vel::ui::RectTransform> objectCanvas;
     vel::Ref<vel::ui::Button> dragButton;
     vel::Ref<vel::ui::Button> destroyButton;

@@ -54,6 +54,7 @@ constexpr float kReferenceHeight = 1920;
 
 // Keyboard geometry (reference pixels): ten key columns, four rows.
 constexpr float kKeyW = 100, kKeyH = 80, kGap = 6;
+constexpr const char* kKeyCharacterFont = "DejaVu Sans";
 constexpr float kPitchX = kKeyW + kGap, kPitchY = kKeyH + kGap;
 constexpr float kKeysW = 10 * kKeyW + 9 * kGap;  // 1054
 constexpr float kKeysH = 4 * kKeyH + 3 * kGap;   // 338
@@ -187,13 +188,16 @@ KeyboardButtonController* MakeKeyCard(Node* parent, const std::string& name, flo
 }
 
 // A character key: its flower icon (shown at the icon's own size, in a
-// holder scaled to the card) and its character in the lower right corner.
+// holder scaled to the card) at the card's upper left and its character in
+// the lower right corner, both on the card's face (the key's rect less the
+// card picture's 2-unit edge and, below, its lip and shadow: 96 x 66 from
+// 2 units under the key's top).
 KeyboardButtonController* CharKey(Node* row, float x, float y, const KeyboardBuild& kb) {
     // Named by its code once the panel numbers its keys.
     KeyboardButtonController* key = MakeKeyCard(row, "KeyButton", x, y, kKeyW, false, kb);
     Node* holder = UiNode("IconHolder", &key->node());
-    PlaceCentre(holder, {-10, 4}, {128, 128});
-    holder->transform().SetLocalScale({0.54f, 0.54f, 1});
+    PlaceCentre(holder, {-18, 8}, {128, 128});
+    holder->transform().SetLocalScale({0.42f, 0.42f, 1});
     Node* icon = UiNode("iconImg", holder);
     PlaceCentre(icon, {0, 0}, {128, 128});
     auto* iconImg = icon->AddComponent<ui::Image>();
@@ -204,9 +208,11 @@ KeyboardButtonController* CharKey(Node* row, float x, float y, const KeyboardBui
     auto* rt = Rect(letter);
     rt->SetAnchors({1, 0}, {1, 0});
     rt->SetPivot({1, 0});
-    rt->SetAnchoredPosition({-7, 3});
+    rt->SetAnchoredPosition({-6, 14});
     rt->SetSizeDelta({44, 38});
-    key->letterText = AddLabel(letter, "", 30, kPlum, ui::TextAnchor::LowerRight);
+    // A sturdy face, so the small marks (. , ' ` : ;) read at the narrowest screen too.
+    key->letterText = AddLabel(letter, "", 32, kPlum, ui::TextAnchor::MiddleRight);
+    key->letterText->SetFont(kKeyCharacterFont);
     vel::Ref<KeyboardButtonController> ref(key);
     key->btn->onClick.AddListener([ref] {
         if (auto* k = ref.Get()) k->AddLetter();

@@ -239,15 +239,15 @@ Node* BuildHomeFrame(Node* parent) {
 struct Continent {
     const char* name;
     const char* flowers;
-    const char* icon;  // a flower of the garden set
+    const char* icon;  // its two flowers, those the caption names
 };
 constexpr Continent kContinents[kContinentCount] = {
-    {"Africa", "Proteas and daisies", "Sprites/Icons/Flowers/Theme1/Flower_1_A"},
-    {"Asia", "Blossoms and lilies", "Sprites/Icons/Flowers/Theme1/Flower_1_S"},
-    {"Europe", "Roses and tulips", "Sprites/Icons/Flowers/Theme1/Flower_1_D"},
-    {"North America", "Asters and sunflowers", "Sprites/Icons/Flowers/Theme1/Flower_1_F"},
-    {"South America", "Dahlias and orchids", "Sprites/Icons/Flowers/Theme1/Flower_1_G"},
-    {"Oceania", "Bells and wattle", "Sprites/Icons/Flowers/Theme1/Flower_1_H"},
+    {"Africa", "Gerberas and daisies", "Sprites/Continents/Continent_Africa"},
+    {"Asia", "Blossoms and lilies", "Sprites/Continents/Continent_Asia"},
+    {"Europe", "Roses and tulips", "Sprites/Continents/Continent_Europe"},
+    {"North America", "Asters and sunflowers", "Sprites/Continents/Continent_NorthAmerica"},
+    {"South America", "Dahlias and cosmos", "Sprites/Continents/Continent_SouthAmerica"},
+    {"Oceania", "Bells and wattle", "Sprites/Continents/Continent_Oceania"},
 };
 
 TabMember* ContinentCard(Node* content, int index) {

@@ -273,7 +273,8 @@ void BuildGameScene(vel::Scene&) {
     fit->box = boxRect;
     fit->label = text;
     Node* move = UiNode("recMove", playNode);
-    auto* moveRect = Place(move, {0, -1090}, {900, 150}, {0.5f, 1});
+    // Low enough that the bouquet above it sits in the middle of the picture.
+    auto* moveRect = Place(move, {0, -1300}, {900, 150}, {0.5f, 1});
     moveRect->SetPivot({0.5f, 1});
 
     ObjectController* gizmo = BuildGizmo();

@@ -38,6 +38,7 @@ expect("kb-covered.json", "Hi a\n2", [H, I, A, TWO], panel_open=True)
 expect("kb-back.json", "Hi a\n2b", [H, I, A, TWO, B])
 expect("kb-leave.json", "Hi a\n2b", [H, I, A, TWO, B], panel_open=True)
 expect("kb-stay.json", "Hi a\n2bc", [H, I, A, TWO, B, "Flower_1_C"])
+expect("kb-text.json", "Hi a\n2bcd e", [H, I, A, TWO, B, "Flower_1_C", "Flower_1_D", "Flower_1_E"])
 for f in failures:
     print("e2e: " + f)
 sys.exit(1 if failures else 0)

@@ -96,15 +96,21 @@ tabs = [n for p, n in nodes(final) if n["name"] == "OrderTab" and n["active"]]
 check(len(tabs) == 4, f"{len(tabs)} strip tabs for 4 objects")
 check(node(final, "/ObjectController")["active"], "the gizmo is hidden while an object is selected")
 
-# Done: the message box at its result place, the wrapper 1.5 units above its bottom edge, editor hidden.
+# Done: the message box at its result place, the wrapper centred with every picture of the
+# bouquet (cone, pot, flowers) clear above the box (0.3 units, 30 px), editor hidden.
 done = load("editor-done.json")
 box = node(done, "/rectName")
 target = node(done, "/recMove")
 check(box and target and box["rect"][1] == target["rect"][1], "the message box did not move to recMove")
 if box:
-    y0 = (960 - (box["rect"][1] + box["rect"][3])) / 100
     w = stage(done).get("Wrapper_1", {})
-    check(w and abs(w["x"]) < 1e-3 and abs(w["y"] - (y0 + 1.5)) < 1e-3, f"wrapper after Done at {w.get('y')}")
+    check(w and abs(w["x"]) < 1e-3, f"wrapper after Done at x {w.get('x')}")
+    drawn = [(p, n["rect"]) for p, n in nodes(done)
+             if p.startswith("/Stage/") and "BackgroundObj" not in p and n["active"] and n.get("picture") and n.get("rect")]
+    check(drawn, "no picture of the bouquet in the dump after Done")
+    for p, r in drawn:
+        check(r[1] + r[3] <= box["rect"][1] - 30 + 1, f"{p} reaches down to {r[1] + r[3]}, the message starts at {box['rect'][1]}")
+        check(r[1] >= 0, f"{p} leaves the picture at the top ({r[1]})")
 check(not node(done, "/ObjectController")["active"], "the gizmo shows after Done")
 check(not node(done, "/GameFrame")["active"], "the game screen shows after Done")
 

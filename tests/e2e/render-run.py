@@ -12,6 +12,7 @@ listed), a character without a key (exit 2, its position), and `list`.
 Prints "e2e: render passed" on success.
 """
 import glob
+import json
 import os
 import shutil
 import subprocess
@@ -75,6 +76,34 @@ def run(args, cwd, env):
     return subprocess.run(args, cwd=cwd, env=env, capture_output=True, text=True, timeout=240)
 
 
+def not_a_launch(binary, work, env):
+    """render and list are no launch: without --data-dir they leave nothing in the player's
+    folder (nor their private one behind), and a given folder keeps its launch count."""
+    home, tmp = os.path.join(work, "home"), os.path.join(work, "tmp")
+    os.makedirs(home)
+    os.makedirs(tmp)
+    quiet = dict(env, HOME=home, XDG_DATA_HOME=os.path.join(home, "share"), TMPDIR=tmp)
+    commands = [["render", "--text", "Hi", "--out", os.path.join(work, "quiet.png")], ["list"]]
+    for args in commands:
+        done = run([binary] + args, work, quiet)
+        if done.returncode != 0:
+            fail(f"{args[0]} without --data-dir exited with {done.returncode}: {done.stderr.strip()[-300:]}")
+        left = [os.path.join(d, n) for d, dirs, files in os.walk(home) for n in dirs + files] + os.listdir(tmp)
+        if left:
+            fail(f"{args[0]} without --data-dir left {left}")
+    record = os.path.join(work, "render", "data", "GameData.dat")
+    with open(record, "w") as f:
+        f.write('{"level":2,"TimeOpenApp":3,"RateGame":false,"eventory":[],"isTutorial":true}')
+    for args in commands:
+        done = run([binary] + args + ["--data-dir", "render/data"], work, quiet)
+        if done.returncode != 0:
+            fail(f"{args[0]} --data-dir exited with {done.returncode}")
+        with open(record) as f:
+            launches = json.load(f).get("TimeOpenApp")
+        if launches != 3:
+            fail(f"{args[0]} counted as a launch: TimeOpenApp went from 3 to {launches}")
+
+
 def main():
     binary, script = sys.argv[1], sys.argv[2]
     env = dict(os.environ, VELUMBRA_SEED="7")
@@ -121,6 +150,7 @@ def main():
         if listed.returncode != 0 or [l.split(":")[0] for l in lines] != ["wrapper", "bow", "pot", "background"] \
                 or "Bow_0" not in lines[1]:
             fail(f"list printed {lines}")
+        not_a_launch(binary, work, env)
         print("e2e: render passed")
     finally:
         shutil.rmtree(work, ignore_errors=True)

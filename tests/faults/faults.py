@@ -88,15 +88,37 @@ def preexec(file_limit=None, as_nobody=False):
     return setup
 
 
+def program_for_nobody(binary, work):
+    """The program and its assets copied into the work folder, which "nobody" can enter: the
+    build tree may sit in a folder only its owner can (a home folder of mode 700). Returns
+    the copied binary and the environment naming the copied assets."""
+    here = os.path.join(work, ".program")
+    copied = os.path.join(here, "app", os.path.basename(binary))
+    assets = os.path.join(here, "assets")
+    if not os.path.exists(copied):
+        os.makedirs(os.path.dirname(copied))
+        shutil.copy2(binary, copied)
+        source = os.environ.get("VELUMBRA_ASSETS") or os.path.join(os.path.dirname(os.path.dirname(binary)), "assets")
+        shutil.copytree(source, assets)
+        for root, dirs, files in os.walk(here):
+            os.chmod(root, 0o755)
+            for name in files:
+                os.chmod(os.path.join(root, name), 0o755 if os.path.join(root, name) == copied else 0o644)
+    return copied, dict(os.environ, VELUMBRA_ASSETS=assets)
+
+
 def run_game(binary, work, script_text, extra=(), file_limit=None, as_nobody=False, timeout=180,
              script_name="script.txt", data=None, pictures=None):
     """Runs a script to its end; the log comes back (stderr when a file limit is set)."""
     with open(os.path.join(work, script_name), "w") as f:
         f.write(script_text)
     log_to_file = file_limit is None
+    env = None
+    if as_nobody:
+        binary, env = program_for_nobody(binary, work)
     command = game_command(binary, work, script_name, extra, log_to_file, data, pictures)
     try:
-        done = subprocess.run(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        done = subprocess.run(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env,
                               timeout=timeout, preexec_fn=preexec(file_limit, as_nobody))
     except subprocess.TimeoutExpired:
         raise Failure("the game did not finish %s within %d s" % (script_name, timeout))

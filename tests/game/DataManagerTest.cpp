@@ -108,6 +108,37 @@ TEST(DataManager, RecordRequestedBeforeTheFirstFrameIsLoadedThenReloadedAtStart)
     EXPECT_TRUE(p.eventory.empty());
 }
 
+// A run that is not a launch (the command line's render and list) reads the
+// record but never counts itself, whatever the count was; a launch does.
+struct CountCase {
+    bool notALaunch;
+    int before;  // -1: no save file yet
+    int after;
+};
+class LaunchCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(LaunchCount, OnlyALaunchAddsToTimeOpenApp) {
+    const CountCase& c = GetParam();
+    TempDir data;
+    if (c.before >= 0)
+        WriteText(data / "GameData.dat", R"({"level":2,"TimeOpenApp":)" + std::to_string(c.before) + "}");
+    Launch run(data);
+    if (c.notALaunch) run.engine.SetService(std::make_unique<DataManager::NotALaunch>());
+    run.engine.Step();
+    EXPECT_EQ(run.manager->PlayerData().TimeOpenApp, c.after);
+    if (c.before >= 0) {
+        EXPECT_EQ(run.manager->PlayerData().level, 2) << "the record itself was read";
+    }
+    run.engine.SendAppQuit();
+    if (c.before >= 0 || !c.notALaunch) {
+        const std::string saved = ReadText(data / "GameData.dat");
+        EXPECT_NE(saved.find("\"TimeOpenApp\":" + std::to_string(c.after) + ","), std::string::npos) << saved;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Runs, LaunchCount,
+                         ::testing::Values(CountCase{false, -1, 1}, CountCase{false, 0, 1}, CountCase{false, 3, 4},
+                                           CountCase{true, -1, 0}, CountCase{true, 0, 0}, CountCase{true, 3, 3}));
+
 TEST(DataManager, MissingFieldsTakeTheNewRecordsValues) {
     TempDir data;
     WriteText(data / "GameData.dat", R"({"TimeOpenApp":2})");

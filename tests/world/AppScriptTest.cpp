@@ -70,6 +70,26 @@ TEST(ScriptParse, EveryCommand_WithItsArguments) {
     EXPECT_EQ(c[18].line, 21);
 }
 
+TEST(ScriptParse, CommentLines_AreSkippedWhateverTheyHold) {
+    // Each comment sits between two commands; none of its marks is read as a quote or a word.
+    const char* comments[] = {
+        "# a button \"shareBtn\".",
+        "# an open quote \" never closed",
+        "   \t# indented, with \"a\"b",
+        "#\"",
+        "# text \"a b\" typed as words",
+    };
+    for (const char* comment : comments) {
+        const std::string text = std::string("frames 1\n") + comment + "\ntap 1 2\n";
+        std::string error;
+        auto s = Script::Parse(text, &error);
+        ASSERT_TRUE(s) << comment << ": " << error;
+        ASSERT_EQ(s->commands.size(), 2u) << comment;
+        EXPECT_EQ(s->commands[1].op, Op::Tap) << comment;
+        EXPECT_EQ(s->commands[1].line, 3) << comment;
+    }
+}
+
 TEST(ScriptParse, MalformedLines_StopWithTheLineNumber) {
     struct Case {
         const char* text;

@@ -5,8 +5,6 @@
 
 namespace assetgen {
 
-namespace {
-
 // Renders the bloom on its own layer and lays it on the canvas with a soft
 // drop shadow, so that blooms stand out from what is behind them.
 void BloomWithShadow(Canvas& canvas, const FlowerDesign& design, double cx, double cy, double r, double tilt) {
@@ -28,8 +26,6 @@ void BloomWithShadow(Canvas& canvas, const FlowerDesign& design, double cx, doub
   cairo_paint(cr);
   cairo_restore(cr);
 }
-
-}  // namespace
 
 void DrawStageFlower(Canvas& canvas, const FlowerDesign& design) {
   cairo_t* cr = canvas.cr();

@@ -57,6 +57,9 @@ constexpr int kStageW = 256;
 constexpr int kStageH = 384;
 constexpr int kIconSize = 128;
 void DrawStageFlower(Canvas& canvas, const FlowerDesign& design);
+// Draws the bloom centred on (cx, cy) in a circle of radius r, turned by
+// `tilt` radians, over a soft drop shadow.
+void BloomWithShadow(Canvas& canvas, const FlowerDesign& design, double cx, double cy, double r, double tilt);
 void DrawIconFlower(Canvas& canvas, const FlowerDesign& design);
 
 }  // namespace assetgen

@@ -9,6 +9,7 @@
 namespace assetgen {
 
 void GenerateFlowers(AssetWriter& out, CatalogueModel& catalogue);
+void GenerateContinents(AssetWriter& out);
 void GenerateWrappers(AssetWriter& out, CatalogueModel& catalogue);
 void GenerateBowsAndPots(AssetWriter& out, CatalogueModel& catalogue);
 void GenerateBackgrounds(AssetWriter& out, CatalogueModel& catalogue);

@@ -110,10 +110,13 @@ void Keys(AssetWriter& out) {
                           {"Key_Pressed", Hex(0xFDE3EA), Hex(0xF3C6D4), 2, 5},
                           {"Key_Function", Hex(0xE8DEF7), Hex(0xC9B8E8), 7, 0},
                           {"Key_Function_Pressed", Hex(0xD9CBF2), Hex(0xBBA7E0), 2, 5}};
+  // The card fills its picture but for a 2 px edge and, below, its lip and
+  // shadow: laid into a key's rect it fills the key, so the flower and the
+  // character placed in the key sit on the card.
   for (const auto& k : keys) {
     Canvas c(112, 128);
-    Raised(c, 8, 8 + k.dy, 96, 104, 24, k.face, k.lip, k.lipH, false);
-    out.Picture(std::string("Sprites/UI/") + k.name, c, Sliced(34, 40, 34, 34), "UI");
+    Raised(c, 2, 2 + k.dy, 108, 114, 24, k.face, k.lip, k.lipH, false);
+    out.Picture(std::string("Sprites/UI/") + k.name, c, Sliced(28, 40, 28, 30), "UI");
   }
   {  // The keyboard's tray.
     Canvas c(128, 128);

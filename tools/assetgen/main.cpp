@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
       }
     };
     run("flowers", [&] { assetgen::GenerateFlowers(writer, catalogue); });
+    run("continents", [&] { assetgen::GenerateContinents(writer); });
     run("wrappers", [&] { assetgen::GenerateWrappers(writer, catalogue); });
     run("bows, pots", [&] { assetgen::GenerateBowsAndPots(writer, catalogue); });
     run("backgrounds", [&] { assetgen::GenerateBackgrounds(writer, catalogue); });

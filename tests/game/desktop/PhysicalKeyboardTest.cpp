@@ -87,6 +87,37 @@ TEST_F(PhysicalKeyboardTest, TypingPressesTheKeysOfEveryPageAndBackspaceDeletesO
     EXPECT_EQ(s.Message(), "Hi \n");
 }
 
+// A key event and the text of one frame, and the message they type: a space
+// or a line break that comes as text presses its key, once even when the key
+// event comes with it.
+struct BlankCase {
+    const char* key;  // pressed in the same frame as the text; "" none
+    const char* text;
+    const char* message;
+};
+class TypedBlanks : public PhysicalKeyboardTest, public ::testing::WithParamInterface<BlankCase> {};
+
+TEST_P(TypedBlanks, ASpaceOrLineBreakAsTextPressesItsKeyOnce) {
+    const BlankCase& c = GetParam();
+    const size_t before = Flowers();
+    if (*c.key) Input::Get().KeyDown(c.key);
+    Input::Get().Text(c.text);
+    s.Step();
+    if (*c.key) Input::Get().KeyUp(c.key);
+    s.Step(2);
+    EXPECT_EQ(s.Message(), c.message);
+    size_t marks = 0;
+    for (const std::string& ch : PhysicalKeyboard::Characters(c.message)) marks += ch != " " && ch != "\n";
+    EXPECT_EQ(Flowers(), before + marks) << "a flower for each character, none for a blank";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Frames, TypedBlanks,
+    ::testing::Values(BlankCase{"", "a b", "a b"}, BlankCase{"", "a\nb", "a\nb"}, BlankCase{"", "a\r\nb", "a\nb"},
+                      BlankCase{"", "a\rb", "a\nb"}, BlankCase{"", "  ", "  "}, BlankCase{"", "a\tb", "ab"},
+                      BlankCase{"Space", " ", " "}, BlankCase{"Space", "a ", "a "}, BlankCase{"Space", "  ", "  "},
+                      BlankCase{"Return", "\n", "\n"}, BlankCase{"Keypad Enter", "x\n", "x\n"},
+                      BlankCase{"Space", "", " "}, BlankCase{"Return", "", "\n"}));
+
 TEST_F(PhysicalKeyboardTest, HeldBackspaceRepeatsAsHoldingTheDeleteKeyDoes) {
     Type("abcdefghij");
     ASSERT_EQ(s.Message(), "abcdefghij");

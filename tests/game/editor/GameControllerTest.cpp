@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "game/editor/EditorStageFixture.h"
 #include "engine/ui/Button.h"
@@ -301,6 +303,55 @@ TEST_F(GameControllerTest, AWrapperIsTouchedOnlyWhereNothingElseIs) {
     EXPECT_EQ(gizmo->targetObj.Get(), &wrapper->node());
 }
 
+// Two objects over one point, made in this order: the touch takes the one drawn
+// in front, by drawing layer first (flowers, then wrappers and pots, then
+// bows) and by order within a layer; a wrapper ranks by its back flap.
+struct TouchCase {
+    const char* first;
+    const char* second;
+    const char* taken;
+};
+class TouchInFront : public GameControllerTest, public ::testing::WithParamInterface<TouchCase> {
+protected:
+    vel::Ref<ObjectBase> Make(const std::string& kind) {
+        if (kind == "flower") {
+            game->AddLetter("a", Picture(100, 100));
+            return game->listSpawnedObject.back();
+        }
+        if (kind == "bow") game->CreateBowObject(Picture(100, 100));
+        if (kind == "pot") game->CreatePotObject(Picture(100, 100));
+        if (kind == "wrapper") game->CreateWrapperObject(Picture(400, 600), Picture(400, 300), nullptr);
+        return kind == "bow" ? game->currentBowObj : kind == "pot" ? game->currentPotObj : game->currentWrapperObj;
+    }
+};
+
+TEST_P(TouchInFront, TheObjectDrawnInFrontIsTaken) {
+    Start();
+    std::map<std::string, vel::Ref<ObjectBase>> made;
+    for (const char* kind : {GetParam().first, GetParam().second}) made[kind] = Make(kind);
+    if (made.size() == 1) made["earlier flower"] = Object(1);  // two flowers: the first one made
+    for (auto& [kind, object] : made) {
+        ASSERT_TRUE(object) << kind;
+        object->node().transform().SetPosition({0, 0, 0});
+        object->node().transform().SetRotation(0);
+    }
+    game->SetFocusObject(0);
+    PointerDown(ScreenOf({0.1f, 0.1f, 0}));
+    const vel::Ref<ObjectBase>& expected = made.at(GetParam().taken);
+    EXPECT_EQ(gizmo->targetObj.Get(), &expected->node());
+    EXPECT_EQ(HighlightedTab(), expected->ID());
+}
+INSTANTIATE_TEST_SUITE_P(Pairs, TouchInFront,
+                         ::testing::Values(TouchCase{"bow", "flower", "bow"},          // a flower typed after the bow
+                                           TouchCase{"pot", "flower", "pot"},          // ... after the pot
+                                           TouchCase{"flower", "bow", "bow"},
+                                           TouchCase{"pot", "bow", "bow"},             // the bow's layer is in front
+                                           TouchCase{"bow", "pot", "bow"},             // even with the higher order
+                                           TouchCase{"flower", "flower", "flower"},    // the later of two flowers
+                                           TouchCase{"wrapper", "flower", "flower"},   // inside the cone
+                                           TouchCase{"flower", "wrapper", "flower"},   // a new wrapper's higher order
+                                           TouchCase{"wrapper", "pot", "pot"}));
+
 TEST_F(GameControllerTest, ATouchThatStartsOnTheUISelectsNothing) {
     Start();
     game->AddLetter("a", Picture(100, 100));
@@ -357,17 +408,34 @@ TEST_F(GameControllerTest, HitBoxesFitThePicturesWhereverTheirPivot) {
     EXPECT_EQ(w->boxCollider2D->offset, (Vec2{0, 0}));
 }
 
-TEST_F(GameControllerTest, DoneLaysTheMessageBoxAndTheBouquetOut) {
+// "Done" with bouquets of several shapes (the camera sees -5..5): the box
+// goes to recMove, and the bouquet sits clear above it, or, when too tall for
+// that, at the top of the view with the box under it.
+struct LayoutCase {
+    int wrapperHeight;  // px at 100 a unit, centre pivot
+    bool potBelow;      // a pot hanging under the cone
+    bool tall;          // the bouquet does not fit above the box
+};
+class DoneLayout : public GameControllerTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(DoneLayout, TheMessageNeverCoversTheBouquet) {
     Start();
+    const LayoutCase& c = GetParam();
+    startWrapper->SetSprite(Picture(300, c.wrapperHeight), 0);
+    startWrapper->SetTopSprite(Picture(300, c.wrapperHeight / 2));
     game->AddLetter("a", Picture(50, 80));
     vel::Ref<ObjectBase> flower = Object(1);
+    if (c.potBelow) {
+        game->CreatePotObject(Picture(200, 200));
+        game->currentPotObj->node().transform().SetLocalPosition({0, -3.5f, 0});
+    }
     const Vec3 flowerFromWrapper = flower->node().transform().position() - startWrapper->node().transform().position();
 
     vel::Node* canvas = vel::Node::Create("BoxCanvas");
     canvas->AddComponent<vel::ui::RectTransform>();
-    auto* c = canvas->AddComponent<vel::ui::Canvas>();
-    c->SetRenderMode(vel::ui::CanvasRenderMode::ScreenCamera);
-    c->SetCamera(camera);
+    auto* cv = canvas->AddComponent<vel::ui::Canvas>();
+    cv->SetRenderMode(vel::ui::CanvasRenderMode::ScreenCamera);
+    cv->SetCamera(camera);
     auto makeRect = [&](const char* name, Vec2 pos) {
         vel::Node* n = vel::Node::Create(name, canvas);
         auto* rt = n->AddComponent<vel::ui::RectTransform>();
@@ -380,17 +448,39 @@ TEST_F(GameControllerTest, DoneLaysTheMessageBoxAndTheBouquetOut) {
     game->rectName = box;
     game->recMove = target;
     engine.Step();
+    const float targetTop = target->GetWorldCorners()[1].y;
 
     game->moveObjectWin();
     engine.Step();
-    EXPECT_NEAR(box->node().transform().position().y, target->node().transform().position().y, 1e-3f);
-    const float y0 = box->GetWorldCorners()[0].y;
-    const Vec3 w = startWrapper->node().transform().position();
-    EXPECT_NEAR(w.x, 0, 1e-4f);
-    EXPECT_NEAR(w.y, y0 + 1.5f, 1e-4f);
-    const Vec3 f = flower->node().transform().position() - w;
+    const auto corners = box->GetWorldCorners();
+    const float boxBottom = corners[0].y, boxTop = corners[1].y;
+    float lo = 1e9f, hi = -1e9f;
+    engine.ForEachActiveNode([&](vel::Node& n) {
+        const auto* r = n.GetComponent<vel::SpriteRenderer>();
+        if (!r || !r->sprite || n.name() == "BackgroundObj") return;
+        const auto [a, b] = r->WorldBounds();
+        lo = std::min(lo, a.y);
+        hi = std::max(hi, b.y);
+    });
+    const float clear = GameController::kMessageClearance;
+    EXPECT_GE(lo, boxTop + clear - 1e-3f) << "the lowest picture clears the message";
+    EXPECT_LE(hi, 5 - clear + 1e-3f) << "the top of the bouquet stays in the picture";
+    EXPECT_GE(boxBottom, -5 + clear - 1e-3f) << "so does the message";
+    if (c.tall) {
+        EXPECT_NEAR(hi, 5 - clear, 1e-3f);
+        EXPECT_NEAR(boxTop, lo - clear, 1e-3f) << "the message right under the bouquet";
+    } else {
+        EXPECT_NEAR(boxTop, targetTop, 1e-3f) << "the message at recMove";
+        EXPECT_NEAR(lo, boxTop + clear, 1e-3f) << "the bouquet just above it";
+    }
+    EXPECT_NEAR(startWrapper->node().transform().position().x, 0, 1e-4f);
+    const Vec3 f = flower->node().transform().position() - startWrapper->node().transform().position();
     EXPECT_NEAR(f.x, flowerFromWrapper.x, 1e-4f);
     EXPECT_NEAR(f.y, flowerFromWrapper.y, 1e-4f);
 }
+INSTANTIATE_TEST_SUITE_P(Bouquets, DoneLayout,
+                         ::testing::Values(LayoutCase{300, false, false}, LayoutCase{300, true, false},
+                                           LayoutCase{500, true, false}, LayoutCase{700, false, true},
+                                           LayoutCase{650, true, false}, LayoutCase{800, true, true}));
 
 }  // namespace

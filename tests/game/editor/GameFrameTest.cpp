@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
@@ -72,17 +74,37 @@ TEST_F(GameFrameTest, TheTextBoxButtonTogglesTheMessageBoxAndItsPicture) {
     EXPECT_EQ(frame->hideTextBoxImg->sprite(), frame->textBoxOn);
 }
 
-TEST_F(GameFrameTest, PickingABackgroundEndsCameraModeButTheCameraButtonKeepsItsPicture) {
+// A row of presses ("camera" the camera button, "background" a background
+// pick) and the mode they leave: the camera button always shows the mode,
+// whoever changed it, and the swap button shows exactly in camera mode.
+struct CameraCase {
+    std::vector<const char*> presses;
+    bool cameraMode;
+};
+class CameraButton : public GameFrameTest, public ::testing::WithParamInterface<CameraCase> {};
+
+TEST_P(CameraButton, ShowsTheModeAfterEveryChange) {
     Start();
-    frame->swapCameraBtn->node().SetActive(true);
-    mode->isCameraMode = true;
-    game->CreateBackgroundObject(Picture(100, 100));
-    EXPECT_FALSE(mode->IsCameraMode());
-    EXPECT_FALSE(frame->swapCameraBtn->node().activeSelf());  // told through the change listener
-    EXPECT_EQ(frame->cameraImg->sprite(), frame->cameraOn);
-    ASSERT_TRUE(game->currentBackgroundObj);
-    EXPECT_TRUE(game->currentBackgroundObj->activeSelf());
+    frame->cameraOff = Picture(10, 10, {0.5f, 0.5f}, "camOff");
+    frame->OnShow(nullptr, true);
+    for (const std::string press : GetParam().presses) {
+        if (press == "camera") frame->cameraBtn->Press();
+        if (press == "background") game->CreateBackgroundObject(Picture(100, 100));
+        engine.Step();
+    }
+    const bool on = GetParam().cameraMode;
+    EXPECT_EQ(mode->IsCameraMode(), on);
+    EXPECT_EQ(frame->cameraImg->sprite(), on ? frame->cameraOff : frame->cameraOn);
+    EXPECT_EQ(frame->swapCameraBtn->node().activeSelf(), on);
+    frame->OnShow(nullptr, true);  // shown again: the picture still says the mode
+    EXPECT_EQ(frame->cameraImg->sprite(), on ? frame->cameraOff : frame->cameraOn);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Presses, CameraButton,
+    ::testing::Values(CameraCase{{"camera"}, true}, CameraCase{{"camera", "camera"}, false},
+                      CameraCase{{"camera", "background"}, false}, CameraCase{{"background"}, false},
+                      CameraCase{{"camera", "background", "camera"}, true},
+                      CameraCase{{"camera", "camera", "background"}, false}));
 
 TEST_F(GameFrameTest, DoneHidesTheScreenAndTheGizmoAndLaysTheBouquetOut) {
     Start();
@@ -105,7 +127,10 @@ TEST_F(GameFrameTest, DoneHidesTheScreenAndTheGizmoAndLaysTheBouquetOut) {
     engine.Step();
     EXPECT_FALSE(frame->node().activeSelf());  // no hide animation: hidden at once
     EXPECT_FALSE(gizmo->IsShown());
-    EXPECT_NEAR(startWrapper->node().transform().position().y, game->rectName->GetWorldCorners()[0].y + 1.5f, 1e-4f);
+    // Laid out: the wrapper centred, its picture clear above the message.
+    EXPECT_NEAR(startWrapper->node().transform().position().x, 0, 1e-4f);
+    EXPECT_GE(startWrapper->SpriteRenderer()->WorldBounds().first.y,
+              game->rectName->GetWorldCorners()[1].y + GameController::kMessageClearance - 1e-4f);
 }
 
 TEST(LevelManagerTest, TheFirstKeeperStaysAndALaterOneRemovesItself) {

@@ -35,24 +35,38 @@ protected:
 };
 
 struct ScaleCase {
-    float toDistance;
-    float scale;
+    float toDistance;  // px from the centre, the press being at 100 px
+    float scale;       // from 1.5
 };
 class GizmoScale : public ObjectControllerTest, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(GizmoScale, TheHandleScalesByTheRatioOfPointerDistances) {
+TEST_P(GizmoScale, TheHandleScalesByTheRatioOfPointerDistancesDownToTheMinimum) {
     ObjectBase* f = FlowerAt({1, -1, 0});
     f->node().transform().SetLocalScale({1.5f, 1.5f, 1});
     const Vec2 centre = ScreenOf({1, -1, 0});
     HandleGesture(centre + Vec2{100, 0}, centre + Vec2{GetParam().toDistance, 0});
-    const float expected = 1.5f * GetParam().scale;
-    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, expected);
-    EXPECT_FLOAT_EQ(f->node().transform().localScale().y, expected);
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, GetParam().scale);
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().y, GetParam().scale);
     EXPECT_NEAR(f->node().transform().rotation(), 0, 1e-4f);  // straight out: no turn
     EXPECT_EQ(f->node().transform().position(), (Vec3{1, -1, 0}));  // the gesture never moves it
 }
 INSTANTIATE_TEST_SUITE_P(Distances, GizmoScale,
-                         ::testing::Values(ScaleCase{200, 2}, ScaleCase{50, 0.5f}, ScaleCase{100, 1}));
+                         ::testing::Values(ScaleCase{200, 3}, ScaleCase{50, 0.75f}, ScaleCase{100, 1.5f},
+                                           ScaleCase{10, 0.15f}, ScaleCase{5, ObjectController::kMinScale},
+                                           ScaleCase{0, ObjectController::kMinScale}));
+
+TEST_F(ObjectControllerTest, AnObjectScaledToTheCentreCanBeScaledBackUp) {
+    ObjectBase* f = FlowerAt({1, -1, 0});
+    f->SpriteRenderer()->flipX = true;  // mirroring is the renderer's, the scale stays positive
+    const Vec2 centre = ScreenOf({1, -1, 0});
+    HandleGesture(centre + Vec2{100, 0}, centre);
+    PointerUp(centre);
+    ASSERT_FLOAT_EQ(f->node().transform().localScale().x, ObjectController::kMinScale);
+    HandleGesture(centre + Vec2{10, 0}, centre + Vec2{100, 0});
+    PointerUp(centre + Vec2{100, 0});
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().y, 1);
+}
 
 TEST_F(ObjectControllerTest, AQuarterTurnOfThePointerTurnsTheObjectAQuarterTurn) {
     ObjectBase* f = FlowerAt({0, -3.5f, 0});  // clear of the wrapper, so the press selects nothing else

@@ -89,6 +89,7 @@ inline std::shared_ptr<ObjectDataSO> SmallCatalogue(int flowers) {
 
 struct EditorOptions {
     bool withDevice = false;
+    int width = 1080, height = 1920;  // the virtual screen
     std::shared_ptr<ObjectDataSO> catalogue;  // null: the generated catalogue
     LevelTheme theme = LevelTheme::Theme1;
 };
@@ -100,12 +101,12 @@ public:
     explicit EditorScene(Options o = Options()) {
         SortingLayers::Reset();
         engine = std::make_unique<Engine>(gametest::ConfigWithData(data.path(), gametest::GeneratedAssets()));
-        engine->app().screenWidth = 1080;
-        engine->app().screenHeight = 1920;
+        engine->app().screenWidth = o.width;
+        engine->app().screenHeight = o.height;
         if (o.withDevice) {
             SdlDeviceOptions d;
-            d.width = 1080;
-            d.height = 1920;
+            d.width = o.width;
+            d.height = o.height;
             d.headless = true;
             if (auto dev = SdlRenderDevice::Create(d)) render = &engine->SetService(std::make_unique<RenderSystem>(std::move(dev)));
         }

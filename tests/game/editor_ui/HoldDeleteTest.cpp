@@ -43,11 +43,34 @@ TEST_F(HoldDelete, AOneSecondHoldRepeatsThreeTimesWithTheTapSoundOnTheLastTwo) {
     EXPECT_EQ(Letters(), 5u);
     EXPECT_EQ(TapSounds(), 2u);
     s.Up(key);
-    EXPECT_EQ(Letters(), 4u) << "the release is also the key's ordinary press";
+    EXPECT_EQ(Letters(), 5u) << "a press that repeated does not click on release";
     s.StepSeconds(1);
-    EXPECT_EQ(Letters(), 4u) << "releasing stops at once";
+    EXPECT_EQ(Letters(), 5u) << "releasing stops at once";
     EXPECT_FALSE(hold->isHolding);
+
+    s.Tap(key);
+    EXPECT_EQ(Letters(), 4u) << "the next tap clicks again";
 }
+
+// How long the key is held, and the characters that leaves of eight: a tap
+// deletes one by its click; past the threshold only the repeats delete.
+struct HoldCase {
+    float seconds;
+    size_t left;
+};
+class HoldFor : public HoldDelete, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HoldFor, OnlyAPressThatNeverRepeatedClicksOnRelease) {
+    Node* key = s.Find("KeyDelete");
+    s.Down(key);
+    s.StepSeconds(GetParam().seconds);
+    s.Up(key);
+    s.StepSeconds(0.5f);
+    EXPECT_EQ(Letters(), GetParam().left);
+}
+INSTANTIATE_TEST_SUITE_P(Holds, HoldFor,
+                         ::testing::Values(HoldCase{0.1f, 7}, HoldCase{0.4f, 7}, HoldCase{0.6f, 7}, HoldCase{0.8f, 6},
+                                           HoldCase{1.0f, 5}, HoldCase{1.4f, 3}));
 
 TEST_F(HoldDelete, ATapShorterThanTheThresholdDeletesOnlyOnce) {
     Node* key = s.Find("KeyDelete");

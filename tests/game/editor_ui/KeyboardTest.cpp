@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "EditorUiTestSupport.h"
+#include "common/PixelChecks.h"
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 #include "engine/core/Resources.h"
 #include "game/editor/Constant.h"
 #include "game/editor/KeyPressEffect.h"
@@ -217,12 +222,26 @@ TEST(Keyboard, KeysOfOneCodeHandTheControllerTheSamePicture) {
 
 TEST(Keyboard, KeysDoNothingWithoutAController) {
     EditorScene s;
+    s.game->AddLetter("x", nullptr);  // a message and a flower that must stay as they are
+    Ref<ui::Text> box = s.game->textBox;
+    auto stageObjects = [&] {
+        size_t n = 0;
+        s.engine->ForEachNode([&](Node& node) { n += node.GetComponent<ObjectBase>() != nullptr; });
+        return n;
+    };
+    const std::string message = box->text();
+    const size_t objects = stageObjects();
+    ASSERT_EQ(message, "x");
     Destroy(&s.game->node());
     s.Step();
-    s.TapShown("KeyButton_Q");
-    s.TapShown("KeyDelete");
-    s.TapShown("KeySpace");
-    EXPECT_FALSE(GameController::HasInstance());
+
+    ScopedLogCapture logs;
+    for (const char* key : {"KeyButton_Q", "KeyDelete", "KeySpace", "KeyEnter"}) s.TapShown(key);
+    EXPECT_FALSE(GameController::HasInstance()) << "a key press never makes a controller of its own";
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), message);
+    EXPECT_EQ(stageObjects(), objects);
+    for (const auto& line : logs.ring().Lines()) EXPECT_EQ(line.text.find("is pressed"), std::string::npos) << line.text;
 }
 
 TEST(KeyLook, AHeldKeyShowsItsPressedCardShrinksAndBouncesBackOnRelease) {
@@ -259,3 +278,84 @@ TEST(KeyLook, AKeyHiddenWhileHeldComesBackAtRest) {
     s.Step();
     EXPECT_FLOAT_EQ(shift->transform().localScale().x, 1);
 }
+
+// Key cards at the reference size and at the narrowest supported screen: on
+// every page each character key's flower and character lie on the card's
+// face (the key's rect less the card picture's see-through edge, measured
+// from the picture itself), apart from each other, and the character is drawn
+// with ink enough to read, the smallest marks included.
+class KeyCards : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+namespace {
+
+struct Box {
+    float x0, y0, x1, y1;  // screen px, origin bottom-left
+    bool Inside(const Box& o, float slack = 0.5f) const {
+        return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
+    }
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box BoxOf(const ScreenRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+// The see-through margins of a picture (left, bottom, right, top), in its pixels.
+std::array<int, 4> Margins(const Image& img) {
+    int x0 = img.width, y0 = img.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.At(x, y)[3] > 200) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    return {x0, img.height - y1, img.width - x1, y0};
+}
+
+}  // namespace
+
+TEST_P(KeyCards, FlowerAndCharacterSitOnTheCardAndTheCharacterReads) {
+    const auto [width, height] = GetParam();
+    EditorScene s({.withDevice = true, .width = width, .height = height});
+    if (!s.render) GTEST_SKIP() << "no headless drawing device";
+    const auto card = ImageFile::Load(gametest::GeneratedAssets() / "Sprites/UI/Key.png");
+    ASSERT_TRUE(card && card->channels == 4);
+    const std::array<int, 4> edge = Margins(*card);  // one canvas unit a pixel: the borders hold them
+    const std::string smallest = ".,'`:;-_^~\"";
+    size_t checked = 0;
+    for (void (KeyboardController::*page)() : {&KeyboardController::ShowSmallLetters, &KeyboardController::ShowCapitalLetters,
+                                               &KeyboardController::ShowSpecialCharsNum, &KeyboardController::ShowSpecialChars}) {
+        (KeyboardController::Instance()->*page)();
+        s.Step(2);
+        const Image shot = s.render->Screenshot();
+        for (const auto& ref : s.Keyboard()->listKeyBtn) {
+            KeyboardButtonController* key = ref.Get();
+            if (!key->node().activeInHierarchy()) continue;
+            ++checked;
+            const std::string ch = key->letterText->text();
+            auto* keyRect = key->node().GetComponent<ui::RectTransform>();
+            const Box keyBox = BoxOf(s.canvas->ScreenRectOf(*keyRect));
+            const float unit = (keyBox.x1 - keyBox.x0) / keyRect->rect().width;  // px a canvas unit
+            const Box face{keyBox.x0 + edge[0] * unit, keyBox.y0 + edge[1] * unit, keyBox.x1 - edge[2] * unit,
+                           keyBox.y1 - edge[3] * unit};
+            const Box flower = BoxOf(s.canvas->ScreenRectOf(*key->iconImg->node().GetComponent<ui::RectTransform>()));
+            EXPECT_TRUE(flower.Inside(face)) << ch << " at " << width << "x" << height << ": the flower leaves the card";
+
+            auto* letterRect = key->letterText->node().GetComponent<ui::RectTransform>();
+            const ScreenRect letterBox = s.canvas->ScreenRectOf(*letterRect);
+            const Vec2 ink = key->letterText->PreferredSize() * unit;
+            // Set against the right of its box, in the card's lower right corner.
+            const float right = letterBox.x + letterBox.width;
+            const Box glyphs{right - ink.x, letterBox.centerY() - ink.y / 2, right, letterBox.centerY() + ink.y / 2};
+            EXPECT_TRUE(BoxOf(letterBox).Inside(face)) << ch << ": the character's box leaves the card";
+            EXPECT_LE(ink.x, letterBox.width + 0.5f) << ch << ": wider than its box";
+            EXPECT_FALSE(glyphs.Meets(flower)) << ch << ": the character runs into the flower";
+
+            // Ink: pixels near the characters' colour inside the character's box.
+            int inked = 0;
+            for (int y = int(height - letterBox.y - letterBox.height); y < int(height - letterBox.y); ++y)
+                for (int x = int(letterBox.x); x < int(letterBox.x + letterBox.width); ++x)
+                    if (x >= 0 && y >= 0 && x < shot.width && y < shot.height &&
+                        veltest::Near(veltest::PixelAt(shot, x, y), {0x5A, 0x3D, 0x5C}, 48))
+                        ++inked;
+            const int least = smallest.find(ch) != std::string::npos ? 8 : 20;
+            EXPECT_GE(inked, least) << "'" << ch << "' at " << width << "x" << height << " is too faint to read";
+        }
+    }
+    EXPECT_EQ(checked, 26u + 26u + 26u + 26u) << "every page's character keys";
+}
+INSTANTIATE_TEST_SUITE_P(Screens, KeyCards, ::testing::Values(std::pair{1080, 1920}, std::pair{720, 1280}));
