@@ -72,7 +72,7 @@ int Application::Run() {
     std::optional<Script> script;
     if (!options_.script.empty()) {
         std::error_code readError;
-        auto text = ReadFile(options_.script, &readError);
+        auto text = ReadFile(options_.script, &readError, read_limit::kScript);
         if (!text) {
             Log::Error("App: cannot read the script '" + options_.script.string() + "' (" + readError.message() + ")");
             return 2;

@@ -9,6 +9,42 @@
 
 namespace vel {
 
+namespace {
+
+constexpr const char* kBytesKey = "bytes";
+
+// A value that is not UTF-8 (a folder name in Latin-1, say) cannot be a JSON
+// string: it is stored as {"bytes": "<hex>"} and read back byte for byte.
+Json StoredValue(const std::string& value) {
+    if (IsUtf8(value)) return value;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(value.size() * 2);
+    for (unsigned char c : value) {
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    Json j = Json::object();
+    j[kBytesKey] = hex;
+    return j;
+}
+
+std::optional<std::string> BytesValue(const Json& v) {
+    if (!v.is_object() || v.size() != 1 || !v.contains(kBytesKey) || !v[kBytesKey].is_string()) return std::nullopt;
+    const std::string& hex = v[kBytesKey].get_ref<const std::string&>();
+    if (hex.size() % 2) return std::nullopt;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+}  // namespace
+
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     entries_.clear();
@@ -16,7 +52,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
     readOnlyReason_.clear();
     readOnlyLogged_ = false;
     std::error_code ec;
-    auto text = ReadFile(file_, &ec);
+    auto text = ReadFile(file_, &ec, read_limit::kPreferences);
     if (!text && ec == std::errc::no_such_file_or_directory) return;
     if (!text) {
         // Unreadable is not damaged: what is in the file may be fine.
@@ -32,6 +68,8 @@ void Preferences::Open(const std::filesystem::path& folder) {
         for (auto& [k, v] : j.items()) {
             if (v.is_string()) {
                 Add(k, v.get<std::string>());
+            } else if (auto bytes = BytesValue(v)) {
+                Add(k, std::move(*bytes));
             } else if (!v.is_null()) {
                 Add(k, DumpJson(v));  // a hand-edited number stays usable
             }
@@ -122,7 +160,13 @@ bool Preferences::Save() {
         return false;
     }
     Json j = Json::object();
-    for (auto& [k, v] : entries_) j[k] = v;
+    for (auto& [k, v] : entries_) {
+        if (!IsUtf8(k)) {
+            Log::Error("Preferences: the key " + EscapedForLog(k) + " is not UTF-8 text; it is not saved");
+            continue;
+        }
+        j[k] = StoredValue(v);
+    }
     std::error_code ec;
     if (WriteFileAtomic(file_, j.dump(2) + "\n", &ec)) return true;
     Log::Error("Preferences: cannot write " + file_.string() + " (" + ec.message() + ")");

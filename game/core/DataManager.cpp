@@ -42,7 +42,7 @@ void DataManager::OnAppQuit() { SaveData(); }
 void DataManager::LoadData() {
     const fs::path path = pathFlie();
     std::error_code readError;
-    auto text = vel::ReadFile(path, &readError);
+    auto text = vel::ReadFile(path, &readError, vel::read_limit::kRecord);
     if (!text && readError == std::errc::no_such_file_or_directory) {
         Logs::Log("[DATA] Read file no found.\n <path>: " + path.string());
         playerData = ::PlayerData{};
