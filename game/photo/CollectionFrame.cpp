@@ -180,9 +180,10 @@ void CollectionFrame::GetListPathImg() {
     }
     Logs::Log("Number of files found: " + std::to_string(files->size()));
     for (const std::string& file : *files) {
-        Logs::Log("FilePath: " + file);
+        Logs::Log("FilePath: " + vel::EscapedForLog(file));
         if (EndsWith(file, ".png") || EndsWith(file, ".jpg")) lstPathImage.push_back(file);
     }
+    vel::platform::SortNewestFirst(lstPathImage);
 }
 
 std::vector<int> CollectionFrame::SlotSequence(int pictureCount) {

@@ -26,7 +26,7 @@ using vel::platform::ImagePermission;
 using vel::platform::PermissionStatus;
 
 namespace {
-constexpr vel::Color kSavedColor{0, 1, 0, 1};
+constexpr vel::Color kSavedColor = vel::Color::White();
 constexpr vel::Color kFailedColor{1, 0, 0, 1};
 
 SaveImage* Store() { return SaveImage::Instance(); }
@@ -125,6 +125,7 @@ vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
         co_await answered;
         if (!request->granted) {
             Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
+            if (TextNotify* notice = TextNotify::Instance()) notice->Show(kNoPermissionText, kFailedColor);
             co_return;
         }
     }
@@ -145,11 +146,11 @@ void WinFrame::FinishJob() {
     const bool ok = job_->ok();
     const std::string path = job_->path();
     job_.reset();
-    if (ok)
-        Logs::Log("WinFrame - saved " + path);
-    if (TextNotify* notice = TextNotify::Instance())
-        notice->Show(ok ? kSavedText : kFailedText, ok ? kSavedColor : kFailedColor);
-    if (SaveImage* store = Store()) store->addTolist(path, true);
+    if (ok) Logs::Log("WinFrame - saved " + vel::EscapedForLog(path));
+    // "Saved Successfully" only once the picture is written and recorded.
+    const bool recorded = ok && Store() && Store()->addTolist(path, true);
+    const char* text = !ok ? kFailedText : recorded ? kSavedText : kUnrecordedText;
+    if (TextNotify* notice = TextNotify::Instance()) notice->Show(text, recorded ? kSavedColor : kFailedColor);
 }
 
 void WinFrame::FinishAll() {
