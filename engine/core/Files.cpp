@@ -105,7 +105,8 @@ int PlaceWithoutReplacing(const fs::path& tmp, const fs::path& target) {
 int OpenRegular(const fs::path& path, int flags, std::uintmax_t maxBytes, std::error_code* error) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error) *error = LastError();
+        // A FIFO no one reads refuses a non-blocking writer with ENXIO: say what it is.
+        if (error) *error = errno == ENXIO ? MakeError(FileError::NotRegular) : LastError();
         return -1;
     }
     struct stat st {};
