@@ -153,7 +153,11 @@ void Preferences::SetReadOnly(std::string reason) {
 }
 
 bool Preferences::Save() {
-    if (file_.empty()) return true;  // in-memory store
+    lastWrite_.reset();
+    if (file_.empty()) {  // in-memory store
+        lastWrite_ = WriteTicket::Settled(true);
+        return true;
+    }
     if (readOnly()) {
         if (!readOnlyLogged_) Log::Warning("Preferences: not saved, " + readOnlyReason_);
         readOnlyLogged_ = true;
@@ -167,10 +171,19 @@ bool Preferences::Save() {
         }
         j[k] = StoredValue(v);
     }
+    std::string text = j.dump(2) + "\n";
+    auto logFailure = [file = file_](bool ok, const std::error_code& ec) {
+        if (!ok) Log::Error("Preferences: cannot write " + file.string() + " (" + ec.message() + ")");
+    };
+    if (writer_) {
+        lastWrite_ = writer_(file_, std::move(text), logFailure);
+        return !lastWrite_->done() || lastWrite_->ok();
+    }
     std::error_code ec;
-    if (WriteFileAtomic(file_, j.dump(2) + "\n", &ec)) return true;
-    Log::Error("Preferences: cannot write " + file_.string() + " (" + ec.message() + ")");
-    return false;
+    const bool ok = WriteFileAtomic(file_, text, &ec);
+    logFailure(ok, ec);
+    lastWrite_ = WriteTicket::Settled(ok, ec);
+    return ok;
 }
 
 }  // namespace vel

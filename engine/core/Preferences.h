@@ -18,12 +18,16 @@
 //   (a file of 100,000 keys opens in a fraction of a second).
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/BackgroundWriter.h"
 
 namespace vel {
 
@@ -45,8 +49,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes the file; false (logged) when it could not be written or the
-    // store is read-only.
+    // store is read-only. With a writer set (the engine's), the file is
+    // handed to it: true once handed over, a failure logged when it happens;
+    // lastWrite() then says how that write went.
     bool Save();
+    using Writer = std::function<std::shared_ptr<const WriteTicket>(
+        const std::filesystem::path&, std::string, BackgroundWriter::DoneCallback)>;
+    void SetWriter(Writer writer) { writer_ = std::move(writer); }
+    // The last Save's write (settled at once without a writer); null before any, or when refused.
+    const std::shared_ptr<const WriteTicket>& lastWrite() const { return lastWrite_; }
     void SetReadOnly(std::string reason);
     bool readOnly() const { return !readOnlyReason_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }
@@ -54,6 +65,8 @@ public:
 private:
     std::optional<size_t> Find(std::string_view key) const;
     std::filesystem::path file_;
+    Writer writer_;
+    std::shared_ptr<const WriteTicket> lastWrite_;
     std::string readOnlyReason_;
     bool readOnlyLogged_ = false;
     struct KeyHash {

@@ -102,13 +102,14 @@ void DataManager::SaveData() {
             return;
         }
     }
-    const std::string text = playerData->ToJson();
-    std::error_code ec;
-    if (!vel::WriteFileAtomic(path, text, &ec)) {
-        Logs::LogError("[DATA] Write file failed.\n <path>: " + path.string() + "\n <error>: " + ec.message());
-        return;
-    }
-    Logs::Log("[DATA] Write file completed.\n <path>: " + path.string() + "\n <content>: " + text);
+    std::string text = playerData->ToJson();
+    // Written on the engine's background writer (at once in tests); said when it is done.
+    vel::Engine::Get().WriteStoredFile(path, text, [path, text](bool ok, const std::error_code& ec) {
+        if (!ok)
+            Logs::LogError("[DATA] Write file failed.\n <path>: " + path.string() + "\n <error>: " + ec.message());
+        else
+            Logs::Log("[DATA] Write file completed.\n <path>: " + path.string() + "\n <content>: " + text);
+    });
 }
 
 void DataManager::LoadItemData() {

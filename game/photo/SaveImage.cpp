@@ -96,15 +96,22 @@ bool SaveImage::addTolist(const std::string& newdata, bool ls1) {
         check = true;
         return true;
     }
-    if (newdata.empty()) return false;
-    for (const auto& path : stringList)
-        if (path == newdata) return lastSaveOk_;
+    const auto written = Record(newdata);
+    return written && written->Wait();
+}
+
+std::shared_ptr<const vel::WriteTicket> SaveImage::Record(const std::string& path) {
+    EnsureLoaded();
+    if (path.empty()) return nullptr;
+    for (const auto& recorded : stringList)
+        if (recorded == path) return lastWrite_;
     // Entries recorded by an older build may have left the background list
     // longer or shorter; pad it so this picture's background lands at its index.
     stringBg.resize(stringList.size());
-    stringList.push_back(newdata);
+    stringList.push_back(path);
     stringBg.push_back(pendingBackground_);
-    return SaveList();
+    SaveList();
+    return lastWrite_;
 }
 
 bool SaveImage::SaveList() {
@@ -112,9 +119,10 @@ bool SaveImage::SaveList() {
     vel::Preferences& prefs = vel::Engine::Get().preferences();
     prefs.SetString(kPathListKey, Join(stringList));
     prefs.SetString(kBackgroundListKey, Join(stringBg));
-    lastSaveOk_ = prefs.Save();
-    if (!lastSaveOk_) Logs::LogError("SaveImage - SaveList - the preferences could not be written");
-    return lastSaveOk_;
+    const bool handedOver = prefs.Save();
+    lastWrite_ = handedOver ? prefs.lastWrite() : nullptr;
+    if (!handedOver) Logs::LogError("SaveImage - SaveList - the preferences could not be written");
+    return handedOver;
 }
 
 void SaveImage::LoadList() {

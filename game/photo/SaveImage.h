@@ -43,6 +43,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BackgroundWriter.h"
 #include "game/core/Singleton.h"
 
 class SaveImage : public Singleton<SaveImage> {
@@ -55,8 +56,13 @@ public:
     bool check = false;                   // the open result screen's background is noted
 
     // ls1 true: a saved file's path; false: the open result screen's background.
-    // For a path: whether the record is on disk (see above); for a background: true.
+    // For a path: whether the record is on disk (see above; waits for the
+    // write); for a background: true.
     bool addTolist(const std::string& newdata, bool ls1);
+    // Records a saved file as addTolist(path, true) does, without waiting: the
+    // write of the record, to be polled (null: nothing recorded, or the
+    // preferences are read-only).
+    std::shared_ptr<const vel::WriteTicket> Record(const std::string& path);
     // Writes both lists and flushes the preferences to disk; false when they could not be written.
     bool SaveList();
     // Replaces the lists with the stored ones (absent or empty keys leave a list as it is),
@@ -79,6 +85,6 @@ public:
 private:
     void EnsureLoaded();
     bool loaded_ = false;
-    bool lastSaveOk_ = true;
+    std::shared_ptr<const vel::WriteTicket> lastWrite_;
     std::string pendingBackground_;
 };

@@ -146,11 +146,24 @@ void WinFrame::FinishJob() {
     const bool ok = job_->ok();
     const std::string path = job_->path();
     job_.reset();
-    if (ok) Logs::Log("WinFrame - saved " + vel::EscapedForLog(path));
-    // "Saved Successfully" only once the picture is written and recorded.
-    const bool recorded = ok && Store() && Store()->addTolist(path, true);
-    const char* text = !ok ? kFailedText : recorded ? kSavedText : kUnrecordedText;
-    if (TextNotify* notice = TextNotify::Instance()) notice->Show(text, recorded ? kSavedColor : kFailedColor);
+    if (!ok) {
+        if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
+        return;
+    }
+    Logs::Log("WinFrame - saved " + path);
+    // "Saved Successfully" only once the picture is written and recorded: the
+    // record's write is waited for frame by frame (it runs on the writer).
+    std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;
+    if (record && !record->done())
+        recording_.push_back(std::move(record));
+    else
+        ShowRecorded(record);
+}
+
+void WinFrame::ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record) {
+    const bool recorded = record && record->ok();
+    if (TextNotify* notice = TextNotify::Instance())
+        notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
 }
 
 void WinFrame::FinishAll() {
@@ -158,15 +171,24 @@ void WinFrame::FinishAll() {
         StartNextJob();
         FinishJob();
     }
+    for (const auto& record : recording_) {
+        record->Wait();
+        ShowRecorded(record);
+    }
+    recording_.clear();
 }
 
 int WinFrame::PendingSaves() const {
     int asking = 0;
     for (const auto& h : asking_) asking += h.IsRunning();
-    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0);
+    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0) + static_cast<int>(recording_.size());
 }
 
 void WinFrame::OnFrame() {
+    while (!recording_.empty() && recording_.front()->done()) {
+        ShowRecorded(recording_.front());
+        recording_.pop_front();
+    }
     if (job_ && job_->done()) {
         FinishJob();
         StartNextJob();

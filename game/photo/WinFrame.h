@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundWriter.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
@@ -109,4 +110,7 @@ private:
     std::deque<Waiting> waiting_;          // granted, not started yet
     std::unique_ptr<PictureSaveJob> job_;  // the one being written
     std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
+    // Written pictures whose record is being written; the notice waits for it.
+    std::deque<std::shared_ptr<const vel::WriteTicket>> recording_;
+    void ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record);
 };

@@ -775,7 +775,13 @@ def kill_picture_list_case(binary, work, args):
                           % (i, read_text(log_path)[-1500:]))
                     check(time.time() < deadline, "run %d: no picture within 120 s" % i)
                     time.sleep(0.001)
-                os.mkfifo(fifo)
+                while True:
+                    try:
+                        os.mkfifo(fifo)
+                        break
+                    except FileExistsError:  # a preferences write under way: its temporary goes in a moment
+                        check(time.time() < deadline, "run %d: the preferences' temporary stayed" % i)
+                        time.sleep(0.001)
                 while len(album_pictures(work)) == len(before):
                     check(process.poll() is None, "run %d: the game ended before the picture was whole" % i)
                     check(time.time() < deadline, "run %d: the picture was not finished within 120 s" % i)
