@@ -1,5 +1,6 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -49,6 +50,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     entries_.clear();
     index_.clear();
+    notText_.clear();
     readOnlyReason_.clear();
     readOnlyLogged_ = false;
     std::error_code ec;
@@ -56,7 +58,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
     if (!text && ec == std::errc::no_such_file_or_directory) return;
     if (!text) {
         // Unreadable is not damaged: what is in the file may be fine.
-        SetReadOnly(file_.string() + " cannot be read (" + ec.message() + ")");
+        SetReadOnly(PathForLog(file_.string()) + " cannot be read (" + ec.message() + ")");
         Log::Error("Preferences: " + readOnlyReason_ + "; the file is left as it is and the preferences stay in memory");
         readOnlyLogged_ = true;
         return;
@@ -72,12 +74,13 @@ void Preferences::Open(const std::filesystem::path& folder) {
                 Add(k, std::move(*bytes));
             } else if (!v.is_null()) {
                 Add(k, DumpJson(v));  // a hand-edited number stays usable
+                notText_.push_back(k);
             }
         }
         return;
     }
     auto kept = KeepDamagedFile(file_);
-    Log::Error("Preferences: cannot read " + file_.string() + (error.empty() ? "" : " (" + error + ")") +
+    Log::Error("Preferences: cannot read " + PathForLog(file_.string()) + (error.empty() ? "" : " (" + error + ")") +
                "; starting with empty preferences, damaged file kept as " +
                (kept ? kept->filename().string() : std::string("(not moved)")));
 }
@@ -94,6 +97,10 @@ std::optional<size_t> Preferences::Find(std::string_view key) const {
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+bool Preferences::IsText(std::string_view key) const {
+    return std::find(notText_.begin(), notText_.end(), key) == notText_.end();
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     auto i = Find(key);
@@ -119,6 +126,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    std::erase(notText_, key);
     if (auto i = Find(key)) {
         entries_[*i].second = std::string(value);
     } else {
@@ -135,6 +143,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    std::erase(notText_, key);
     auto i = Find(key);
     if (!i) return;
     index_.erase(index_.find(key));
@@ -143,6 +152,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
+    notText_.clear();
     entries_.clear();
     index_.clear();
 }
@@ -173,7 +183,7 @@ bool Preferences::Save() {
     }
     std::string text = j.dump(2) + "\n";
     auto logFailure = [file = file_](bool ok, const std::error_code& ec) {
-        if (!ok) Log::Error("Preferences: cannot write " + file.string() + " (" + ec.message() + ")");
+        if (!ok) Log::Error("Preferences: cannot write " + PathForLog(file.string()) + " (" + ec.message() + ")");
     };
     if (writer_) {
         lastWrite_ = writer_(file_, std::move(text), logFailure);

@@ -40,6 +40,9 @@ public:
     void Open(const std::filesystem::path& folder);
 
     bool HasKey(std::string_view key) const;
+    // False for a key whose stored value was no JSON string (a hand-edited
+    // number or list: GetString gives its JSON text) until it is set again.
+    bool IsText(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -75,6 +78,7 @@ private:
     };
     void Add(std::string key, std::string value);
     std::vector<std::pair<std::string, std::string>> entries_;               // file order
+    std::vector<std::string> notText_;                                        // keys read from non-strings
     std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;  // key → position
 };
 

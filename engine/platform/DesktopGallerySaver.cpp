@@ -27,7 +27,7 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
-        Log::Error("GallerySaver: cannot make the album folder " + folder.string() +
+        Log::Error("GallerySaver: cannot make the album folder " + PathForLog(folder.string()) +
                    (ec ? ": " + ec.message() : std::string()));
         return std::nullopt;
     }
@@ -44,7 +44,7 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
     const auto file = WriteNewFileAtomic(
         folder, nameFor, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &written);
     if (!file) {
-        Log::Error("GallerySaver: could not write " + (folder / base).string() + " (" + written.message() + ")");
+        Log::Error("GallerySaver: could not write " + PathForLog((folder / base).string()) + " (" + written.message() + ")");
         return std::nullopt;
     }
     return file->string();

@@ -205,13 +205,13 @@ std::optional<Image> ImageFile::Load(const std::filesystem::path& file, int maxS
     std::error_code ec;
     auto bytes = ReadFile(file, &ec, read_limit::kPicture);
     if (!bytes) {
-        Fail(error, "cannot read '" + file.string() + "' (" + ec.message() + ")");
+        Fail(error, "cannot read '" + PathForLog(file.string()) + "' (" + ec.message() + ")");
         return std::nullopt;
     }
     std::string why;
     auto img = Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, maxSize, &why);
     if (!img) {
-        Log::Error("ImageFile: '" + file.string() + "' refused");
+        Log::Error("ImageFile: '" + PathForLog(file.string()) + "' refused");
         if (error) *error = why;
     }
     return img;
@@ -266,7 +266,7 @@ bool ImageFile::SavePng(const Image& image, const std::filesystem::path& file, P
     const auto bytes = EncodePng(image, options);
     if (bytes.empty()) return false;
     if (!WriteFileAtomic(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
-        Log::Error("ImageFile: cannot write '" + file.string() + "'");
+        Log::Error("ImageFile: cannot write '" + PathForLog(file.string()) + "'");
         return false;
     }
     return true;

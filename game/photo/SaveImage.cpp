@@ -18,7 +18,7 @@ void RemoveUnfinishedPictures() {
     auto* platform = vel::platform::Platform::Find();
     if (!platform || !vel::Engine::Get().dataFolder().writable()) return;
     for (const auto& path : vel::RemoveStaleTemporaries(platform->gallery().AlbumPath(WinFrame::kAlbum)))
-        Logs::LogWarning("SaveImage - removed an unfinished picture: " + path.string());
+        Logs::LogWarning("SaveImage - removed an unfinished picture: " + vel::PathForLog(path.string()));
 }
 
 }  // namespace
@@ -128,12 +128,19 @@ bool SaveImage::SaveList() {
 void SaveImage::LoadList() {
     loaded_ = true;
     const vel::Preferences& prefs = vel::Engine::Get().preferences();
-    const std::string paths = prefs.GetString(kPathListKey);
+    // A list stored as anything but text (a hand-edited number or array) is
+    // refused, not read as its JSON text split at its commas.
+    auto text = [&prefs](const char* key) {
+        if (prefs.IsText(key)) return prefs.GetString(key);
+        Logs::LogError(std::string("SaveImage - the stored \"") + key + "\" is not text; ignored");
+        return std::string();
+    };
+    const std::string paths = text(kPathListKey);
     if (!paths.empty()) {
         Logs::Log("load");
         stringList = Split(paths);
     }
-    const std::string backgrounds = prefs.GetString(kBackgroundListKey);
+    const std::string backgrounds = text(kBackgroundListKey);
     if (!backgrounds.empty()) {
         Logs::Log("load");
         stringBg = Split(backgrounds);

@@ -150,7 +150,7 @@ void WinFrame::FinishJob() {
         if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
         return;
     }
-    Logs::Log("WinFrame - saved " + path);
+    Logs::Log("WinFrame - saved " + vel::PathForLog(path));
     // "Saved Successfully" only once the picture is written and recorded: the
     // record's write is waited for frame by frame (it runs on the writer).
     std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;

@@ -108,9 +108,9 @@ TEST(DataManager, RecordRequestedBeforeTheFirstFrameIsLoadedThenReloadedAtStart)
     EXPECT_TRUE(p.eventory.empty());
 }
 
-TEST(DataManager, MissingFieldsTakeTheNewRecordsValues) {
+TEST(DataManager, MissingFieldsBesideTheProgressTakeTheNewRecordsValues) {
     TempDir data;
-    WriteText(data / "GameData.dat", R"({"TimeOpenApp":2})");
+    WriteText(data / "GameData.dat", R"({"level":0,"TimeOpenApp":2})");
     Launch run(data);
     run.engine.Step();
     const PlayerData& p = run.manager->PlayerData();

@@ -237,3 +237,20 @@ TEST(SaveImageLists, TheListsAreCompletedFromTheAlbumAtStart) {
             << c.what;
     }
 }
+
+// A hand-edited list that is no text (a number, an array, an object) is
+// refused, not read as its JSON text split at its commas.
+TEST(SaveImageLists, AStoredListThatIsNotTextIsRefused) {
+    for (const char* stored : {R"(["/g/a.png","/g/b.png"])", "5", R"({"a":"/g/a.png,/g/b.png"})"}) {
+        SCOPED_TRACE(stored);
+        gametest::TempDir data;
+        gametest::WriteText(data / "preferences.json",
+                            std::string(R"({"MyStringList":)") + stored + R"(,"lsbg":"Background_1"})");
+        vel::Engine engine(gametest::ConfigWithData(data.path()));
+        vel::ScopedLogCapture log;
+        SaveImage* store = MakeStore();
+        engine.Step();
+        EXPECT_TRUE(store->stringList.empty());
+        EXPECT_EQ(gametest::CountLines(log, "SaveImage - the stored \"MyStringList\" is not text; ignored"), 1u);
+    }
+}
