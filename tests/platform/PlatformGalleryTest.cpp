@@ -1,6 +1,7 @@
 // Gallery: saving pictures into an album folder and loading them back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopGallerySaver.h"
 #include "engine/platform/DesktopPermissions.h"
+#include "engine/platform/FolderListing.h"
 #include "engine/platform/TestGallerySaver.h"
 #include "engine/platform/TestPermissions.h"
 #include "engine/render/ImageFile.h"
@@ -347,3 +349,35 @@ TEST(TestGallery, RecordsSavesAndCanBeMadeToFail) {
 }
 
 }  // namespace
+
+// The collection browser lists newest first: by modification time, then by
+// name (a numbered name saved in the same second is the later one).
+TEST_F(GalleryTest, PicturesAreListedNewestFirst) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> files;  // name, seconds after a start time
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {{{"04.png", 4}, {"02.png", 2}, {"03.png", 3}, {"05.png", 5}, {"01.png", 1}},
+         {"05.png", "04.png", "03.png", "02.png", "01.png"}},
+        {{{"V_1.png", 7}, {"V_1_2.png", 7}, {"V_0.png", 3}}, {"V_1_2.png", "V_1.png", "V_0.png"}},
+        // The repeated hour of a clock change: the later save has the earlier name.
+        {{{"V_013000_2.png", 9}, {"V_013000.png", 1}, {"V_020000.png", 5}},
+         {"V_013000_2.png", "V_020000.png", "V_013000.png"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "album");
+        fs::create_directories(root / "album");
+        const auto start = fs::file_time_type::clock::now() - std::chrono::hours(2);
+        std::vector<std::string> paths;
+        for (const auto& [name, second] : c.files) {
+            std::ofstream(root / "album" / name) << name;
+            fs::last_write_time(root / "album" / name, start + std::chrono::seconds(second));
+            paths.push_back((root / "album" / name).string());
+        }
+        SortNewestFirst(paths);
+        std::vector<std::string> names;
+        for (const auto& p : paths) names.push_back(fs::path(p).filename().string());
+        EXPECT_EQ(names, c.order);
+    }
+}
