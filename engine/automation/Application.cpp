@@ -72,7 +72,7 @@ int Application::Run() {
     std::optional<Script> script;
     if (!options_.script.empty()) {
         std::error_code readError;
-        auto text = ReadFile(options_.script, &readError);
+        auto text = ReadFile(options_.script, &readError, read_limit::kScript);
         if (!text) {
             Log::Error("App: cannot read the script '" + options_.script.string() + "' (" + readError.message() + ")");
             return 2;
@@ -89,6 +89,7 @@ int Application::Run() {
     config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     config.assetsDir = AssetsDir();
     config.realTime = !options_.headless;
+    config.backgroundWrites = true;
     Engine engine(config);
     // A folder in use by another instance is said (by DataFolder); one that
     // can hold nothing is said here. Either way the game runs on without
@@ -169,6 +170,8 @@ int Application::Run() {
         engine.preferences().SetString(kWindowSizeKey, WindowShape::Format(sdl->windowSize()));
         engine.preferences().Save();
     }
+    // Quitting waits for the stored files handed to the writer (and their log lines).
+    engine.FlushWrites();
     if (fileSink) Log::RemoveSink(fileSink);
     return code;
 }

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include <SDL_keyboard.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
 namespace vel {
@@ -154,8 +157,13 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
                 if (cmd.text != "on" && cmd.text != "off") return fail("expected 'network on|off'");
                 cmd.flag = cmd.text == "on";
                 break;
-            case Op::TapNode:
             case Op::Key:
+                // SDL's key names ("Escape", "AC Back", "A", ...): a name it does not know would press nothing.
+                if (cmd.text.empty()) return fail("expected 'key NAME'");
+                if (SDL_GetKeyFromName(cmd.text.c_str()) == SDLK_UNKNOWN)
+                    return fail("unknown key '" + EscapedForLog(cmd.text) + "'");
+                break;
+            case Op::TapNode:
             case Op::Screenshot:
             case Op::Dump:
                 if (cmd.text.empty()) return fail("expected '" + std::string(shape.usage) + "'");

@@ -28,7 +28,7 @@ DataFolder::Status DataFolder::Open(const fs::path& path) {
     path_ = path;
     auto unusable = [&](const std::string& why) {
         status_ = Status::Unusable;
-        problem_ = "the data folder " + path.string() + " " + why;
+        problem_ = "the data folder " + PathForLog(path.string()) + " " + why;
         Log::Error("Data: " + problem_ + "; nothing will be saved");
         return status_;
     };
@@ -45,7 +45,7 @@ DataFolder::Status DataFolder::Open(const fs::path& path) {
         lockFd_ = -1;
         if (cause != EWOULDBLOCK) return unusable("cannot be locked (" + std::error_code(cause, std::generic_category()).message() + ")");
         status_ = Status::InUse;
-        problem_ = "the data folder " + path.string() + " is in use by another running instance";
+        problem_ = "the data folder " + PathForLog(path.string()) + " is in use by another running instance";
         Log::Error("Data: " + problem_ + "; this one will not save anything");
         return status_;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -20,6 +21,11 @@ Engine::Engine(EngineConfig config)
     assert(!g_engine && "only one Engine may exist at a time");
     g_engine = this;
     if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
+    if (config_.backgroundWrites) writer_ = std::make_unique<BackgroundWriter>();
+    preferences_.SetWriter([this](const std::filesystem::path& path, std::string bytes,
+                                  BackgroundWriter::DoneCallback done) {
+        return WriteStoredFile(path, std::move(bytes), std::move(done));
+    });
     if (!config_.dataDir.empty()) {
         // Read even when the folder cannot be claimed: the game runs on what
         // is there, it only never writes.
@@ -37,8 +43,24 @@ Engine::~Engine() {
     Resources::ClearCache();
     // Services go in reverse order of registration: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    FlushWrites();
     g_engine = nullptr;
 }
+
+std::shared_ptr<const WriteTicket> Engine::WriteStoredFile(const std::filesystem::path& path, std::string bytes,
+                                                           BackgroundWriter::DoneCallback onDone) {
+    if (writer_) return writer_->Write(path, std::move(bytes), std::move(onDone));
+    std::error_code error;
+    const bool ok = WriteFileAtomic(path, bytes, &error);
+    if (onDone) onDone(ok, error);
+    return WriteTicket::Settled(ok, error);
+}
+
+void Engine::FlushWrites() {
+    if (writer_) writer_->Flush();
+}
+
+size_t Engine::PendingWrites() const { return writer_ ? writer_->Pending() : 0; }
 
 Engine& Engine::Get() {
     assert(g_engine && "no Engine exists");

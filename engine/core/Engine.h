@@ -31,6 +31,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/BackgroundWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/DataFolder.h"
@@ -46,6 +47,9 @@ struct EngineConfig {
     std::filesystem::path assetsDir;  // empty: keep Resources' root as it is
     bool realTime = false;            // false: the fixed 1/60 s step
     std::string version = "1.0.0";    // the application's version
+    // On: the stored files (preferences, the game's records) are written by a
+    // BackgroundWriter thread; off (tests): on the caller's thread, at once.
+    bool backgroundWrites = false;
 };
 
 // What the game sets about the application (frame rate, background running, ...).
@@ -86,6 +90,14 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Preferences& preferences() { return preferences_; }
+    // Writes a stored file atomically: on the background writer when there is
+    // one (in order, coalescing), else at once. `onDone` runs where the write ran.
+    std::shared_ptr<const WriteTicket> WriteStoredFile(const std::filesystem::path& path, std::string bytes,
+                                                       BackgroundWriter::DoneCallback onDone = {});
+    // Returns once every stored file handed over is written (quit waits on it).
+    void FlushWrites();
+    // Writes handed over and not finished.
+    size_t PendingWrites() const;
     // The claimed data folder; not writable() when another instance holds it.
     const DataFolder& dataFolder() const { return dataFolder_; }
     const WallClock& wallClock() const { return *wallClock_; }
@@ -179,6 +191,7 @@ private:
     void ForEachLiveComponent(Fn&& fn);
 
     EngineConfig config_;
+    std::unique_ptr<BackgroundWriter> writer_;  // destroyed last: its destructor finishes every write
     Clock clock_;
     std::unique_ptr<WallClock> wallClock_;
     AppSettings app_;

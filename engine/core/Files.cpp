@@ -4,6 +4,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2, RENAME_NOREPLACE
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,43 +54,127 @@ bool IsTemporaryName(const std::string& name, long& pid) {
     return true;
 }
 
-}  // namespace
+class FileErrors : public std::error_category {
+public:
+    const char* name() const noexcept override { return "vel.files"; }
+    std::string message(int code) const override {
+        switch (static_cast<FileError>(code)) {
+            case FileError::NotRegular: return "not a regular file";
+            case FileError::TooLarge: return "larger than a file of its kind may be";
+        }
+        return "file error";
+    }
+};
 
-bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::error_code* error) {
+// Writes `bytes` into "<path>.tmp.<pid>" and syncs it; the temporary's path,
+// or nothing (the temporary removed) with the error.
+std::optional<fs::path> WriteTemporary(const fs::path& path, std::string_view bytes, std::error_code* error) {
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
     const fs::path tmp = path.string() + ".tmp." + std::to_string(::getpid());
-    auto fail = [&](std::error_code cause) {
-        if (error) *error = cause;
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return false;
-    };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        const std::error_code cause = LastError();
+        if (error) *error = LastError();
+        return std::nullopt;  // nothing of ours to remove
+    }
+    std::error_code cause;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) cause = LastError();
+    if (::close(fd) != 0 && !cause) cause = LastError();
+    if (cause) {
         if (error) *error = cause;
-        return false;  // nothing of ours to remove
+        fs::remove(tmp, ec);
+        return std::nullopt;
     }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        const std::error_code cause = LastError();
+    return tmp;
+}
+
+// Gives the finished temporary the name `target` unless a file has it: 0, or
+// errno (EEXIST when the name is taken).
+int PlaceWithoutReplacing(const fs::path& tmp, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // A file system without the flag: a hard link fails on an existing name just the same.
+    if (::link(tmp.c_str(), target.c_str()) != 0) return errno;
+    ::unlink(tmp.c_str());
+    return 0;
+}
+
+// Opens `path` without blocking and makes sure it is a regular file of at most
+// `maxBytes` (unlimited when 0); the descriptor, or -1 with the error.
+int OpenRegular(const fs::path& path, int flags, std::uintmax_t maxBytes, std::error_code* error) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A FIFO no one reads refuses a non-blocking writer with ENXIO: say what it is.
+        if (error) *error = errno == ENXIO ? MakeError(FileError::NotRegular) : LastError();
+        return -1;
+    }
+    struct stat st {};
+    std::error_code refused;
+    if (::fstat(fd, &st) != 0)
+        refused = LastError();
+    else if (S_ISDIR(st.st_mode))
+        refused = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(st.st_mode))
+        refused = MakeError(FileError::NotRegular);
+    else if (maxBytes && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        refused = MakeError(FileError::TooLarge);
+    if (refused) {
         ::close(fd);
-        return fail(cause);
+        if (error) *error = refused;
+        return -1;
     }
-    if (::close(fd) != 0) return fail(LastError());
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(LastError());
-    SyncFolder(folder);  // the file is complete either way; this makes the rename durable
+    // A regular file never blocks; later reads and writes are ordinary ones.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+const std::error_category& FileErrorCategory() {
+    static const FileErrors category;
+    return category;
+}
+
+std::error_code MakeError(FileError e) { return {static_cast<int>(e), FileErrorCategory()}; }
+
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::error_code* error) {
+    const std::optional<fs::path> tmp = WriteTemporary(path, bytes, error);
+    if (!tmp) return false;
+    if (::rename(tmp->c_str(), path.c_str()) != 0) {
+        if (error) *error = LastError();
+        std::error_code ignored;
+        fs::remove(*tmp, ignored);
+        return false;
+    }
+    SyncFolder(path.parent_path());  // the file is complete either way; this makes the rename durable
     if (error) error->clear();
     return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = LastError();
-        return std::nullopt;
+std::optional<fs::path> WriteNewFileAtomic(const fs::path& folder, const std::function<std::string(int)>& nameFor,
+                                           std::string_view bytes, std::error_code* error, int tries) {
+    const std::optional<fs::path> tmp = WriteTemporary(folder / nameFor(0), bytes, error);
+    if (!tmp) return std::nullopt;
+    int cause = EEXIST;
+    for (int i = 0; i < tries && cause == EEXIST; ++i) {
+        const fs::path target = folder / nameFor(i);
+        cause = PlaceWithoutReplacing(*tmp, target);
+        if (cause == 0) {
+            SyncFolder(folder);
+            if (error) error->clear();
+            return target;
+        }
     }
+    if (error) *error = std::error_code(cause, std::generic_category());
+    std::error_code ignored;
+    fs::remove(*tmp, ignored);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error, std::uintmax_t maxBytes) {
+    const int fd = OpenRegular(path, O_RDONLY, maxBytes, error);
+    if (fd < 0) return std::nullopt;
     std::string out;
     char buffer[65536];
     for (;;) {
@@ -102,10 +187,25 @@ std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error
             return std::nullopt;
         }
         out.append(buffer, static_cast<size_t>(n));
+        if (maxBytes && out.size() > maxBytes) {  // it grew while being read
+            ::close(fd);
+            if (error) *error = MakeError(FileError::TooLarge);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     if (error) error->clear();
     return out;
+}
+
+bool AppendToFile(const fs::path& path, std::string_view bytes, std::error_code* error) {
+    const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0, error);
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, bytes);
+    std::error_code cause = ok ? std::error_code() : LastError();
+    if (::close(fd) != 0 && !cause) cause = LastError();
+    if (error) *error = cause;
+    return !cause;
 }
 
 std::optional<fs::path> KeepDamagedFile(const fs::path& path) {

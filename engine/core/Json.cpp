@@ -44,6 +44,34 @@ std::string DumpJson(const Json& j) {
     }
 }
 
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) more = 1;
+        else if (b == 0xE0) more = 2, lo = 0xA0;
+        else if (b == 0xED) more = 2, hi = 0x9F;
+        else if (b >= 0xE1 && b <= 0xEF) more = 2;
+        else if (b == 0xF0) more = 3, lo = 0x90;
+        else if (b == 0xF4) more = 3, hi = 0x8F;
+        else if (b >= 0xF1 && b <= 0xF3) more = 3;
+        else return false;
+        if (i + static_cast<size_t>(more) >= text.size()) return false;  // cut short
+        for (int k = 1; k <= more; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF)) return false;
+        }
+        i += static_cast<size_t>(more) + 1;
+    }
+    return true;
+}
+
 std::string Utf8Prefix(std::string_view text, size_t maxChars) {
     size_t chars = 0, i = 0;
     for (; i < text.size(); ++i) {

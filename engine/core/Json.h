@@ -81,6 +81,10 @@ inline constexpr int kMaxJsonDepth = 100;
 // outside input) are written as U+FFFD.
 std::string DumpJson(const Json& j);
 
+// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate,
+// nothing past U+10FFFF): what a JSON text may hold as a string.
+bool IsUtf8(std::string_view text);
+
 // At most `maxChars` UTF-8 characters of `text`, never splitting one.
 std::string Utf8Prefix(std::string_view text, size_t maxChars);
 

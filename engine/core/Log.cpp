@@ -16,6 +16,17 @@ LogState& State() {
 }
 }  // namespace
 
+std::string PathForLog(std::string_view path) {
+    std::string oneLine;
+    oneLine.reserve(path.size());
+    for (char c : path) {
+        if (c == '\n') oneLine += "\\x0a";
+        else if (c == '\t') oneLine += "\\x09";
+        else oneLine += c;
+    }
+    return EscapedForLog(oneLine);
+}
+
 std::string EscapedForLog(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;

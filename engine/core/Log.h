@@ -89,6 +89,9 @@ private:
 // control characters other than newline and tab (from outside input copied
 // into a message) become "\xNN", so a line can neither hide nor forge text.
 std::string EscapedForLog(std::string_view text);
+// A path (or any one-line outside text) for a log line: escaped as above, and
+// newline and tab too ("\x0a", "\x09"), so a file name cannot break a line.
+std::string PathForLog(std::string_view path);
 
 class Log {
 public:

@@ -1,5 +1,6 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -9,18 +10,55 @@
 
 namespace vel {
 
+namespace {
+
+constexpr const char* kBytesKey = "bytes";
+
+// A value that is not UTF-8 (a folder name in Latin-1, say) cannot be a JSON
+// string: it is stored as {"bytes": "<hex>"} and read back byte for byte.
+Json StoredValue(const std::string& value) {
+    if (IsUtf8(value)) return value;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(value.size() * 2);
+    for (unsigned char c : value) {
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    Json j = Json::object();
+    j[kBytesKey] = hex;
+    return j;
+}
+
+std::optional<std::string> BytesValue(const Json& v) {
+    if (!v.is_object() || v.size() != 1 || !v.contains(kBytesKey) || !v[kBytesKey].is_string()) return std::nullopt;
+    const std::string& hex = v[kBytesKey].get_ref<const std::string&>();
+    if (hex.size() % 2) return std::nullopt;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+}  // namespace
+
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / kFileName;
     entries_.clear();
     index_.clear();
+    notText_.clear();
     readOnlyReason_.clear();
     readOnlyLogged_ = false;
     std::error_code ec;
-    auto text = ReadFile(file_, &ec);
+    auto text = ReadFile(file_, &ec, read_limit::kPreferences);
     if (!text && ec == std::errc::no_such_file_or_directory) return;
     if (!text) {
         // Unreadable is not damaged: what is in the file may be fine.
-        SetReadOnly(file_.string() + " cannot be read (" + ec.message() + ")");
+        SetReadOnly(PathForLog(file_.string()) + " cannot be read (" + ec.message() + ")");
         Log::Error("Preferences: " + readOnlyReason_ + "; the file is left as it is and the preferences stay in memory");
         readOnlyLogged_ = true;
         return;
@@ -32,14 +70,17 @@ void Preferences::Open(const std::filesystem::path& folder) {
         for (auto& [k, v] : j.items()) {
             if (v.is_string()) {
                 Add(k, v.get<std::string>());
+            } else if (auto bytes = BytesValue(v)) {
+                Add(k, std::move(*bytes));
             } else if (!v.is_null()) {
                 Add(k, DumpJson(v));  // a hand-edited number stays usable
+                notText_.push_back(k);
             }
         }
         return;
     }
     auto kept = KeepDamagedFile(file_);
-    Log::Error("Preferences: cannot read " + file_.string() + (error.empty() ? "" : " (" + error + ")") +
+    Log::Error("Preferences: cannot read " + PathForLog(file_.string()) + (error.empty() ? "" : " (" + error + ")") +
                "; starting with empty preferences, damaged file kept as " +
                (kept ? kept->filename().string() : std::string("(not moved)")));
 }
@@ -56,6 +97,10 @@ std::optional<size_t> Preferences::Find(std::string_view key) const {
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+bool Preferences::IsText(std::string_view key) const {
+    return std::find(notText_.begin(), notText_.end(), key) == notText_.end();
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     auto i = Find(key);
@@ -81,6 +126,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    std::erase(notText_, key);
     if (auto i = Find(key)) {
         entries_[*i].second = std::string(value);
     } else {
@@ -97,6 +143,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    std::erase(notText_, key);
     auto i = Find(key);
     if (!i) return;
     index_.erase(index_.find(key));
@@ -105,6 +152,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
+    notText_.clear();
     entries_.clear();
     index_.clear();
 }
@@ -115,18 +163,37 @@ void Preferences::SetReadOnly(std::string reason) {
 }
 
 bool Preferences::Save() {
-    if (file_.empty()) return true;  // in-memory store
+    lastWrite_.reset();
+    if (file_.empty()) {  // in-memory store
+        lastWrite_ = WriteTicket::Settled(true);
+        return true;
+    }
     if (readOnly()) {
         if (!readOnlyLogged_) Log::Warning("Preferences: not saved, " + readOnlyReason_);
         readOnlyLogged_ = true;
         return false;
     }
     Json j = Json::object();
-    for (auto& [k, v] : entries_) j[k] = v;
+    for (auto& [k, v] : entries_) {
+        if (!IsUtf8(k)) {
+            Log::Error("Preferences: the key " + EscapedForLog(k) + " is not UTF-8 text; it is not saved");
+            continue;
+        }
+        j[k] = StoredValue(v);
+    }
+    std::string text = j.dump(2) + "\n";
+    auto logFailure = [file = file_](bool ok, const std::error_code& ec) {
+        if (!ok) Log::Error("Preferences: cannot write " + PathForLog(file.string()) + " (" + ec.message() + ")");
+    };
+    if (writer_) {
+        lastWrite_ = writer_(file_, std::move(text), logFailure);
+        return !lastWrite_->done() || lastWrite_->ok();
+    }
     std::error_code ec;
-    if (WriteFileAtomic(file_, j.dump(2) + "\n", &ec)) return true;
-    Log::Error("Preferences: cannot write " + file_.string() + " (" + ec.message() + ")");
-    return false;
+    const bool ok = WriteFileAtomic(file_, text, &ec);
+    logFailure(ok, ec);
+    lastWrite_ = WriteTicket::Settled(ok, ec);
+    return ok;
 }
 
 }  // namespace vel

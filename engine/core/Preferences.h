@@ -18,12 +18,16 @@
 //   (a file of 100,000 keys opens in a fraction of a second).
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/BackgroundWriter.h"
 
 namespace vel {
 
@@ -36,6 +40,9 @@ public:
     void Open(const std::filesystem::path& folder);
 
     bool HasKey(std::string_view key) const;
+    // False for a key whose stored value was no JSON string (a hand-edited
+    // number or list: GetString gives its JSON text) until it is set again.
+    bool IsText(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -45,8 +52,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes the file; false (logged) when it could not be written or the
-    // store is read-only.
+    // store is read-only. With a writer set (the engine's), the file is
+    // handed to it: true once handed over, a failure logged when it happens;
+    // lastWrite() then says how that write went.
     bool Save();
+    using Writer = std::function<std::shared_ptr<const WriteTicket>(
+        const std::filesystem::path&, std::string, BackgroundWriter::DoneCallback)>;
+    void SetWriter(Writer writer) { writer_ = std::move(writer); }
+    // The last Save's write (settled at once without a writer); null before any, or when refused.
+    const std::shared_ptr<const WriteTicket>& lastWrite() const { return lastWrite_; }
     void SetReadOnly(std::string reason);
     bool readOnly() const { return !readOnlyReason_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }
@@ -54,6 +68,8 @@ public:
 private:
     std::optional<size_t> Find(std::string_view key) const;
     std::filesystem::path file_;
+    Writer writer_;
+    std::shared_ptr<const WriteTicket> lastWrite_;
     std::string readOnlyReason_;
     bool readOnlyLogged_ = false;
     struct KeyHash {
@@ -62,6 +78,7 @@ private:
     };
     void Add(std::string key, std::string value);
     std::vector<std::pair<std::string, std::string>> entries_;               // file order
+    std::vector<std::string> notText_;                                        // keys read from non-strings
     std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;  // key → position
 };
 

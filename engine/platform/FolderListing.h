@@ -14,5 +14,9 @@
 namespace vel::platform {
 
 std::optional<std::vector<std::string>> ListFiles(const std::filesystem::path& folder);
+// Orders paths newest first: by modification time, then by name (the later
+// name first, so "x_2.png" comes before "x.png" saved in the same second).
+// A file whose time cannot be read goes last.
+void SortNewestFirst(std::vector<std::string>& paths);
 
 }  // namespace vel::platform

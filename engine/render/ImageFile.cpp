@@ -200,26 +200,18 @@ std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSi
 }
 
 std::optional<Image> ImageFile::Load(const std::filesystem::path& file, int maxSize, std::string* error) {
+    // Only a regular file within the picture limit is read at all: a FIFO, a
+    // device or a huge file named ".png" is refused before a byte is taken.
     std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        Fail(error, "cannot read '" + file.string() + "'");
-        return std::nullopt;
-    }
-    // A picture of kMaxSide squared can still be stored small; only refuse what no decoder could use.
-    if (size > (size_t(1) << 31)) {
-        Fail(error, "'" + file.string() + "' is too large to be a picture");
-        return std::nullopt;
-    }
-    auto bytes = ReadFile(file);
+    auto bytes = ReadFile(file, &ec, read_limit::kPicture);
     if (!bytes) {
-        Fail(error, "cannot read '" + file.string() + "'");
+        Fail(error, "cannot read '" + PathForLog(file.string()) + "' (" + ec.message() + ")");
         return std::nullopt;
     }
     std::string why;
     auto img = Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, maxSize, &why);
     if (!img) {
-        Log::Error("ImageFile: '" + file.string() + "' refused");
+        Log::Error("ImageFile: '" + PathForLog(file.string()) + "' refused");
         if (error) *error = why;
     }
     return img;
@@ -274,7 +266,7 @@ bool ImageFile::SavePng(const Image& image, const std::filesystem::path& file, P
     const auto bytes = EncodePng(image, options);
     if (bytes.empty()) return false;
     if (!WriteFileAtomic(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
-        Log::Error("ImageFile: cannot write '" + file.string() + "'");
+        Log::Error("ImageFile: cannot write '" + PathForLog(file.string()) + "'");
         return false;
     }
     return true;

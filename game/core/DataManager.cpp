@@ -43,9 +43,9 @@ void DataManager::OnAppQuit() { SaveData(); }
 void DataManager::LoadData() {
     const fs::path path = pathFlie();
     std::error_code readError;
-    auto text = vel::ReadFile(path, &readError);
+    auto text = vel::ReadFile(path, &readError, vel::read_limit::kRecord);
     if (!text && readError == std::errc::no_such_file_or_directory) {
-        Logs::Log("[DATA] Read file no found.\n <path>: " + path.string());
+        Logs::Log("[DATA] Read file no found.\n <path>: " + vel::PathForLog(path.string()));
         playerData = ::PlayerData{};
         return;
     }
@@ -53,7 +53,7 @@ void DataManager::LoadData() {
         // Unreadable is not damaged: the progress in it may be intact. It stays
         // where it is and no save may replace it during this run.
         saveBlockedReason = "the save file cannot be read (" + readError.message() + ")";
-        Logs::LogError("[DATA] Read file failed.\n <path>: " + path.string() + "\n <error>: " + readError.message() +
+        Logs::LogError("[DATA] Read file failed.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " + readError.message() +
                        "\n The file is left as it is; this run keeps its progress in memory only.");
         if (!playerData) playerData = ::PlayerData{};
         return;
@@ -64,13 +64,13 @@ void DataManager::LoadData() {
         playerData = std::move(parsed);
         return;
     }
-    Logs::LogWarning("[DATA] Read file damaged.\n <path>: " + path.string() + "\n <error>: " + error);
+    Logs::LogWarning("[DATA] Read file damaged.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " + error);
     // Keep what the player had: a later save must not replace the damaged
     // file with a fresh record.
     if (auto kept = vel::KeepDamagedFile(path)) {
-        Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
+        Logs::LogWarning("[DATA] The unreadable save file was kept as " + vel::PathForLog(kept->string()));
     } else {
-        Logs::LogError("[DATA] The unreadable save file could not be moved aside: " + path.string());
+        Logs::LogError("[DATA] The unreadable save file could not be moved aside: " + vel::PathForLog(path.string()));
         damagedFileInPlace_ = true;
     }
     if (!playerData) playerData = ::PlayerData{};
@@ -80,7 +80,7 @@ void DataManager::SaveData() {
     const fs::path path = pathFlie();
     if (!playerData) {
         // Nothing was loaded, so the file already holds the latest record.
-        Logs::LogWarning("[DATA] Write file skipped: no record loaded.\n <path>: " + path.string());
+        Logs::LogWarning("[DATA] Write file skipped: no record loaded.\n <path>: " + vel::PathForLog(path.string()));
         return;
     }
     const vel::DataFolder& folder = vel::Engine::Get().dataFolder();
@@ -90,26 +90,27 @@ void DataManager::SaveData() {
                                     ? folder.problem()
                                     : std::string();
     if (!blocked.empty()) {
-        Logs::LogWarning("[DATA] Write file skipped: " + blocked + ".\n <path>: " + path.string());
+        Logs::LogWarning("[DATA] Write file skipped: " + blocked + ".\n <path>: " + vel::PathForLog(path.string()));
         return;
     }
     if (damagedFileInPlace_) {
         if (auto kept = vel::KeepDamagedFile(path)) {
-            Logs::LogWarning("[DATA] The unreadable save file was kept as " + kept->string());
+            Logs::LogWarning("[DATA] The unreadable save file was kept as " + vel::PathForLog(kept->string()));
             damagedFileInPlace_ = false;
         } else {
             Logs::LogError("[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " +
-                           path.string());
+                           vel::PathForLog(path.string()));
             return;
         }
     }
-    const std::string text = playerData->ToJson();
-    std::error_code ec;
-    if (!vel::WriteFileAtomic(path, text, &ec)) {
-        Logs::LogError("[DATA] Write file failed.\n <path>: " + path.string() + "\n <error>: " + ec.message());
-        return;
-    }
-    Logs::Log("[DATA] Write file completed.\n <path>: " + path.string() + "\n <content>: " + text);
+    std::string text = playerData->ToJson();
+    // Written on the engine's background writer (at once in tests); said when it is done.
+    vel::Engine::Get().WriteStoredFile(path, text, [path, text](bool ok, const std::error_code& ec) {
+        if (!ok)
+            Logs::LogError("[DATA] Write file failed.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " + ec.message());
+        else
+            Logs::Log("[DATA] Write file completed.\n <path>: " + vel::PathForLog(path.string()) + "\n <content>: " + text);
+    });
 }
 
 void DataManager::LoadItemData() {

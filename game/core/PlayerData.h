@@ -25,10 +25,11 @@ public:
     // The compact JSON text of the record (the file's exact form).
     std::string ToJson() const;
     // A record from the file's text; nothing, with the reason in `error`, when
-    // the text is not a record of this shape. Missing fields take the defaults.
-    // Numbers are read strictly: a count that is not a whole number its field
-    // can hold (or a negative TimeOpenApp) refuses the record; nothing is
-    // narrowed or wrapped.
+    // the text is not a record of this shape. A record without "level" or
+    // "TimeOpenApp" is refused ({} is no record); other missing fields take
+    // the defaults. Numbers are read strictly: a count that is not a whole
+    // number its field can hold (or a negative TimeOpenApp or level) refuses
+    // the record; nothing is narrowed or wrapped.
     static std::optional<PlayerData> FromJson(std::string_view text, std::string* error = nullptr);
 
     bool operator==(const PlayerData&) const = default;

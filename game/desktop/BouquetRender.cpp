@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/ImageFile.h"
 #include "game/desktop/PhysicalKeyboard.h"
@@ -180,6 +181,13 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
     std::optional<vel::Image> picture = result->CaptureScreenTexture();
     if (!picture) return fail(1, "render: the bouquet could not be read back");
     const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
+    // The picture replaces only a regular file: a device, FIFO, folder or link
+    // at the path is left alone (a rename would put a PNG in its place).
+    std::error_code statError;
+    const auto status = std::filesystem::symlink_status(request.out, statError);
+    if (!statError && status.type() != std::filesystem::file_type::regular)
+        return fail(1, "render: '" + vel::EscapedForLog(request.out.string()) +
+                           "' is not a regular file; nothing written");
     std::error_code written;
     if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                               &written))

@@ -16,7 +16,9 @@
 //    their cell would;
 // 5. presses Done, lets the result screen settle, reads the capture target
 //    back and writes it as PNG, with the gallery's encoder.
-// Exit codes: 0 written, 1 the scene or the file failed, 2 a refused request.
+// Exit codes: 0 written, 1 the scene or the file failed (an `out` path
+// holding anything but a regular file is refused and left alone), 2 a
+// refused request.
 
 #include <functional>
 #include <string>

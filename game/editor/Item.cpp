@@ -83,5 +83,6 @@ void Item::OnClickBtn() {
     const auto listeners = onItemClickAction;
     for (const auto& action : listeners) action(pressed);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(itemClickSound, 1);
-    if (game) game->nameBG = pressed;
+    // Only a background names the bouquet's background (a bow or pot pick leaves it).
+    if (game && objectType == ObjectType::Background) game->nameBG = pressed;
 }

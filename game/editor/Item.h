@@ -9,8 +9,8 @@
 // - A press (OnClickBtn, bound when the cell is created) places the object
 //   through the GameController (wrapper: its picture, top picture and icon;
 //   bow, pot, background: its picture; a flower cell places nothing), tells
-//   every listener the cell's id, plays itemClickSound at volume scale 1 and
-//   records the id as the controller's nameBG. Cells are shown only in the
+//   every listener the cell's id, plays itemClickSound at volume scale 1 and,
+//   for a background, records the id as the controller's nameBG. Cells are shown only in the
 //   game scene; without a controller a press only tells the listeners and
 //   plays the sound.
 

@@ -167,7 +167,7 @@ void CollectionFrame::GetListPathImg() {
             directoryPath = platform->gallery().AlbumPath(kAlbum).string();
         }
     }
-    Logs::Log("Storage: " + directoryPath);
+    Logs::Log("Storage: " + vel::PathForLog(directoryPath));
     std::error_code ec;
     if (directoryPath.empty() || !std::filesystem::is_directory(directoryPath, ec)) {
         Logs::LogError("Directory does not exist: " + directoryPath);
@@ -180,9 +180,10 @@ void CollectionFrame::GetListPathImg() {
     }
     Logs::Log("Number of files found: " + std::to_string(files->size()));
     for (const std::string& file : *files) {
-        Logs::Log("FilePath: " + file);
+        Logs::Log("FilePath: " + vel::PathForLog(file));
         if (EndsWith(file, ".png") || EndsWith(file, ".jpg")) lstPathImage.push_back(file);
     }
+    vel::platform::SortNewestFirst(lstPathImage);
 }
 
 std::vector<int> CollectionFrame::SlotSequence(int pictureCount) {
@@ -252,7 +253,7 @@ vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
     // The list may have been rebuilt meanwhile: only a position still naming this file is filled.
     if (GetPathImgByIndex(index) != path) co_return;
     if (!load->texture) {
-        Logs::LogError("Failed to load image: " + (load->error.empty() ? path : load->error));
+        Logs::LogError("Failed to load image: " + vel::PathForLog(load->error.empty() ? path : load->error));
         failed_.insert(index);
         Deliver(index, nullptr);
         co_return;

@@ -9,8 +9,8 @@
 // shown), then OnShowLate lists the folder and reloads the list:
 // - The folder: on Android the album "Velumbra" under the public camera
 //   pictures folder; elsewhere the album folder the gallery saver writes to.
-// - Pictures: the folder's files (not sub-folders) in the file system's
-//   order whose names end exactly in ".png" or ".jpg".
+// - Pictures: the folder's files (not sub-folders) whose names end exactly
+//   in ".png" or ".jpg", newest first (modification time, then name).
 // - Slots (lstIndexCreate): each picture position, and -1 (an ad) after every
 //   position i with i % 3 == 2; row r shows slots 2r and 2r+1, a slot past
 //   the end is -2 (empty); rows = ceil(slots / 2).

@@ -7,7 +7,7 @@ int CollectionImg::BackgroundIndex(std::string_view name) {
     constexpr std::string_view prefix = "Background_";
     if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return -1;
     const char digit = name.back();
-    return digit >= '0' && digit <= '3' ? digit - '0' : -1;
+    return digit >= '0' && digit < '0' + kBackgrounds ? digit - '0' : -1;
 }
 
 void CollectionImg::loadimg(int id, const SaveImage* save) {

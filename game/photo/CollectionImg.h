@@ -4,8 +4,8 @@
 //
 // loadimg(id, save): the background name at position `id` of the store's
 // background list picks the cell's background: "Background_0" ..
-// "Background_3" show lsImg[0..3]; any other name, or no name at that
-// position, leaves the cell's own background.
+// "Background_5" (every background of the catalogue) show lsImg[0..5]; any
+// other name, or no name at that position, leaves the cell's own background.
 
 #include <memory>
 #include <string_view>
@@ -26,12 +26,13 @@ class CollectionImg : public vel::Component {
 public:
     vel::Ref<vel::ui::Image> imgBg;                  // the background picture
     vel::Ref<vel::ui::RawImage> raw;                 // the saved picture
-    std::vector<std::shared_ptr<vel::Sprite>> lsImg;  // "Background_0" .. "Background_3"
+    static constexpr int kBackgrounds = 6;
+    std::vector<std::shared_ptr<vel::Sprite>> lsImg;  // "Background_0" .. "Background_5"
     vel::Ref<vel::ui::RectTransform> frame;          // a print border kept `frameMargin` around the picture
     float frameMargin = 14;
 
     void loadimg(int id, const SaveImage* save);
 
-    // 0..3 for "Background_0".."Background_3", else -1.
+    // 0..5 for "Background_0".."Background_5", else -1.
     static int BackgroundIndex(std::string_view name);
 };

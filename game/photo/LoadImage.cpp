@@ -66,7 +66,7 @@ void LoadImage::LoadImagegame(int id) {
         loads_.push_back(loader->Load(path, kMaxPictureSize, [self, placeholder, path](const vel::TextureLoad& load) {
             if (!self || !placeholder) return;
             if (!load.ok()) {
-                Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + path);
+                Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + vel::PathForLog(path));
                 vel::Destroy(placeholder.Get());
                 return;
             }
@@ -79,7 +79,7 @@ void LoadImage::LoadImagegame(int id) {
     std::shared_ptr<vel::Texture> texture =
         platform ? platform->gallery().LoadTextureAtPath(savedImagePath, kMaxPictureSize) : nullptr;
     if (!texture) {
-        Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + savedImagePath);
+        Logs::LogWarning("Không thể tải ảnh từ đường dẫn: " + vel::PathForLog(savedImagePath));
         return;
     }
     if (vel::Node* cell = MakeCell(id)) ShowPicture(cell, texture);

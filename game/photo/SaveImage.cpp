@@ -1,5 +1,8 @@
 #include "game/photo/SaveImage.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
@@ -15,7 +18,50 @@ void RemoveUnfinishedPictures() {
     auto* platform = vel::platform::Platform::Find();
     if (!platform || !vel::Engine::Get().dataFolder().writable()) return;
     for (const auto& path : vel::RemoveStaleTemporaries(platform->gallery().AlbumPath(WinFrame::kAlbum)))
-        Logs::LogWarning("SaveImage - removed an unfinished picture: " + path.string());
+        Logs::LogWarning("SaveImage - removed an unfinished picture: " + vel::PathForLog(path.string()));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Escaped(const std::string& entry) {
+    if (entry.find_first_of(",%") == std::string::npos) return entry;
+    std::string out;
+    for (char c : entry) {
+        if (c == ',') out += "%2C";
+        else if (c == '%') out += "%25";
+        else out += c;
+    }
+    return out;
+}
+
+// Only the two escapes Escaped writes are read back; any other "%" stays.
+std::string Unescaped(std::string_view entry) {
+    std::string out;
+    for (size_t i = 0; i < entry.size(); ++i) {
+        if (entry[i] == '%' && entry.substr(i, 3) == "%2C") {
+            out += ',';
+            i += 2;
+        } else if (entry[i] == '%' && entry.substr(i, 3) == "%25") {
+            out += '%';
+            i += 2;
+        } else {
+            out += entry[i];
+        }
+    }
+    return out;
+}
+
+bool IsPicture(const std::filesystem::path& file) {
+    const std::string ext = file.extension().string();
+    return ext == ".png" || ext == ".jpg";
+}
+
+std::string Comparable(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+    return (ec ? std::filesystem::path(path) : whole).lexically_normal().string();
 }
 
 }  // namespace
@@ -24,7 +70,7 @@ std::string SaveImage::Join(const std::vector<std::string>& entries) {
     std::string out;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ',';
-        out += entries[i];
+        out += Escaped(entries[i]);
     }
     return out;
 }
@@ -35,58 +81,109 @@ std::vector<std::string> SaveImage::Split(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        out.push_back(Unescaped(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     return out;
 }
 
-void SaveImage::addTolist(const std::string& newdata, bool ls1) {
+bool SaveImage::addTolist(const std::string& newdata, bool ls1) {
     EnsureLoaded();
     if (!ls1) {
-        if (check) return;
+        if (check) return true;
         pendingBackground_ = newdata;
         check = true;
-        return;
+        return true;
     }
-    if (newdata.empty()) return;
-    for (const auto& path : stringList)
-        if (path == newdata) return;
-    if (newdata.find(',') != std::string::npos || pendingBackground_.find(',') != std::string::npos) {
-        Logs::LogError("SaveImage - addTolist - an entry holding \",\" cannot be stored: " + newdata);
-        return;
-    }
+    const auto written = Record(newdata);
+    return written && written->Wait();
+}
+
+std::shared_ptr<const vel::WriteTicket> SaveImage::Record(const std::string& path) {
+    EnsureLoaded();
+    if (path.empty()) return nullptr;
+    for (const auto& recorded : stringList)
+        if (recorded == path) return lastWrite_;
     // Entries recorded by an older build may have left the background list
     // longer or shorter; pad it so this picture's background lands at its index.
     stringBg.resize(stringList.size());
-    stringList.push_back(newdata);
+    stringList.push_back(path);
     stringBg.push_back(pendingBackground_);
     SaveList();
+    return lastWrite_;
 }
 
-void SaveImage::SaveList() {
+bool SaveImage::SaveList() {
     EnsureLoaded();
     vel::Preferences& prefs = vel::Engine::Get().preferences();
     prefs.SetString(kPathListKey, Join(stringList));
     prefs.SetString(kBackgroundListKey, Join(stringBg));
-    if (!prefs.Save()) Logs::LogError("SaveImage - SaveList - the preferences could not be written");
+    const bool handedOver = prefs.Save();
+    lastWrite_ = handedOver ? prefs.lastWrite() : nullptr;
+    if (!handedOver) Logs::LogError("SaveImage - SaveList - the preferences could not be written");
+    return handedOver;
 }
 
 void SaveImage::LoadList() {
     loaded_ = true;
     const vel::Preferences& prefs = vel::Engine::Get().preferences();
-    const std::string paths = prefs.GetString(kPathListKey);
+    // A list stored as anything but text (a hand-edited number or array) is
+    // refused, not read as its JSON text split at its commas.
+    auto text = [&prefs](const char* key) {
+        if (prefs.IsText(key)) return prefs.GetString(key);
+        Logs::LogError(std::string("SaveImage - the stored \"") + key + "\" is not text; ignored");
+        return std::string();
+    };
+    const std::string paths = text(kPathListKey);
     if (!paths.empty()) {
         Logs::Log("load");
         stringList = Split(paths);
     }
-    const std::string backgrounds = prefs.GetString(kBackgroundListKey);
+    const std::string backgrounds = text(kBackgroundListKey);
     if (!backgrounds.empty()) {
         Logs::Log("load");
         stringBg = Split(backgrounds);
     }
     Logs::Log("load");
+    if (auto* platform = vel::platform::Platform::Find()) {
+        const size_t added = CompleteFromAlbum(platform->gallery().AlbumPath(WinFrame::kAlbum));
+        if (added) {
+            Logs::LogWarning("SaveImage - " + std::to_string(added) +
+                             " picture(s) of the album were not in the saved list; added");
+            if (vel::Engine::Get().dataFolder().writable()) SaveList();
+        }
+    }
+}
+
+size_t SaveImage::CompleteFromAlbum(const std::filesystem::path& album) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (album.empty() || !fs::is_directory(album, ec)) return 0;
+    struct Found {
+        fs::file_time_type time;
+        std::string path;
+    };
+    std::vector<Found> found;
+    for (fs::directory_iterator it(album, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !IsPicture(it->path())) continue;
+        found.push_back({it->last_write_time(typeError), it->path().string()});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.time != b.time ? a.time < b.time : a.path < b.path;
+    });
+    std::set<std::string> recorded;
+    for (const std::string& path : stringList) recorded.insert(Comparable(path));
+    size_t added = 0;
+    for (const Found& f : found) {
+        if (!recorded.insert(Comparable(f.path)).second) continue;
+        stringBg.resize(stringList.size());
+        stringList.push_back(f.path);
+        stringBg.emplace_back();
+        ++added;
+    }
+    return added;
 }
 
 void SaveImage::EnsureLoaded() {

@@ -26,7 +26,7 @@ using vel::platform::ImagePermission;
 using vel::platform::PermissionStatus;
 
 namespace {
-constexpr vel::Color kSavedColor{0, 1, 0, 1};
+constexpr vel::Color kSavedColor = vel::Color::White();
 constexpr vel::Color kFailedColor{1, 0, 0, 1};
 
 SaveImage* Store() { return SaveImage::Instance(); }
@@ -125,6 +125,7 @@ vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
         co_await answered;
         if (!request->granted) {
             Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
+            if (TextNotify* notice = TextNotify::Instance()) notice->Show(kNoPermissionText, kFailedColor);
             co_return;
         }
     }
@@ -145,11 +146,24 @@ void WinFrame::FinishJob() {
     const bool ok = job_->ok();
     const std::string path = job_->path();
     job_.reset();
-    if (ok)
-        Logs::Log("WinFrame - saved " + path);
+    if (!ok) {
+        if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
+        return;
+    }
+    Logs::Log("WinFrame - saved " + vel::PathForLog(path));
+    // "Saved Successfully" only once the picture is written and recorded: the
+    // record's write is waited for frame by frame (it runs on the writer).
+    std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;
+    if (record && !record->done())
+        recording_.push_back(std::move(record));
+    else
+        ShowRecorded(record);
+}
+
+void WinFrame::ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record) {
+    const bool recorded = record && record->ok();
     if (TextNotify* notice = TextNotify::Instance())
-        notice->Show(ok ? kSavedText : kFailedText, ok ? kSavedColor : kFailedColor);
-    if (SaveImage* store = Store()) store->addTolist(path, true);
+        notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
 }
 
 void WinFrame::FinishAll() {
@@ -157,15 +171,24 @@ void WinFrame::FinishAll() {
         StartNextJob();
         FinishJob();
     }
+    for (const auto& record : recording_) {
+        record->Wait();
+        ShowRecorded(record);
+    }
+    recording_.clear();
 }
 
 int WinFrame::PendingSaves() const {
     int asking = 0;
     for (const auto& h : asking_) asking += h.IsRunning();
-    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0);
+    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0) + static_cast<int>(recording_.size());
 }
 
 void WinFrame::OnFrame() {
+    while (!recording_.empty() && recording_.front()->done()) {
+        ShowRecorded(recording_.front());
+        recording_.pop_front();
+    }
     if (job_ && job_->done()) {
         FinishJob();
         StartNextJob();

@@ -13,12 +13,16 @@
 //    size (CaptureScreenTexture); none: "Texture is null. Cannot save.";
 // 2. the file is named "Velumbra_yyyyMMdd_HHmmss.png" from the local time;
 // 3. the image write permission is checked and, if needed, asked for (the
-//    save waits for the answer); refused: nothing is written or recorded;
+//    save waits for the answer); refused: nothing is written or recorded,
+//    "Allow photos to save" in red;
 // 4. the PNG is encoded and written into the album "Velumbra" off the main
 //    thread (PictureSaveJob, one at a time, in press order);
-// 5. when the file is on disk: "Saved Successfully" in green, or "Failed to
-//    save texture" in red (a full disk, an unwritable album: no file is left
-//    behind), and the saved file's path goes into SaveImage;
+// 5. when the file is on disk its path goes into SaveImage; "Saved
+//    Successfully" in white once it is both written and recorded, "Saved, but
+//    not recorded" in red when the record could not be written (the album
+//    keeps the picture and the next start lists it), or "Failed to save
+//    texture" in red (a full disk, an unwritable album: no file is left
+//    behind). The gallery never replaces an earlier picture of the same name;
 // the bouquet's background name (GameController::nameBG) is noted with
 // SaveImage at the press, so each recorded picture gets it.
 // A save still being written when the screen goes (scene change, quit) is
@@ -36,6 +40,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundWriter.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
@@ -53,6 +58,9 @@ public:
     static constexpr const char* kAlbum = "Velumbra";
     static constexpr const char* kSavedText = "Saved Successfully";
     static constexpr const char* kFailedText = "Failed to save texture";
+    // The picture is in the album but its record could not be written (found again at the next start).
+    static constexpr const char* kUnrecordedText = "Saved, but not recorded";
+    static constexpr const char* kNoPermissionText = "Allow photos to save";
 
     vel::Ref<vel::ui::Button> homeBtn;
     vel::Ref<vel::ui::Button> settingBtn;
@@ -102,4 +110,7 @@ private:
     std::deque<Waiting> waiting_;          // granted, not started yet
     std::unique_ptr<PictureSaveJob> job_;  // the one being written
     std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
+    // Written pictures whose record is being written; the notice waits for it.
+    std::deque<std::shared_ptr<const vel::WriteTicket>> recording_;
+    void ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record);
 };

@@ -131,7 +131,7 @@ Node* BuildCollectionImg(Node* parent) {
     auto* cell = root->AddComponent<CollectionImg>();
     Node* bg = FillNode("imgBg", root);
     cell->imgBg = AddPicture(bg, "Cell");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CollectionImg::kBackgrounds; ++i)
         cell->lsImg.push_back(vel::Resources::Load<vel::Sprite>("Sprites/Backgrounds/Background_" + std::to_string(i)));
     // A white print border under the picture, which takes its own size.
     Node* print = UiNode("print", root);

@@ -38,3 +38,23 @@ TEST(LogEscape, OnlyBytesThatCouldHideOrForgeTextAreEscaped) {
 }
 
 }  // namespace
+
+// A file name is outside text: one with a newline or a tab cannot start a
+// line of its own (or forge one) when it is logged.
+TEST(LogEscape, APathStaysOnItsLine) {
+    struct Case {
+        std::string path;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"/p/Velumbra_1.png", "/p/Velumbra_1.png"},
+        {"/p/a\n[error] forged.png", "/p/a\\x0a[error] forged.png"},
+        {"/p/tab\there.png", "/p/tab\\x09here.png"},
+        {"/p/ren\xe9.png", "/p/ren\\xe9.png"},
+        {"/p/caf\xc3\xa9.png", "/p/caf\xc3\xa9.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vel::PathForLog(c.path), c.logged) << vel::EscapedForLog(c.path);
+        EXPECT_EQ(vel::EscapedForLog(vel::PathForLog(c.path)), c.logged) << "unchanged when the log escapes it again";
+    }
+}

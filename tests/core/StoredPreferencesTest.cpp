@@ -3,12 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 
@@ -95,3 +100,74 @@ TEST_F(StoredPreferences, ValuesThatAreNotTextStayReadable) {
 }
 
 }  // namespace
+
+// A folder name in Latin-1 (or any bytes that are not UTF-8) ends up in a
+// value; the file stays JSON and every byte reads back.
+TEST_F(StoredPreferences, ValuesThatAreNotUtf8AreStoredFaithfully) {
+    struct Case {
+        std::string value;
+        bool plainString;  // stored as a JSON string (else as its bytes)
+    };
+    const Case cases[] = {
+        {"/home/ren\xe9/Pictures/Velumbra/Velumbra_1.png", false},  // Latin-1 é
+        {"a\xff" "b", false},                                       // a byte no UTF-8 text holds
+        {"cut \xc3", false},                                         // a character cut short
+        {"\xed\xa0\x80", false},                                    // a surrogate written as UTF-8
+        {"\xc0\xaf", false},                                         // an overlong "/"
+        {"caf\xc3\xa9 \xf0\x9f\x8c\xb7", true},                      // real UTF-8
+        {"", true},
+    };
+    for (const auto& [value, plainString] : cases) {
+        Preferences p;
+        p.Open(dir);
+        p.SetString("path", value);
+        p.SetString("after", "kept");
+        ASSERT_TRUE(p.Save()) << EscapedForLog(value);
+        const auto text = ReadFile(dir / Preferences::kFileName);
+        ASSERT_TRUE(text);
+        const auto json = nlohmann::json::parse(*text, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << "still JSON: " << EscapedForLog(*text);
+        EXPECT_EQ(json["path"].is_string(), plainString) << EscapedForLog(value);
+        Preferences again;
+        again.Open(dir);
+        EXPECT_EQ(again.GetString("path"), value) << EscapedForLog(value);
+        EXPECT_EQ(again.GetString("after"), "kept");
+        fs::remove(dir / Preferences::kFileName);
+    }
+}
+
+// Something other than a file of a sensible size in place of preferences.json
+// is unreadable, not damaged: refused unread, with its reason, and left alone.
+TEST_F(StoredPreferences, AFifoADeviceOrAHugeFileIsRefusedUnreadAndLeftInPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         MakeError(FileError::NotRegular).message()},
+        {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         MakeError(FileError::NotRegular).message()},
+        {"sparse", [](const fs::path& p) {
+             std::ofstream(p) << "{}";
+             fs::resize_file(p, read_limit::kPreferences + 1);
+         },
+         MakeError(FileError::TooLarge).message()},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / Preferences::kFileName;
+        c.make(file);
+        ScopedLogCapture log;
+        Preferences p;
+        p.Open(dir);  // returns at once: the FIFO is opened without blocking
+        EXPECT_TRUE(p.readOnly()) << c.what;
+        EXPECT_FALSE(p.Save()) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << c.what << ": left in place";
+        EXPECT_FALSE(fs::exists(dir / "preferences.json.damaged")) << c.what;
+        bool reasoned = false;
+        for (const auto& l : log.ring().Lines()) reasoned |= l.text.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(reasoned) << c.what;
+        fs::remove(file);
+    }
+}

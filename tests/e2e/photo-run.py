@@ -11,7 +11,8 @@ CHECK is one of:
           "MyStringList" / "lsbg" hold its path and "Background_2".
   camera  the front feed replaces the background while camera mode is on,
           the swap button shows only then, and the background comes back.
-  deny    nothing is written into the album, no notice, nothing recorded.
+  deny    nothing is written into the album, nothing recorded, and only the
+          red hint that the permission is needed is shown.
 Prints "e2e: <script> passed" on success.
 """
 import json
@@ -232,8 +233,9 @@ def check_deny(work):
         fail("nothing should be recorded: MyStringList %r, lsbg %r" % (prefs.get("MyStringList"), prefs.get("lsbg")))
     with open(os.path.join(work, "run.log"), encoding="utf-8", errors="replace") as f:
         log = f.read()
-    if "TextNotify - Show:" in log:
-        fail("no notice should show without the permission")
+    shown = re.findall(r"TextNotify - Show: (.*)", log)
+    if not shown or any(text.strip() != "Allow photos to save" for text in shown):
+        fail("only the hint 'Allow photos to save' should show without the permission; shown: %r" % shown)
     if "no permission to write pictures" not in log:
         fail("the refusal was not logged")
     if not active(os.path.join(work, "denied.json"), "/WinFrame"):

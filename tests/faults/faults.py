@@ -29,6 +29,14 @@ checks what it left; prints "faults: CASE passed" on success. Cases:
   damaged-files           damaged files of every kind in the data and album
                           folders: each kept aside or refused with a reason,
                           the game reaches Home
+  two-bouquets            two bouquets saved at once, every name of the next
+                          minutes taken: none replaced, both recorded
+  damaged-preferences-album  one bad byte in preferences.json with pictures
+                          in the album: the collection still shows them
+  kill-picture-list       killed between the picture and its record: the
+                          next start lists the picture
+  unreadable-stored-files a FIFO or /dev/zero in place of each stored file
+                          and outside input: refused unread, left in place
 Folders owned by another user are made by running the program as "nobody"
 when the tests run as root (root writes anywhere).
 """
@@ -659,6 +667,230 @@ def sdk_case(binary, work, args):
         print("faults: %s: the run went on into %s" % (name, scene))
 
 
+# ------------------------------------------------------------------ the album is the truth
+
+def run_until(binary, work, script_name, extra, condition, what, timeout=120):
+    """Starts a script (it ends in a long wait) and polls condition() until it holds; then ends the
+    run with SIGTERM (a quit request) and returns its log. Fails when the run ends first or after timeout."""
+    with open(os.path.join(work, script_name), "w") as f:
+        f.write(load_script(script_name))
+    log_path = os.path.join(work, script_name + ".log")
+    if os.path.exists(log_path):
+        os.remove(log_path)  # the log file is appended to: the condition reads this run's lines only
+    process = subprocess.Popen(game_command(binary, work, script_name, extra), cwd=work,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.time() + timeout
+        while not condition():
+            check(process.poll() is None, "the game ended (%s) before %s:\n%s"
+                  % (process.returncode, what, read_text(log_path)[-1500:]))
+            check(time.time() < deadline, "%s did not happen within %d s:\n%s"
+                  % (what, timeout, read_text(log_path)[-1500:]))
+            time.sleep(0.02)
+        process.send_signal(signal.SIGTERM)
+        process.wait(timeout=60)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    return read_text(log_path)
+
+
+def album_pictures(work):
+    album = os.path.join(work, "pictures", "Velumbra")
+    return sorted(os.path.join(album, n) for n in os.listdir(album) if is_picture_name(n)) \
+        if os.path.isdir(album) else []
+
+
+def recorded(work):
+    """The stored "MyStringList" as paths (the game escapes "," and "%" inside an entry)."""
+    text = preferences(work).get("MyStringList") or ""
+    return [e.replace("%2C", ",").replace("%25", "%") for e in text.split(",")] if text else []
+
+
+def two_bouquets_case(binary, work, args):
+    """Two bouquets saved within a second or two, with every name of the next few minutes already
+    taken by an earlier bouquet: nothing is replaced, both are saved, recorded and said so."""
+    os.environ["TZ"] = "UTC"
+    album = os.path.join(work, "pictures", "Velumbra")
+    os.makedirs(album)
+    now = int(time.time())
+    earlier = {}
+    for second in range(now - 5, now + 300):
+        name = time.strftime("Velumbra_%Y%m%d_%H%M%S.png", time.gmtime(second))
+        earlier[name] = ("earlier bouquet %d" % second).encode()
+        with open(os.path.join(album, name), "wb") as f:
+            f.write(earlier[name])
+    # A player's record, so the start does not go through the first launch.
+    os.makedirs(os.path.join(work, "data"))
+    with open(os.path.join(work, "data", "GameData.dat"), "w") as f:
+        f.write(SAVED_RECORD)
+    new = lambda: [p for p in album_pictures(work) if os.path.basename(p) not in earlier]
+    log = run_until(binary, work, "two_bouquets.txt", ["--scene", "Game", "--ads", "nofill"],
+                    lambda: len(new()) == 2 and all(p in recorded(work) for p in new()),
+                    "both bouquets recorded")
+    for name, content in earlier.items():
+        with open(os.path.join(album, name), "rb") as f:
+            check(f.read() == content, "the earlier picture %s was replaced" % name)
+    check(all(png_complete(p) for p in new()), "a new picture is not a whole PNG: %s" % new())
+    said = log.count("TextNotify - Show: Saved Successfully")
+    check(said == 2, "both saves should say \"Saved Successfully\", %d did:\n%s" % (said, log[-1500:]))
+    lists = recorded(work)
+    backgrounds = (preferences(work).get("lsbg") or "").split(",")
+    check(len(lists) == len(backgrounds) == len(earlier) + 2,
+          "every picture of the album should be recorded once with a background slot: %d paths, %d backgrounds, "
+          "%d pictures" % (len(lists), len(backgrounds), len(earlier) + 2))
+    check(lists[-2:] == new() or sorted(lists[-2:]) == sorted(new()), "the new bouquets are not last: %s" % lists[-2:])
+    print("faults: two bouquets: %s saved beside %d earlier pictures, none replaced, both recorded"
+          % ([os.path.basename(p) for p in new()], len(earlier)))
+
+
+def damaged_preferences_case(binary, work, args):
+    """Two saved bouquets, then one bad byte in preferences.json: the file is kept aside and the
+    collection still shows both pictures, found in the album."""
+    os.makedirs(os.path.join(work, "data"))
+    with open(os.path.join(work, "data", "GameData.dat"), "w") as f:
+        f.write(SAVED_RECORD)
+    run_until(binary, work, "two_bouquets.txt", ["--scene", "Game", "--ads", "nofill"],
+              lambda: len(album_pictures(work)) == 2 and len(recorded(work)) == 2, "both bouquets recorded")
+    saved = album_pictures(work)
+    prefs_path = os.path.join(work, "data", "preferences.json")
+    with open(prefs_path, "rb") as f:
+        text = bytearray(f.read())
+    text[text.index(b"{")] = ord("!")
+    with open(prefs_path, "wb") as f:
+        f.write(bytes(text))
+    shown_count = lambda: read_text(os.path.join(work, "open_collection.txt.log")).count(
+        "Ảnh đã được tải và hiển thị thành công.")
+    run_until(binary, work, "open_collection.txt", ["--ads", "nofill"], lambda: shown_count() >= 2,
+              "the collection showing both pictures")
+    check(os.path.exists(prefs_path + ".damaged"), "the damaged preferences were not kept aside")
+    check(sorted(recorded(work)) == saved, "the pictures of the album are not recorded again: %s" % recorded(work))
+    shown = shown_count()
+    check(shown == 2, "the collection should show both pictures, it showed %d" % shown)
+    print("faults: damaged preferences: kept aside; the collection shows the album's %d pictures" % shown)
+
+
+def kill_picture_list_case(binary, work, args):
+    """The game killed after the picture is in the album and before its record is written: the next
+    start lists it. As soon as the picture's temporary shows in the album (its encoding is done), a
+    FIFO takes the place of the preferences' temporary, so the main thread's next preferences write
+    waits there while the picture is finished; then the kill."""
+    os.makedirs(os.path.join(work, "data"))
+    with open(os.path.join(work, "data", "GameData.dat"), "w") as f:
+        f.write(SAVED_RECORD)
+    with open(os.path.join(work, "one_save.txt"), "w") as f:
+        f.write(load_script("one_save.txt"))
+    album = os.path.join(work, "pictures", "Velumbra")
+    log_path = os.path.join(work, "one_save.txt.log")
+    kills, missed = 3, 0
+    for i in range(kills):
+        while True:
+            before = album_pictures(work)
+            if os.path.exists(log_path):
+                os.remove(log_path)
+            process = subprocess.Popen(game_command(binary, work, "one_save.txt",
+                                                    ["--scene", "Game", "--ads", "nofill"]),
+                                       cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            fifo = os.path.join(work, "data", "preferences.json.tmp.%d" % process.pid)
+            try:
+                deadline = time.time() + 120
+                while not (os.path.isdir(album) and any(".png.tmp." in n for n in os.listdir(album))) and \
+                        len(album_pictures(work)) == len(before):
+                    check(process.poll() is None, "run %d: the game ended before saving:\n%s"
+                          % (i, read_text(log_path)[-1500:]))
+                    check(time.time() < deadline, "run %d: no picture within 120 s" % i)
+                    time.sleep(0.001)
+                while True:
+                    try:
+                        os.mkfifo(fifo)
+                        break
+                    except FileExistsError:  # a preferences write under way: its temporary goes in a moment
+                        check(time.time() < deadline, "run %d: the preferences' temporary stayed" % i)
+                        time.sleep(0.001)
+                while len(album_pictures(work)) == len(before):
+                    check(process.poll() is None, "run %d: the game ended before the picture was whole" % i)
+                    check(time.time() < deadline, "run %d: the picture was not finished within 120 s" % i)
+                    time.sleep(0.005)
+                unrecorded = [p for p in album_pictures(work) if p not in recorded(work)]
+                process.send_signal(signal.SIGKILL)
+                process.wait()
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                if os.path.exists(fifo):
+                    os.remove(fifo)
+            if unrecorded:
+                break
+            # The record was written before the FIFO was in place (a slow poll): try again.
+            missed += 1
+            check(missed < 20, "the window between picture and record was missed 20 times")
+        check("Saved Successfully" not in read_text(log_path), "run %d: a success was said before the record" % i)
+        check(all(png_complete(p) for p in album_pictures(work)), "run %d: a picture is not whole" % i)
+        run_until(binary, work, "open_collection.txt", ["--ads", "nofill"],
+                  lambda: read_text(os.path.join(work, "open_collection.txt.log")).count(
+                      "Ảnh đã được tải và hiển thị thành công.") >= len(album_pictures(work)),
+                  "run %d: the collection showing every picture" % i)
+        missing = [p for p in album_pictures(work) if p not in recorded(work)]
+        check(not missing, "run %d: pictures of the album not recorded at the next start: %s" % (i, missing))
+    print("faults: kill between picture and list: %d kills in the window (%d tries missed it), every picture "
+          "listed and shown at the next start" % (kills, missed))
+
+
+# ------------------------------------------------------------------ stored files that are no files
+
+def unreadable_stored_case(binary, work, args):
+    """A FIFO or a link to /dev/zero in place of each stored file and outside input: the start
+    neither blocks nor reads without end; each is refused with a reason and left in place."""
+    runs = []
+    for name in ("GameData.dat", "preferences.json", "attribution.jsonl", "remote_config_active.json"):
+        runs.append(("fifo " + name, name, "fifo", []))
+    for name in ("GameData.dat", "preferences.json"):
+        runs.append(("/dev/zero " + name, name, "zero", []))
+    runs.append(("3 GB GameData.dat", "GameData.dat", "huge", []))
+    runs.append(("fifo --remote-config", "server.json", "fifo", ["--remote-config", "@"]))
+    runs.append(("/dev/zero --remote-config", "server.json", "zero", ["--remote-config", "@"]))
+    results = []
+    for label, name, kind, extra in runs:
+        here = os.path.join(work, label.replace("/", "").replace(" ", "-"))
+        data = os.path.join(here, "data")
+        os.makedirs(data)
+        if name != "GameData.dat":
+            with open(os.path.join(data, "GameData.dat"), "w") as f:
+                f.write(SAVED_RECORD)
+        path = os.path.join(here if extra else data, name)
+        if kind == "fifo":
+            os.mkfifo(path)
+        elif kind == "huge":
+            with open(path, "w") as f:
+                f.write(SAVED_RECORD)
+                f.truncate(3 << 30)  # sparse: takes no disk
+        else:
+            os.symlink("/dev/zero", path)
+        extra = [path if a == "@" else a for a in extra]
+        run = run_game(binary, here, "wait 4.5\ndump start.json\nquit\n", ["--ads", "nofill"] + extra, timeout=90)
+        check(run.code == 0, "%s: the game exited with %d:\n%s" % (label, run.code, run.log[-1500:]))
+        scenes = scene_names(os.path.join(here, "start.json"))
+        check("Home" in scenes or "Language" in scenes, "%s: the game reached %s" % (label, scenes))
+        reason = "larger than" if kind == "huge" else "not a regular file"
+        said = [l for l in entries(run.log) if name in l and reason in l]
+        check(said, "%s: no line names %s as %s:\n%s" % (label, name, reason, run.log[:2500]))
+        still = os.path.islink(path) if kind == "zero" else os.path.getsize(path) == 3 << 30 if kind == "huge" \
+            else os.path.exists(path) and not os.path.isfile(path)
+        check(still, "%s: %s was not left in place" % (label, name))
+        results.append("%s: %s" % (label, said[0][:100]))
+    # A script that is no file: refused at once with exit 2.
+    done = subprocess.run([binary, "--headless", "--data-dir", os.path.join(work, "s"), "--pictures-dir",
+                           os.path.join(work, "p"), "--script", "/dev/zero"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, timeout=60)
+    check(done.returncode == 2 and b"not a regular file" in done.stderr,
+          "--script /dev/zero: exit %d, %s" % (done.returncode, done.stderr[-300:]))
+    results.append("--script /dev/zero: exit 2, refused unread")
+    for r in results:
+        print("faults: " + r)
+
+
 # ------------------------------------------------------------------ main
 
 CASES = {
@@ -672,6 +904,10 @@ CASES = {
     "two-instances": two_instances_case,
     "damaged-files": damaged_case,
     "sdk-faults": sdk_case,
+    "two-bouquets": two_bouquets_case,
+    "damaged-preferences-album": damaged_preferences_case,
+    "kill-picture-list": kill_picture_list_case,
+    "unreadable-stored-files": unreadable_stored_case,
 }
 
 

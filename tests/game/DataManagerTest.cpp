@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, LaunchCount,
                          ::testing::Values(CountCase{false, -1, 1}, CountCase{false, 0, 1}, CountCase{false, 3, 4},
                                            CountCase{true, -1, 0}, CountCase{true, 0, 0}, CountCase{true, 3, 3}));
 
-TEST(DataManager, MissingFieldsTakeTheNewRecordsValues) {
+TEST(DataManager, MissingFieldsBesideTheProgressTakeTheNewRecordsValues) {
     TempDir data;
-    WriteText(data / "GameData.dat", R"({"TimeOpenApp":2})");
+    WriteText(data / "GameData.dat", R"({"level":0,"TimeOpenApp":2})");
     Launch run(data);
     run.engine.Step();
     const PlayerData& p = run.manager->PlayerData();

@@ -32,20 +32,26 @@ TEST(GameDataNumbers, ACountTheFieldCannotHoldRefusesTheRecordAndNothingWraps) {
         std::optional<int32_t> launchesAfterStart;  // nullopt: refused
     };
     const Case cases[] = {
-        {R"({"TimeOpenApp":41})", 42},
-        {R"({"TimeOpenApp":41.0})", 42},
-        {R"({"TimeOpenApp":2147483647})", 2147483647},
-        {R"({"TimeOpenApp":2147483648})", std::nullopt},
-        {R"({"TimeOpenApp":4294967296})", std::nullopt},
-        {R"({"TimeOpenApp":4294967297})", std::nullopt},
-        {R"({"TimeOpenApp":1e12})", std::nullopt},
-        {R"({"TimeOpenApp":-1})", std::nullopt},
-        {R"({"TimeOpenApp":2.5})", std::nullopt},
-        {R"({"level":1e300})", std::nullopt},
-        {R"({"level":-2147483649})", std::nullopt},
-        {R"({"eventory":[{"itemID":1,"amount":4294967306}]})", std::nullopt},
-        {R"({"eventory":[{"itemID":1e10,"amount":1}]})", std::nullopt},
-        {R"({"RateGame":1})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":41})", 42},
+        {R"({"level":0,"TimeOpenApp":41.0})", 42},
+        {R"({"level":0,"TimeOpenApp":2147483647})", 2147483647},
+        {R"({"level":0,"TimeOpenApp":2147483648})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":4294967296})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":4294967297})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":1e12})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":-1})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":2.5})", std::nullopt},
+        {R"({"level":1e300,"TimeOpenApp":1})", std::nullopt},
+        {R"({"level":-2147483649,"TimeOpenApp":1})", std::nullopt},
+        {R"({"level":-1,"TimeOpenApp":1})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":1,"eventory":[{"itemID":1,"amount":4294967306}]})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":1,"eventory":[{"itemID":1e10,"amount":1}]})", std::nullopt},
+        {R"({"level":0,"TimeOpenApp":1,"RateGame":1})", std::nullopt},
+        // A record without its progress is no record (not a silent first launch).
+        {R"({})", std::nullopt},
+        {R"({"level":3})", std::nullopt},
+        {R"({"TimeOpenApp":41})", std::nullopt},
+        {R"({"level":3,"TimeOpenApp":41})", 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -71,7 +77,7 @@ TEST(GameDataNumbers, ACountTheFieldCannotHoldRefusesTheRecordAndNothingWraps) {
 
 TEST(GameDataNumbers, TheHighestLaunchCountStaysAndIsLogged) {
     TempDir data;
-    WriteText(data / "GameData.dat", R"({"TimeOpenApp":2147483647})");
+    WriteText(data / "GameData.dat", R"({"level":0,"TimeOpenApp":2147483647})");
     Engine engine(gametest::ConfigWithData(data.path()));
     auto* manager = Node::Create("DataManager")->AddComponent<DataManager>();
     ScopedLogCapture log;

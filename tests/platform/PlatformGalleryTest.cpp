@@ -1,13 +1,20 @@
 // Gallery: saving pictures into an album folder and loading them back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopGallerySaver.h"
 #include "engine/platform/DesktopPermissions.h"
+#include "engine/platform/FolderListing.h"
 #include "engine/platform/TestGallerySaver.h"
 #include "engine/platform/TestPermissions.h"
 #include "engine/render/ImageFile.h"
@@ -82,17 +89,86 @@ TEST_F(GalleryTest, SavedPictureLandsInAlbumAndReadsBackTheSame) {
             for (int c = 0; c < 3; ++c) ASSERT_EQ(back->At(x, y)[c], shot.At(x, y)[c]) << x << "," << y;
 }
 
-TEST_F(GalleryTest, SavingUnderAnExistingNameReplacesTheWholeFile) {
-    DesktopGallerySaver saver(granted, root);
-    ASSERT_TRUE(Save(saver, Pattern(64, 64, 4, 1), "Album", "same.png").success);
-    Result second = Save(saver, Pattern(8, 4, 3, 99), "Album", "same.png");
-    ASSERT_TRUE(second.success);
+// Two bouquets saved in one second (or in each pass of an hour the clocks
+// repeat) get the same time-stamped name: the later one takes the next free
+// "_<n>" name and whatever had the name before is left exactly as it was.
+TEST_F(GalleryTest, ASaveUnderATakenNameKeepsTheEarlierFileAndTakesTheNextFreeName) {
+    struct Case {
+        std::vector<std::string> present;  // names already in the album ("/" at the end: a folder)
+        std::string taken;                 // the name the new picture gets
+    };
+    const Case cases[] = {
+        {{}, "Velumbra_20271031_013000.png"},
+        {{"Velumbra_20271031_013000.png"}, "Velumbra_20271031_013000_2.png"},
+        {{"Velumbra_20271031_013000.png", "Velumbra_20271031_013000_2.png"}, "Velumbra_20271031_013000_3.png"},
+        {{"Velumbra_20271031_013000.png/"}, "Velumbra_20271031_013000_2.png"},
+        {{"Velumbra_20271031_013000.png", "Velumbra_20271031_013000_3.png"}, "Velumbra_20271031_013000_2.png"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "Pictures");
+        const fs::path album = root / "Pictures" / "Velumbra";
+        fs::create_directories(album);
+        for (const std::string& name : c.present) {
+            if (name.back() == '/') fs::create_directories(album / name);
+            else std::ofstream(album / name) << "earlier bouquet " << name;
+        }
+        DesktopGallerySaver saver(granted, root / "Pictures");
+        const Result r = Save(saver, Pattern(8, 4, 3, 99), "Velumbra", "Velumbra_20271031_013000.png");
+        ASSERT_TRUE(r.success) << c.taken;
+        EXPECT_EQ(r.path, (album / c.taken).string());
+        auto back = saver.LoadImageAtPath(r.path, 0);
+        ASSERT_TRUE(back) << c.taken;
+        EXPECT_EQ(back->At(3, 2)[0], Pattern(8, 4, 3, 99).At(3, 2)[0]);
+        for (const std::string& name : c.present) {
+            if (name.back() == '/') {
+                EXPECT_TRUE(fs::is_directory(album / name)) << name;
+                continue;
+            }
+            std::ifstream in(album / name);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, "earlier bouquet " + name) << name << " was replaced";
+        }
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(album)) ++entries;
+        EXPECT_EQ(entries, c.present.size() + 1) << "no temporary left beside " << c.taken;
+    }
+}
 
-    auto back = saver.LoadImageAtPath(second.path, 0);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->width, 8);
-    EXPECT_EQ(back->height, 4);
-    EXPECT_EQ(back->At(3, 2)[0], Pattern(8, 4, 3, 99).At(3, 2)[0]);
+TEST_F(GalleryTest, NumberedNamesKeepTheExtension) {
+    struct Case {
+        const char* name;
+        int n;
+        const char* numbered;
+    };
+    for (const Case& c : {Case{"Velumbra_1.png", 2, "Velumbra_1_2.png"}, Case{"a.b.jpg", 3, "a.b_3.jpg"},
+                          Case{"plain", 2, "plain_2"}, Case{".png", 2, ".png_2"}})
+        EXPECT_EQ(DesktopGallerySaver::NumberedName(c.name, c.n), c.numbered) << c.name;
+}
+
+// A relative --pictures-dir: the paths handed out are absolute, so they stay
+// valid from any folder the program runs in later.
+TEST_F(GalleryTest, ARelativePicturesFolderGivesAbsolutePaths) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root);
+    DesktopGallerySaver saver(granted, "rel/./pics");
+    const Result r = Save(saver, Pattern(4, 4, 3), "Velumbra", "a.png");
+    fs::current_path(before);
+    ASSERT_TRUE(r.success);
+    EXPECT_EQ(r.path, (root / "rel" / "pics" / "Velumbra" / "a.png").string());
+    EXPECT_EQ(saver.AlbumPath("Velumbra"), root / "rel" / "pics" / "Velumbra");
+    EXPECT_TRUE(saver.LoadImageAtPath(r.path, 0)) << "read back from another folder";
+}
+
+TEST_F(GalleryTest, AFailedWriteSaysWhy) {
+    // A name the file system refuses (its temporary is longer than a name may be), even for root.
+    DesktopGallerySaver saver(granted, root / "Pictures");
+    ScopedLogCapture log;
+    EXPECT_FALSE(Save(saver, Pattern(4, 4, 3), "Velumbra", std::string(250, 'v') + ".png").success);
+    bool said = false;
+    const std::string why = std::make_error_code(std::errc::filename_too_long).message();
+    for (const auto& l : log.ring().Lines()) said |= l.text.find("could not write") != std::string::npos &&
+                                                     l.text.find(why) != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(GalleryTest, UnwritableAlbumReportsFailureWithEmptyPath) {
@@ -239,6 +315,14 @@ TEST_F(GalleryTest, LoadOfMissingOrNonPictureFileGivesNothing) {
     EXPECT_FALSE(saver.LoadImageAtPath((root / "notes.png").string(), 512));
     EXPECT_FALSE(saver.LoadImageAtPath((root / "folder.png").string(), 512));
     EXPECT_FALSE(saver.LoadImageAtPath("", 512));
+    // Neither blocks nor reads without end: refused before a byte is read.
+    ASSERT_EQ(::mkfifo((root / "fifo.png").c_str(), 0600), 0);
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "fifo.png").string(), 512));
+    fs::create_symlink("/dev/zero", root / "zero.png");
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "zero.png").string(), 512));
+    std::ofstream(root / "huge.png") << "\x89PNG";
+    fs::resize_file(root / "huge.png", read_limit::kPicture + 1);
+    EXPECT_FALSE(saver.LoadImageAtPath((root / "huge.png").string(), 512));
 }
 
 TEST(TestGallery, RecordsSavesAndCanBeMadeToFail) {
@@ -265,3 +349,35 @@ TEST(TestGallery, RecordsSavesAndCanBeMadeToFail) {
 }
 
 }  // namespace
+
+// The collection browser lists newest first: by modification time, then by
+// name (a numbered name saved in the same second is the later one).
+TEST_F(GalleryTest, PicturesAreListedNewestFirst) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> files;  // name, seconds after a start time
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {{{"04.png", 4}, {"02.png", 2}, {"03.png", 3}, {"05.png", 5}, {"01.png", 1}},
+         {"05.png", "04.png", "03.png", "02.png", "01.png"}},
+        {{{"V_1.png", 7}, {"V_1_2.png", 7}, {"V_0.png", 3}}, {"V_1_2.png", "V_1.png", "V_0.png"}},
+        // The repeated hour of a clock change: the later save has the earlier name.
+        {{{"V_013000_2.png", 9}, {"V_013000.png", 1}, {"V_020000.png", 5}},
+         {"V_013000_2.png", "V_020000.png", "V_013000.png"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "album");
+        fs::create_directories(root / "album");
+        const auto start = fs::file_time_type::clock::now() - std::chrono::hours(2);
+        std::vector<std::string> paths;
+        for (const auto& [name, second] : c.files) {
+            std::ofstream(root / "album" / name) << name;
+            fs::last_write_time(root / "album" / name, start + std::chrono::seconds(second));
+            paths.push_back((root / "album" / name).string());
+        }
+        SortNewestFirst(paths);
+        std::vector<std::string> names;
+        for (const auto& p : paths) names.push_back(fs::path(p).filename().string());
+        EXPECT_EQ(names, c.order);
+    }
+}

@@ -1,8 +1,10 @@
 // The simulated SDKs under hostile input and offline starts: a deeply nested
 // server file, analytics text that is cut or not UTF-8, activated values that
 // must survive a start without network.
+#include "engine/core/DataFolder.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/sdk/AppsflyerSdk.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/sdk/FirebaseRemoteConfig.h"
 #include "engine/sdk/sim/SimRemoteConfig.h"
@@ -133,3 +135,37 @@ TEST_F(SimServicesInput, AnOfflineStartWorksWithTheLastActivatedValues) {
 }
 
 }  // namespace
+
+// A second instance (the data folder held by another) keeps its analytics and
+// attribution records in memory: it appends nothing to the first one's files.
+TEST_F(SimServicesInput, ASecondInstanceAppendsNothingToTheRecordsOfTheFirst) {
+    struct Case {
+        bool heldByAnother;
+        bool written;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.heldByAnother ? "held by another" : "its own");
+        const fs::path data = sdktest::FreshDir(std::string("second_") + Name());
+        DataFolder first;
+        if (c.heldByAnother) {
+            ASSERT_EQ(first.Open(data), DataFolder::Status::Writable);
+        }
+        engine.reset();
+        EngineConfig config;
+        config.dataDir = data;
+        engine = std::make_unique<Engine>(config);
+        auto o = DefaultOptions();
+        o.dataDir = data;
+        sims = &SimulatedSdks::Install(*engine, o, sdktest::TestKeys());
+        engine->Service<FirebaseAnalytics>()->LogEvent("probe", {{"t", "x"}});
+        auto* appsflyer = engine->Service<AppsflyerSdk>();
+        appsflyer->InitSdk("key", "app");
+        appsflyer->StartSdk();
+        appsflyer->SendEvent("probe", {});
+        EXPECT_EQ(fs::exists(data / "analytics.jsonl"), c.written);
+        EXPECT_EQ(fs::exists(data / "attribution.jsonl"), c.written);
+        engine.reset();
+        first.Close();
+        fs::remove_all(data);
+    }
+}

@@ -28,6 +28,8 @@ TEST(ScriptLimits, NumbersOutsideTheirRangeStopTheParseWithTheLine) {
         {"tap 1e300 5", "line 1: coordinate 1e300 is outside -100000..100000"},
         {"drag 0 -2e5 1 1 1", "line 1: coordinate -2e5 is outside -100000..100000"},
         {"frames inf", "line 1: 'inf' is not a number in 'frames N'"},
+        {"frames 1\nkey NoSuchKey", "line 2: unknown key 'NoSuchKey'"},
+        {"key Escapee", "line 1: unknown key 'Escapee'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,7 +37,8 @@ TEST(ScriptLimits, NumbersOutsideTheirRangeStopTheParseWithTheLine) {
         EXPECT_FALSE(Script::Parse(c.text, &error));
         EXPECT_EQ(error, c.error);
     }
-    for (const char* ok : {"frames 216000", "wait 3600", "drag -100000 0 100000 0 0.5", "tap 0 0"}) {
+    for (const char* ok : {"frames 216000", "wait 3600", "drag -100000 0 100000 0 0.5", "tap 0 0", "key Escape",
+                           "key \"AC Back\"", "key Backspace", "key Return", "key Space", "key A"}) {
         SCOPED_TRACE(ok);
         EXPECT_TRUE(Script::Parse(ok));
     }

@@ -16,7 +16,7 @@ SimRemoteConfig::SimRemoteConfig(std::shared_ptr<SdkEventQueue> queue, Settings 
 void SimRemoteConfig::LoadActive() {
     if (settings_.activeFile.empty()) return;
     std::error_code readError;
-    auto text = ReadFile(settings_.activeFile, &readError);
+    auto text = ReadFile(settings_.activeFile, &readError, read_limit::kConfig);
     if (!text) {
         if (readError != std::errc::no_such_file_or_directory)
             Log::Warning("[SimRemoteConfig] cannot read " + settings_.activeFile.string() + " (" + readError.message() +
@@ -53,9 +53,10 @@ void SimRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults,
 std::optional<std::map<std::string, std::string>> SimRemoteConfig::ReadServer(std::string& error) const {
     std::map<std::string, std::string> values;
     if (settings_.serverFile.empty()) return values;
-    auto text = ReadFile(settings_.serverFile);
+    std::error_code readError;
+    auto text = ReadFile(settings_.serverFile, &readError, read_limit::kConfig);
     if (!text) {
-        error = "cannot read the remote config file " + settings_.serverFile.string();
+        error = "cannot read the remote config file " + settings_.serverFile.string() + " (" + readError.message() + ")";
         return std::nullopt;
     }
     Json j;

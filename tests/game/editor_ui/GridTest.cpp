@@ -59,13 +59,15 @@ TEST(Grid, EachPickerTabRebuildsTheGridWithItsTypeFromEveryTheme) {
     }
 }
 
-// Each pick places its object through the controller and names it as nameBG.
+// Each pick places its object through the controller; only a background pick names nameBG
+// (the background a saved picture is recorded with).
 TEST(Grid, PicksPlaceTheirObjectHighlightTheCellAndNameTheBackground) {
     EditorScene s(Small());
+    const std::string startingBackground = s.game->nameBG;
     s.Tap(s.Find("bowTab"));
     s.Tap(Cell(s.Grid(), 1));
     ASSERT_TRUE(s.game->currentBowObj);
-    EXPECT_EQ(s.game->nameBG, "Bow_B");
+    EXPECT_EQ(s.game->nameBG, startingBackground) << "a bow is no background";
     EXPECT_EQ(Borders(s.Grid()), (std::vector<bool>{false, true}));
     EXPECT_EQ(s.game->listSpawnedObject.size(), 1u);
     EXPECT_EQ(s.game->listTextInput, std::vector<std::string>{""});
@@ -73,7 +75,7 @@ TEST(Grid, PicksPlaceTheirObjectHighlightTheCellAndNameTheBackground) {
     s.Tap(s.Find("potTab"));
     s.Tap(Cell(s.Grid(), 0));
     ASSERT_TRUE(s.game->currentPotObj);
-    EXPECT_EQ(s.game->nameBG, "Pot_A");
+    EXPECT_EQ(s.game->nameBG, startingBackground) << "a pot is no background";
     EXPECT_EQ(s.game->listSpawnedObject.size(), 2u);
 
     Ref<Node> firstBackground = s.game->currentBackgroundObj;
@@ -82,6 +84,9 @@ TEST(Grid, PicksPlaceTheirObjectHighlightTheCellAndNameTheBackground) {
     EXPECT_TRUE(s.game->currentBackgroundObj);
     EXPECT_FALSE(firstBackground) << "the old background is replaced";
     EXPECT_EQ(s.game->nameBG, "BG_B");
+    s.Tap(s.Find("bowTab"));
+    s.Tap(Cell(s.Grid(), 0));
+    EXPECT_EQ(s.game->nameBG, "BG_B") << "a later bow keeps the picked background";
     EXPECT_EQ(s.game->listSpawnedObject.size(), 2u) << "a background is no stage object";
     EXPECT_EQ(s.built.orderTabGroup->listOrderTab.size(), 2u);
 }
@@ -99,7 +104,7 @@ TEST(Grid, PressingAWrapperTwiceReplacesTheFirstCopyAndKeepsTheBorder) {
     EXPECT_EQ(s.game->listSpawnedObject.size(), 1u);
     EXPECT_EQ(s.built.orderTabGroup->listOrderTab.size(), 1u);
     EXPECT_EQ(Borders(s.Grid()), (std::vector<bool>{true, false}));
-    EXPECT_EQ(s.game->nameBG, "Wrap_A");
+    EXPECT_NE(s.game->nameBG, "Wrap_A") << "a wrapper is no background";
 }
 
 TEST(Grid, CellsSharingAnIdLightUpTogether) {

@@ -41,8 +41,9 @@ TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) 
         const char* name;
         int index;
     };
-    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_4", -1},
-                         Case{"Background_10", -1}, Case{"Wrapper_2", -1}, Case{"", -1}})
+    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_4", 4},
+                         Case{"Background_5", 5}, Case{"Background_6", -1}, Case{"Background_10", -1},
+                         Case{"Wrapper_2", -1}, Case{"Bow_1", -1}, Case{"", -1}})
         EXPECT_EQ(CollectionImg::BackgroundIndex(c.name), c.index) << c.name;
 }
 

@@ -15,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
+#include "engine/platform/DesktopGallerySaver.h"
+#include "engine/platform/DesktopPermissions.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -48,6 +50,20 @@ struct World {
     }
 
     vel::platform::TestPlatform& platform() { return *fakes; }
+    // Replaces the platform doubles with the desktop gallery on a real
+    // pictures folder (permissions granted), for tests of files on disk.
+    void UseDesktopGallery(const std::filesystem::path& pictures) {
+        vel::platform::Platform::Services services;
+        services.app = std::make_unique<vel::platform::AppInfo>(data / "data", pictures);
+        services.permissions =
+            std::make_unique<vel::platform::DesktopPermissions>(vel::platform::PermissionMode::Grant);
+        services.gallery = std::make_unique<vel::platform::DesktopGallerySaver>(*services.permissions, pictures);
+        services.cameras = std::make_unique<vel::platform::TestCameras>();
+        services.network = std::make_unique<vel::platform::TestNetwork>();
+        services.bridge = std::make_unique<vel::platform::TestAndroidBridge>();
+        vel::platform::Platform::Install(*engine, std::move(services));
+        fakes.reset();
+    }
     void Step(int frames = 1) { engine->Run(frames); }
     // Steps until the condition holds (at most `frames`). Work handed to
     // other threads (picture writes and decodes) needs wall time as well as

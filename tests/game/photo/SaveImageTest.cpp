@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "PhotoTestSupport.h"
 
 using vel::Node;
@@ -142,13 +144,113 @@ TEST(SaveImageLists, AnOlderUnpairedRecordIsRealignedForTheNextPicture) {
     EXPECT_EQ(store->stringBg, (std::vector<std::string>{"Background_1", "Background_3"}));
 }
 
-TEST(SaveImageLists, APathHoldingTheSeparatorIsRefusedRatherThanSplitLater) {
-    phototest::World world;
-    SaveImage* store = MakeStore();
-    world.Step();
-    vel::ScopedLogCapture log;
-    store->addTolist("Background_1", false);
-    store->addTolist("/home/a,b/Velumbra_1.png", true);
-    EXPECT_TRUE(store->stringList.empty());
-    EXPECT_TRUE(store->stringBg.empty());
+// A pictures folder whose name holds "," (or "%") is stored as one entry and
+// read back as it was; what older builds stored reads as before.
+TEST(SaveImageLists, APathHoldingTheSeparatorIsStoredEscapedAndReadsBackWhole) {
+    struct Case {
+        std::string path;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"/home/a,b/Velumbra_1.png", "/home/a%2Cb/Velumbra_1.png"},
+        {"/home/100%/Velumbra_1.png", "/home/100%25/Velumbra_1.png"},
+        {"/home/x%2Cy/Velumbra_1.png", "/home/x%252Cy/Velumbra_1.png"},
+        {"/home/plain/Velumbra_1.png", "/home/plain/Velumbra_1.png"},
+    };
+    for (const Case& c : cases) {
+        phototest::World world;
+        const auto dataDir = world.data / "data";
+        SaveImage* store = MakeStore();
+        world.Step();
+        store->addTolist("Background_1", false);
+        EXPECT_TRUE(store->addTolist(c.path, true)) << c.path;
+        EXPECT_EQ(OnDisk(dataDir, "MyStringList"), c.stored);
+        vel::Destroy(&store->node());
+        world.engine.reset();
+        vel::Engine again(gametest::ConfigWithData(dataDir));
+        SaveImage* reread = MakeStore();
+        again.Step();
+        EXPECT_EQ(reread->stringList, (std::vector<std::string>{c.path}));
+        EXPECT_EQ(reread->stringBg, (std::vector<std::string>{"Background_1"}));
+    }
+    // Entries an older build stored: a "%" not followed by an escape stays.
+    EXPECT_EQ(SaveImage::Split("/p/50%.png,/p/%41.png"), (std::vector<std::string>{"/p/50%.png", "/p/%41.png"}));
+}
+
+// The album is the truth: the pictures it holds are in the lists at start
+// whatever happened to the record (lost or damaged preferences, a kill
+// between the picture and the list, a second instance, a full data folder).
+// Recorded entries keep their order and backgrounds.
+TEST(SaveImageLists, TheListsAreCompletedFromTheAlbumAtStart) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> recorded;  // names in the album folder, or absolute
+        std::vector<std::string> backgrounds;
+        std::vector<std::string> album;     // oldest first; "/" at the end: a folder
+        std::vector<std::string> paths;     // expected, album names
+        std::vector<std::string> expectedBackgrounds;
+    };
+    const Case cases[] = {
+        {"preferences lost", {}, {}, {"a.png", "b.png"}, {"a.png", "b.png"}, {"", ""}},
+        {"killed before the list", {"a.png"}, {"Background_3"}, {"a.png", "b.png"}, {"a.png", "b.png"},
+         {"Background_3", ""}},
+        {"recorded order kept", {"c.png", "a.png"}, {"Background_1", "Background_2"}, {"a.png", "b.png", "c.png"},
+         {"c.png", "a.png", "b.png"}, {"Background_1", "Background_2", ""}},
+        {"a recorded file missing", {"/elsewhere/x.png", "a.png"}, {"Background_4", "Background_5"}, {"a.png"},
+         {"/elsewhere/x.png", "a.png"}, {"Background_4", "Background_5"}},
+        {"not pictures", {}, {}, {"notes.txt", "b.png.tmp.999", "dir.png/", "d.jpg", "e.PNG"}, {"d.jpg"}, {""}},
+        {"nothing new", {"a.png"}, {"Background_0"}, {"a.png"}, {"a.png"}, {"Background_0"}},
+    };
+    for (const Case& c : cases) {
+        phototest::World world;
+        const auto pictures = world.data / "pictures-real";
+        const auto album = pictures / "Velumbra";
+        std::filesystem::create_directories(album);
+        auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const std::string& name : c.album) {
+            if (name.back() == '/') {
+                std::filesystem::create_directories(album / name);
+                continue;
+            }
+            gametest::WriteText(album / name, "picture " + name);
+            std::filesystem::last_write_time(album / name, when);
+            when += std::chrono::seconds(1);
+        }
+        auto full = [&](const std::vector<std::string>& names) {
+            std::vector<std::string> out;
+            for (const std::string& n : names) out.push_back(n.front() == '/' ? n : (album / n).string());
+            return out;
+        };
+        world.UseDesktopGallery(pictures);
+        auto& prefs = world.engine->preferences();
+        if (!c.recorded.empty()) {
+            prefs.SetString("MyStringList", SaveImage::Join(full(c.recorded)));
+            prefs.SetString("lsbg", SaveImage::Join(c.backgrounds));
+        }
+        SaveImage* store = MakeStore();
+        world.Step();
+        EXPECT_EQ(store->stringList, full(c.paths)) << c.what;
+        EXPECT_EQ(store->stringBg, c.expectedBackgrounds) << c.what;
+        // Written back at once, so the record is whole again on disk.
+        EXPECT_EQ(OnDisk(world.data / "data", "MyStringList"),
+                  c.paths == c.recorded ? std::string("<absent>") : SaveImage::Join(full(c.paths)))
+            << c.what;
+    }
+}
+
+// A hand-edited list that is no text (a number, an array, an object) is
+// refused, not read as its JSON text split at its commas.
+TEST(SaveImageLists, AStoredListThatIsNotTextIsRefused) {
+    for (const char* stored : {R"(["/g/a.png","/g/b.png"])", "5", R"({"a":"/g/a.png,/g/b.png"})"}) {
+        SCOPED_TRACE(stored);
+        gametest::TempDir data;
+        gametest::WriteText(data / "preferences.json",
+                            std::string(R"({"MyStringList":)") + stored + R"(,"lsbg":"Background_1"})");
+        vel::Engine engine(gametest::ConfigWithData(data.path()));
+        vel::ScopedLogCapture log;
+        SaveImage* store = MakeStore();
+        engine.Step();
+        EXPECT_TRUE(store->stringList.empty());
+        EXPECT_EQ(gametest::CountLines(log, "SaveImage - the stored \"MyStringList\" is not text; ignored"), 1u);
+    }
 }

@@ -199,8 +199,8 @@ TEST(WinFrameSave, ThePictureOfTheStageGoesToTheAlbumWithItsNoticeAndRecord) {
 
     EXPECT_TRUE(s.notice->IsShowing());
     EXPECT_EQ(s.notice->txt_Notify->text(), "Saved Successfully");
-    EXPECT_EQ(s.notice->txt_Notify->color().g, 1.0f);
-    EXPECT_EQ(s.notice->txt_Notify->color().r, 0.0f);
+    // White on the notice's pill, readable over any screen and under the walk-through's dim.
+    EXPECT_EQ(s.notice->txt_Notify->color(), Color::White());
     EXPECT_EQ(s.store->stringList, (std::vector<std::string>{path}));
     EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2"}));
 }
@@ -238,7 +238,61 @@ TEST(WinFrameSave, TwoSavesInOneSecondKeepOneEntryAndAFailedSaveRecordsNothing) 
     EXPECT_EQ(s.store->stringBg.size(), 1u);
 }
 
-TEST(WinFrameSave, ARefusedPermissionStoresNothingShowsNothingAndRecordsNothing) {
+// "Saved Successfully" only when the picture is both written and recorded;
+// otherwise the notice says which part failed.
+TEST(WinFrameSave, TheNoticeSaysWhatHappenedToThePictureAndItsRecord) {
+    struct Case {
+        bool writeFails;
+        bool recordFails;  // the preferences cannot be written (read-only, full, another instance)
+        const char* text;
+        Color colour;
+        size_t listed;
+    };
+    const Case cases[] = {
+        {false, false, WinFrame::kSavedText, Color::White(), 1},
+        {false, true, WinFrame::kUnrecordedText, Color{1, 0, 0, 1}, 1},
+        {true, false, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
+        {true, true, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+        s.world.platform().gallery.failSaves = c.writeFails;
+        if (c.recordFails) s.world.engine->preferences().SetReadOnly("the data folder is full");
+        s.Open();
+        ASSERT_TRUE(s.SaveAndWait());
+        EXPECT_EQ(s.notice->txt_Notify->text(), c.text);
+        EXPECT_EQ(s.notice->txt_Notify->color(), c.colour) << c.text;
+        EXPECT_EQ(s.store->stringList.size(), c.listed) << c.text << ": listed in this run all the same";
+    }
+}
+
+// Two bouquets saved within one second (the same time-stamped name) are two
+// pictures in the album and two entries, each with its own background.
+TEST(WinFrameSave, TwoBouquetsInOneSecondAreTwoPicturesWithTheirOwnRecords) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    const auto pictures = s.world.data / "real-pictures";
+    s.world.UseDesktopGallery(pictures);
+    s.Open();
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kSavedText);
+    s.store->check = false;  // Next: a new bouquet on a new result screen, the clock still in the same second
+    s.game->nameBG = "Background_5";
+    ASSERT_TRUE(s.SaveAndWait());
+    EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kSavedText);
+
+    std::time_t when = 1700000000;
+    const std::string name = WinFrame::FileNameFor(*std::localtime(&when));
+    const auto album = pictures / "Velumbra";
+    const std::string second = platform::DesktopGallerySaver::NumberedName(name, 2);
+    EXPECT_EQ(s.store->stringList, (std::vector<std::string>{(album / name).string(), (album / second).string()}));
+    EXPECT_EQ(s.store->stringBg, (std::vector<std::string>{"Background_2", "Background_5"}));
+    EXPECT_TRUE(ImageFile::Load(album / name));
+    EXPECT_TRUE(ImageFile::Load(album / second));
+}
+
+TEST(WinFrameSave, ARefusedPermissionStoresNothingRecordsNothingAndSaysWhy) {
     Stage s;
     if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
     auto& permissions = s.world.platform().permissions;
@@ -247,10 +301,16 @@ TEST(WinFrameSave, ARefusedPermissionStoresNothingShowsNothingAndRecordsNothing)
     s.frame->OnSaveBtn();
     s.world.Step(5);
     EXPECT_EQ(permissions.OpenRequests(), 1u) << "the save waits for the answer";
+    EXPECT_EQ(s.frame->PendingSaves(), 1);
     permissions.Answer(false);
-    s.world.Step(5);
+    // Checked once the refused save is settled, however long the worker would have taken.
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
     EXPECT_TRUE(s.world.platform().gallery.saves.empty());
-    EXPECT_FALSE(s.notice->IsShowing());
+    EXPECT_TRUE(s.world.platform().gallery.stored.empty());
+    ASSERT_TRUE(s.notice->IsShowing()) << "the press is answered with a hint";
+    EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kNoPermissionText);
+    EXPECT_EQ(s.notice->txt_Notify->color().r, 1.0f);
+    EXPECT_EQ(s.notice->txt_Notify->color().g, 0.0f);
     EXPECT_TRUE(s.store->stringList.empty());
     EXPECT_TRUE(s.store->stringBg.empty());
 
@@ -289,15 +349,7 @@ TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
     // The real desktop gallery, whose album folder cannot be made: a file stands in its place.
     const auto pictures = s.world.data / "real-pictures";
     gametest::WriteText(pictures / "Velumbra", "not a folder");
-    platform::Platform::Services services;
-    services.app = std::make_unique<platform::AppInfo>(s.world.data / "data", pictures);
-    services.permissions = std::make_unique<platform::DesktopPermissions>(platform::PermissionMode::Grant);
-    services.gallery = std::make_unique<platform::DesktopGallerySaver>(*services.permissions, pictures);
-    services.cameras = std::make_unique<platform::TestCameras>();
-    services.network = std::make_unique<platform::TestNetwork>();
-    services.bridge = std::make_unique<platform::TestAndroidBridge>();
-    platform::Platform::Install(*s.world.engine, std::move(services));
-    s.world.fakes.reset();
+    s.world.UseDesktopGallery(pictures);
 
     s.Open();
     ASSERT_TRUE(s.SaveAndWait());
