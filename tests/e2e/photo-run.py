@@ -135,8 +135,17 @@ def preferences(work):
 
 
 def check_save(work, assets, process):
+    def notice_shown():
+        log_path = os.path.join(work, "run.log")
+        if not os.path.exists(log_path):
+            return False
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            return "TextNotify - Show:" in f.read()
+
+    # The record (written by the game's background writer) and the notice come
+    # in either order: wait for both.
     deadline = time.time() + 120
-    while time.time() < deadline and not preferences(work).get("MyStringList"):
+    while time.time() < deadline and not (preferences(work).get("MyStringList") and notice_shown()):
         if process.poll() is not None:
             fail("the game ended (%s) before the picture was recorded" % process.returncode)
         time.sleep(0.05)
