@@ -1,7 +1,10 @@
 #include "game/ads/AdmobAOA.h"
 
+#include <algorithm>
+
 #include "engine/sdk/AdmobSdk.h"
 #include "game/ads/AdmobInter.h"
+#include "game/ads/ApplovinManager.h"
 #include "game/ads/AdmobManager.h"
 #include "game/ads/AdsSupport.h"
 #include "game/ads/AppsflyerManager.h"
@@ -87,7 +90,13 @@ void AdmobAOA::OnAppStateChanged(vel::sdk::AppState state) {
         Logs::Log("AdmobAOA - OnAppStateChanged - ApplovinManager.Instance.ApplovinInter.IsInterShowing");
         return;
     }
-    if (inter && Ads::Now() < inter->LastTimeShow + 1) {
+    // Closing an interstitial of either network brings the app back to the
+    // foreground: no app-open ad right behind it.
+    float lastInter = inter ? inter->LastTimeShow : -1e9f;
+    if (ApplovinManager::HasInstance())
+        if (const auto* maxInter = ApplovinManager::Instance()->ApplovinInter())
+            lastInter = std::max(lastInter, maxInter->LastTimeShowInter());
+    if (Ads::Now() < lastInter + 1) {
         Logs::Log("AdmobAOA - OnAppStateChanged - LastTimeShowInter");
         return;
     }

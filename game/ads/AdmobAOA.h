@@ -9,7 +9,8 @@
 // - Foreground rule: only with an available (unexpired) ad, never while a
 //   full-screen ad of either network is showing (FullScreenAds: an SDK
 //   refuses to show one over another, and the game would reload for nothing),
-//   and not within 1 s of the AdMob interstitial's LastTimeShow.
+//   and not within 1 s of the last show or close of an interstitial of either
+//   network (closing one brings the app back to the foreground).
 // - ShowAppOpenAd: nothing, silently, when TurnOnOpenAds is off or a
 //   full-screen ad is showing; "AOAAdmobManager App open ad is not ready yet."
 //   (error) without a showable ad. IsShowing from the show until the ad

@@ -172,18 +172,22 @@ void TutorialManager::PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, 
     pointer->SetAnchoredPosition({x, above ? 40.f : -40.f});
     vel::ui::RectTransform* spot = target.hole.Get();
     const vel::Vec2 half = spot ? spot->sizeDelta() / 2 : vel::Vec2{};
-    // The hand bobs by the lower right corner of the spot; by the lower left
-    // one when it would leave the screen; beside the spot when below it would
-    // sink into the banner area. Mirrored on the left, pointing at the control.
+    // The hand bobs by the lower right corner of the spot (by the lower left
+    // one when it would leave the screen), or beside the spot when below it
+    // would meet the hint (a control in the upper half) or sink into the
+    // banner area. Mirrored on the left, pointing at the control.
     constexpr float kHand = 128, kBob = 30, kBannerBand = 170;
     if (vel::Node* handNode = spot ? spot->node().Find("Hand") : nullptr)
         if (auto* hand = handNode->GetComponent<vel::ui::RectTransform>()) {
             const bool right = spotCentre.x + half.x + kHand + kBob <= area.x / 2 - margin;
-            const bool low = spotCentre.y - half.y - kHand - 2 * kBob >= -area.y / 2 + kBannerBand;
-            const vel::Vec2 corner{right ? 1.f : 0.f, low ? 0.f : 0.5f};
-            hand->SetAnchors(corner, corner);
-            const float out = low ? 10 : kHand / 2 + 10;
-            hand->SetAnchoredPosition({right ? out : -out, low ? -30.f : 50.f});  // beside: lifted clear of the bob
+            const bool roomBelow = spotCentre.y - half.y - kHand - 2 * kBob >= -area.y / 2 + kBannerBand;
+            const bool corner = above && roomBelow;
+            const vel::Vec2 at{right ? 1.f : 0.f, corner ? 0.f : 0.5f};
+            hand->SetAnchors(at, at);
+            const float out = corner ? 10 : kHand / 2 + 10;
+            // Beside a low control, lifted so the bob stays out of the banner area.
+            const float y = corner ? -30.f : (above ? 50.f : 0.f);
+            hand->SetAnchoredPosition({right ? out : -out, y});
             handNode->transform().SetLocalScale({right ? 1.f : -1.f, 1, 1});
             handNode->SetAsLastSibling();  // over the hint when they meet
         }

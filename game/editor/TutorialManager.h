@@ -25,7 +25,8 @@
 // overlay's top-right corner (the top-left one when the pointed control is
 // there), over every step; the step's hand ("Hand", bobbing at the spot's
 // lower right corner) moves to the lower left one when it would leave the
-// screen, and beside the spot when it would sink into the banner area.
+// screen, and beside the spot when below it would meet the hint or sink
+// into the banner area.
 //
 // Pointing: each step names the control it points at (a node path, see
 // StepTarget). While a step shows, its object follows that control's screen

@@ -46,7 +46,12 @@ void ContinentsFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     counting = selectIndex < 0;  // a tab chosen before keeps the panel open
 }
 
-bool ContinentsFrame::Seen() const { return IsVisible() && !FullScreenAds::AnyShowing(); }
+bool ContinentsFrame::Seen() const {
+    if (!IsVisible() || FullScreenAds::AnyShowing()) return false;
+    // Nor under another panel of its registry (the introduction, "No connection").
+    const FrameManager* frames = uiManager.Get();
+    return !frames || (!frames->BlockingVisible() && frames->TopVisible() == this);
+}
 
 void ContinentsFrame::OnFrame() {
     if (!Seen()) return;

@@ -13,7 +13,8 @@
 //   Self-close: the panel hides unless a tab was chosen before.
 // - The two clocks run only while the player can see the panel: not while a
 //   full-screen ad of either network covers it (the first launch's
-//   interstitial), nor while it is hidden or hiding. A player who reads the
+//   interstitial) or another panel of its registry lies over it ("No
+//   connection"), nor while it is hidden or hiding. A player who reads the
 //   ad for 12 s still gets the whole 15 s with the chooser.
 // - HalderSelect(index): remembers it, stops the self-close timer and, once
 //   the hold is over, StartSkip.
@@ -61,7 +62,7 @@ public:
     void OnFrame() override;
     void OnDisable() override;
 
-    // True while no full-screen ad covers the shown panel.
+    // True while the panel shows and nothing (a full-screen ad, a panel) covers it.
     bool Seen() const;
 
 private:

@@ -348,11 +348,28 @@ void WalkEveryScreen(Walker& w) {
     CheckNoConnection(w, "Language");
     w.Press("btn_Start");
 
-    // Home: the walk-through's first step, the home screen and its panels.
+    // Home and the editor through the walk-through, every step of it.
     if (!w.InScene("Home")) return w.failures.push_back("Start never reached Home");
-    w.Until([&] { return w.Find("skipBtn") != nullptr; }, 5);
-    w.Check("Home/walk-through");
-    w.Press("skipBtn");
+    w.Until([&] { return w.Find("btn_playTutorial") != nullptr; }, 5);
+    w.Check("Home/walk-through Play");
+    w.Press("btn_playTutorial");
+    if (!w.InScene("Game")) return w.failures.push_back("the walk-through never reached Game");
+    const char* steps[] = {"btn_gameTutorial1", "btn_gameTutorial2", "btn_gameTutorial3", "btn_gameTutorial4",
+                           "btn_gameTutorial5", "btn_gameTutorial6"};
+    for (const char* step : steps) {
+        w.Until([&] { return w.Find(step) != nullptr; }, 10);
+        w.Check(std::string("Game/walk-through ") + step);
+        w.Press(step);
+    }
+    if (!w.InScene("Home")) return w.failures.push_back("the walk-through never came back Home");
+    w.Until([&] { return w.Find("btn_collectionTutorial") != nullptr; }, 10);
+    w.Check("Home/walk-through Collection");
+    w.Press("btn_collectionTutorial");
+    w.Check("Home/CollectionFrame from the walk-through");
+    if (Node* browser = w.Find("CollectionFrame")) browser->GetComponent<FrameBase>()->Hide(nullptr, true);
+    w.Seconds(0.3f);
+
+    // The home screen and its panels.
     w.Check("Home/HomeFrame");
     CheckPanel<SettingFrame>(w, "Home", "SettingFrame");
     CheckPanel<RateFrame>(w, "Home", "RateFrame");

@@ -516,9 +516,22 @@ TEST_P(AdsAppOpenOverAnotherAd, NoAttemptWhileAFullScreenAdIsUp) {
         case UpAd::MaxReward: max->ApplovinReward()->isShowing = true; break;
     }
     const bool up = GetParam() != UpAd::None;
-    const size_t before = fakes.admob.presented().size();
+    size_t before = fakes.admob.presented().size();
     ComeBack();
     EXPECT_EQ(fakes.admob.presented().size(), before + (up ? 0 : 1)) << "resume";
+    if (GetParam() == UpAd::MaxInter) {
+        // Its close brings the app back: no app-open ad right behind it, one a little later.
+        max->ApplovinInter()->isInterShowing = false;
+        max->ApplovinInter()->lastTimeShowInter = Now() - 0.5f;
+        ComeBack();
+        EXPECT_EQ(fakes.admob.presented().size(), before) << "0.5 s after the MAX interstitial closed";
+        max->ApplovinInter()->lastTimeShowInter = Now() - 1.5f;
+        ComeBack();
+        EXPECT_EQ(fakes.admob.presented().size(), before + 1) << "1.5 s after";
+        before += 1;
+        fakes.admob.CloseShown();
+        max->ApplovinInter()->isInterShowing = true;
+    }
     if (up) {
         aoa().ShowAppOpenAd();
         EXPECT_EQ(fakes.admob.presented().size(), before) << "scene start";

@@ -13,6 +13,8 @@
 #include "game/ads/AdmobInter.h"
 #include "game/ads/AdmobManager.h"
 #include "game/ads/AdsTemplates.h"
+#include "engine/platform/Platform.h"
+#include "game/menus/ConnectFrame.h"
 #include "game/menus/ContinentsFrame.h"
 #include "game/menus/TabManager.h"
 #include "game/menus/TabMember.h"
@@ -107,13 +109,14 @@ TEST_F(ContinentsFrameTest, TheListSpansTheHeightBetweenTheAdMargins) {
     EXPECT_EQ(frame->tabManager->lstTabmenber.size(), size_t(FlowPanels::kContinentCount));
 }
 
-// The first launch's interstitial covers the chooser for a while: its clocks
-// wait, so the player gets the whole hold and the whole count once the ad is
-// gone. Cases differ only in how long the ad stays up.
+// The first launch's interstitial (or the "No connection" panel) covers the
+// chooser for a while: its clocks wait, so the player gets the whole hold
+// and the whole count once it is gone. Cases differ only in values.
 struct CoverCase {
     const char* name;
-    float coveredFor;  // seconds from the show
-    bool choose;       // a tab chosen right after the ad
+    float coveredFor;    // seconds from the show
+    bool choose;         // a tab chosen right after the cover
+    bool noConnection = false;  // covered by the panel instead of an ad
 };
 
 class ContinentsUnderAnAd : public ContinentsFrameTest, public ::testing::WithParamInterface<CoverCase> {};
@@ -124,18 +127,35 @@ TEST_P(ContinentsUnderAnAd, ItsClocksRunOnlyWhileItIsSeen) {
     auto* admob = vel::Instantiate<AdmobManager>(*vel::Templates::Find(AdsTemplates::kAdmobManager));
     ASSERT_NE(admob, nullptr);
     AdmobInter* inter = admob->AdmobInter();
-    inter->IsShowing = c.coveredFor > 0;
-    const float shownAt = engine.clock().time();
+    vel::platform::PlatformOptions options;
+    options.dataDir = data.path();
+    options.picturesDir = data / "pictures";
+    options.cameras.clear();
+    options.network = !c.noConnection;
+    vel::platform::Platform& platform = vel::platform::Platform::InstallDesktop(engine, options);
+    // Unscaled: "No connection" stops the game's clock.
+    const float shownAt = engine.clock().unscaledTime();
+    if (c.noConnection) {
+        ASSERT_NE(frames->Push<ConnectFrame>(), nullptr);
+        engine.Step();
+        ASSERT_NE(frames->BlockingVisible(), nullptr) << "the panel is up";
+        ASSERT_FALSE(frame->Seen());
+    } else {
+        inter->IsShowing = c.coveredFor > 0;
+    }
     if (c.coveredFor > 0) StepSeconds(c.coveredFor);
     inter->IsShowing = false;
+    platform.network().SetOverride(true);  // the network is back: the panel goes
     EXPECT_EQ(hides, 0) << "closed under the ad";
     if (c.choose) {
         ChooseTab(1);
-        const float shown = TimeUntil([&] { return SelectShown(); }, 40);
-        EXPECT_NEAR(shown - shownAt, c.coveredFor + 15, 0.05f) << "the hold counts seen time only";
+        ASSERT_GT(TimeUntil([&] { return SelectShown(); }, 40), 0);
+        EXPECT_NEAR(engine.clock().unscaledTime() - shownAt, c.coveredFor + 15, 0.1f)
+            << "the hold counts seen time only";
     } else {
-        const float closed = TimeUntil([&] { return hides == 1; }, 40);
-        EXPECT_NEAR(closed - shownAt, c.coveredFor + 15, 0.4f) << "the count counts seen time only";
+        ASSERT_GT(TimeUntil([&] { return hides == 1; }, 40), 0);
+        EXPECT_NEAR(engine.clock().unscaledTime() - shownAt, c.coveredFor + 15, 0.4f)
+            << "the count counts seen time only";
     }
 }
 
@@ -143,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Covers, ContinentsUnderAnAd,
                          ::testing::Values(CoverCase{"NoAd", 0, false}, CoverCase{"TwelveSeconds", 12, false},
                                            CoverCase{"LongerThanTheCount", 20, false},
                                            CoverCase{"TwelveSecondsThenAChoice", 12, true},
-                                           CoverCase{"NoAdThenAChoice", 0, true}),
+                                           CoverCase{"NoAdThenAChoice", 0, true},
+                                           CoverCase{"NoConnectionTwelveSeconds", 12, false, true},
+                                           CoverCase{"NoConnectionThenAChoice", 12, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
