@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
+
 namespace vel {
 
 class Node;

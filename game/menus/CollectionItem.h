@@ -23,11 +23,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Sprite.h"
+#include "game/menus/CollectionController.h"
 
 namespace vel::ui {
 class Image;
 }
-class CollectionController;
 class CollectionPack;
 
 class CollectionItem : public vel::Component {

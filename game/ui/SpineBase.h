@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

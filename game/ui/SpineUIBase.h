@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace vel {
 class AnimationState;
