@@ -88,7 +88,7 @@ public:
 
     // "Velumbra_yyyyMMdd_HHmmss.png" for a local time.
     static std::string FileNameFor(const std::tm& local);
-    // Saves handed over and not yet on disk (asking, queued or being written).
+    // Saves handed over and not finished (asking, queued, being written, or their record being written).
     int PendingSaves() const;
 
     void OnCreate() override;

@@ -8,13 +8,15 @@ background, presses Done and Save), then asks `velumbra render` for the same
 bouquet in another fresh folder, both with the same seed (so the flowers'
 tilts repeat), and compares the album's PNG with the rendered one pixel for
 pixel. Also checks the refusals: an unknown id (exit 2, the valid ids
-listed), a character without a key (exit 2, its position), and `list`.
+listed), a character without a key (exit 2, its position), an --out path
+holding a FIFO, a link or a folder (exit 1, left as it was), and `list`.
 Prints "e2e: render passed" on success.
 """
 import glob
 import json
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -145,6 +147,23 @@ def main():
             fail(f"a character without a key: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
         if os.path.exists(os.path.join(work, "x.png")):
             fail("a refused render wrote a picture")
+        # --out replaces only a regular file: whatever else stands at the path is refused and left alone.
+        targets = os.path.join(work, "targets")
+        os.makedirs(targets)
+        with open(os.path.join(targets, "kept.txt"), "w") as f:
+            f.write("kept")
+        os.mkfifo(os.path.join(targets, "fifo.png"))
+        os.symlink(os.path.join(targets, "kept.txt"), os.path.join(targets, "link.png"))
+        os.makedirs(os.path.join(targets, "folder.png"))
+        for name, still in (("fifo.png", lambda p: stat.S_ISFIFO(os.lstat(p).st_mode)),
+                            ("link.png", lambda p: os.path.islink(p) and open(p).read() == "kept"),
+                            ("folder.png", os.path.isdir)):
+            path = os.path.join(targets, name)
+            refused = run([binary, "render", "--text", "Hi", "--out", path, "--data-dir", "render/data"], work, env)
+            if refused.returncode != 1 or "is not a regular file; nothing written" not in refused.stderr:
+                fail(f"--out {name}: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
+            if not still(path):
+                fail(f"--out {name}: what stood at the path was replaced")
         listed = run([binary, "list", "--data-dir", "render/data"], work, env)
         lines = listed.stdout.splitlines()
         if listed.returncode != 0 or [l.split(":")[0] for l in lines] != ["wrapper", "bow", "pot", "background"] \
