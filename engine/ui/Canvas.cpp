@@ -98,7 +98,7 @@ struct Collector {
         }
         // Most nodes hold no graphic; GetComponent's answer is remembered, a cast per component is not.
         for (size_t i = 0; n.GetComponent<Graphic>() && i < n.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(n.component(i));
+            auto* g = ComponentCast<Graphic>(n.component(i));
             if (!g || !g->enabled() || !g->IsAlive()) continue;
             Color tint = Mul(g->color(), g->tint());
             tint.a *= alpha;
