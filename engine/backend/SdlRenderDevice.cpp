@@ -72,6 +72,7 @@ struct Command {
     BlendMode blend = BlendMode::Alpha;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     int update = -1;  // index into updates
+    int updateFirst = 0, updateRows = -1;  // rows of the texture the update holds (-1: all)
 };
 
 }  // namespace
@@ -156,7 +157,9 @@ struct SdlRenderDevice::State {
                 case Kind::Update: {
                     int w = 0, h = 0;
                     SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
-                    SDL_UpdateTexture(c.texture, nullptr, updates[size_t(c.update)].data(), w * 4);
+                    const SDL_Rect rows{0, c.updateFirst, w, c.updateRows};
+                    SDL_UpdateTexture(c.texture, c.updateRows < 0 ? nullptr : &rows, updates[size_t(c.update)].data(),
+                                      w * 4);
                     break;
                 }
             }
@@ -405,6 +408,10 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& rgba, const
 }
 
 void SdlRenderDevice::UpdateTexture(Texture& texture, const Image& rgba) {
+    UpdateTextureRows(texture, rgba, 0, rgba.height);
+}
+
+void SdlRenderDevice::UpdateTextureRows(Texture& texture, const Image& rgba, int first, int rows) {
     SDL_Texture* t = NativeOf(&texture);
     if (!t || dynamic_cast<RenderTexture*>(&texture)) {
         Log::Error("Render: UpdateTexture on a texture this device did not make from pixels");
@@ -415,10 +422,21 @@ void SdlRenderDevice::UpdateTexture(Texture& texture, const Image& rgba) {
         Log::Error("Render: UpdateTexture of '" + texture.name() + "' needs RGBA pixels of the same size");
         return;
     }
+    first = std::clamp(first, 0, rgba.height);
+    rows = std::clamp(rows, 0, rgba.height - first);
+    if (rows == 0) return;
     Command c{Kind::Update};
     c.texture = t;
     c.update = int(s_->updates.size());
-    s_->updates.push_back(rgba.pixels);
+    if (first == 0 && rows == rgba.height) {
+        s_->updates.push_back(rgba.pixels);
+    } else {
+        const size_t row = size_t(rgba.width) * 4;
+        s_->updates.emplace_back(rgba.pixels.begin() + std::ptrdiff_t(row * size_t(first)),
+                                 rgba.pixels.begin() + std::ptrdiff_t(row * size_t(first + rows)));
+        c.updateFirst = first;
+        c.updateRows = rows;
+    }
     s_->commands.push_back(c);
 }
 

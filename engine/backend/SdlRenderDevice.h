@@ -69,6 +69,7 @@ public:
 
     std::shared_ptr<Texture> CreateTexture(const Image& rgba, const std::string& name) override;
     void UpdateTexture(Texture& texture, const Image& rgba) override;
+    void UpdateTextureRows(Texture& texture, const Image& rgba, int first, int rows) override;
     std::shared_ptr<RenderTexture> CreateRenderTexture(int width, int height, ColorFormat color,
                                                        DepthFormat depth) override;
     bool SupportsColorFormat(ColorFormat format) const override;
