@@ -245,13 +245,14 @@ private:
             if (wrapWidth <= 0 || Fits(font, para, wrapWidth, pixelSize))
                 lines.push_back(para);
             else
-                WrapParagraph(font, para, wrapWidth, lines);
+                WrapParagraph(font, para, wrapWidth, pixelSize, lines);
             start = end + 1;
         }
         return lines;
     }
 
-    void WrapParagraph(TTF_Font* font, const std::string& para, int wrapWidth, std::vector<std::string>& lines) {
+    void WrapParagraph(TTF_Font* font, const std::string& para, int wrapWidth, int pixelSize,
+                       std::vector<std::string>& lines) {
         std::string line;
         size_t i = 0;
         while (i < para.size()) {
@@ -259,7 +260,7 @@ private:
             if (sp == std::string::npos) sp = para.size();
             const std::string word = para.substr(i, sp - i);
             const std::string candidate = line.empty() ? word : line + " " + word;
-            if (Width(font, candidate) <= wrapWidth) {
+            if (Fits(font, candidate, wrapWidth, pixelSize)) {
                 line = candidate;
             } else {
                 if (!line.empty()) lines.push_back(line);
