@@ -102,9 +102,18 @@ struct SdlRenderDevice::State {
     WindowSize windowed{};  // the window size outside full screen, as last seen
     std::optional<WindowSize> reshapedFrom;  // the size the last reshape replaced
 
-    void Release(SDL_Texture* t) {
-        if (t) graveyard.push_back(t);
+    void Release(SDL_Texture* t, int w, int h) {
+        if (!t) return;
+        graveyard.push_back(t);
+        --liveTextures;
+        liveBytes -= size_t(w) * size_t(h) * 4;
     }
+    void Track(int w, int h) {
+        ++liveTextures;
+        liveBytes += size_t(w) * size_t(h) * 4;
+    }
+    int liveTextures = 0;
+    size_t liveBytes = 0;
     void FreeGraveyard() {
         for (SDL_Texture* t : graveyard) SDL_DestroyTexture(t);
         graveyard.clear();
@@ -177,10 +186,10 @@ struct SdlRenderDevice::State {
 
 namespace {
 SdlTexture::~SdlTexture() {
-    if (link && link->state) link->state->Release(native);
+    if (link && link->state) link->state->Release(native, w, h);
 }
 SdlRenderTexture::~SdlRenderTexture() {
-    if (link && link->state) link->state->Release(native);
+    if (link && link->state) link->state->Release(native, w, h);
 }
 
 SDL_Texture* NativeOf(const Texture* t) {
@@ -304,6 +313,7 @@ int SdlRenderDevice::maxTextureSize() const {
     return m > 0 ? std::min(m, 16384) : 16384;
 }
 bool SdlRenderDevice::headless() const { return s_->options.headless; }
+SdlRenderDevice::TextureMemory SdlRenderDevice::liveTextures() const { return {s_->liveTextures, s_->liveBytes}; }
 bool SdlRenderDevice::software() const { return s_->software; }
 SDL_Window* SdlRenderDevice::sdlWindow() const { return s_->window; }
 
@@ -404,6 +414,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& rgba, const
     tex->w = rgba.width;
     tex->h = rgba.height;
     tex->SetName(name);
+    s_->Track(rgba.width, rgba.height);
     return tex;
 }
 
@@ -497,6 +508,7 @@ std::shared_ptr<RenderTexture> SdlRenderDevice::CreateRenderTexture(int width, i
     rt->h = height;
     rt->color = use;
     rt->SetName("RenderTexture");
+    s_->Track(width, height);
     return rt;
 }
 

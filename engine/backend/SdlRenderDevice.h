@@ -84,6 +84,13 @@ public:
 
     bool headless() const;
     bool software() const;
+    // The pictures and render targets made through this device and still
+    // alive, and their bytes at four a pixel (the virtual screen not counted).
+    struct TextureMemory {
+        int count = 0;
+        size_t bytes = 0;
+    };
+    TextureMemory liveTextures() const;
     // Where the virtual screen sits in the window now (window coordinates,
     // the ones SDL's mouse and touch events use). Headless: the screen itself.
     Letterbox letterbox() const;
