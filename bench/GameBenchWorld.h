@@ -206,7 +206,7 @@ struct GameWorld {
         for (vel::Scene* scene : engine->scenes().loadedScenes())
             for (vel::Node* root : scene->roots())
                 for (auto* k : root->GetComponentsInChildren<KeyboardButtonController>(true))
-                    if (!k->IsFixedKey() && k->sprite) keys.push_back(k);
+                    if (!k->IsFixedKey() && k->objectData) keys.push_back(k);
     }
 
     // Types `count` characters, the keyboard's keys in turn, then lets the spawn tweens end.

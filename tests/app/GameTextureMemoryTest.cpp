@@ -27,10 +27,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // The budget for the Game screen's pictures and render targets. Measured:
-// 44.2 MiB open (179: every key's flower is loaded with the keyboard, and
-// the capture target is made with the stage) and 46.6 MiB after 94
-// characters (279: the strip tabs' icons and the message box).
-constexpr size_t kGameTextureBudget = size_t(48) << 20;
+// 34.5 MiB open (153 pictures: the flowers of the keyboard's first page only,
+// the others wait for their page; the stage's capture target among them)
+// and 36.8 MiB after 94 characters on every page (253).
+constexpr size_t kGameTextureBudget = size_t(40) << 20;
 
 TEST(GameTextureMemory, StaysUnderItsBudgetOpenAndAfterAMessage) {
     const char* assets = std::getenv("VELUMBRA_ASSETS");
@@ -65,7 +65,7 @@ TEST(GameTextureMemory, StaysUnderItsBudgetOpenAndAfterAMessage) {
 
         std::vector<KeyboardButtonController*> keys;
         engine.ForEachActiveNode([&](vel::Node& n) {
-            if (auto* k = n.GetComponent<KeyboardButtonController>(); k && !k->IsFixedKey() && k->sprite) keys.push_back(k);
+            if (auto* k = n.GetComponent<KeyboardButtonController>(); k && !k->IsFixedKey() && k->objectData) keys.push_back(k);
         });
         ASSERT_FALSE(keys.empty());
         for (int i = 0; i < 94; ++i) {
