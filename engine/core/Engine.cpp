@@ -297,7 +297,8 @@ void Engine::FreeDestroyed() {
         graveyardNodes_.clear();
         graveyardComponents_.clear();
     }
-    scenes_.FreeUnloadedScenes();
+    // The pictures only the departed scenes used go with them.
+    if (scenes_.FreeUnloadedScenes() && !shuttingDown_) Resources::ReleaseUnusedSceneResources();
 }
 
 // --- application events ----------------------------------------------------
