@@ -206,14 +206,20 @@ struct GameWorld {
         for (vel::Scene* scene : engine->scenes().loadedScenes())
             for (vel::Node* root : scene->roots())
                 for (auto* k : root->GetComponentsInChildren<KeyboardButtonController>(true))
-                    if (!k->IsFixedKey() && k->sprite) keys.push_back(k);
+                    if (!k->IsFixedKey() && k->objectData) keys.push_back(k);
     }
 
-    // Types `count` characters, the keyboard's keys in turn, then lets the spawn tweens end.
+    // Types `count` characters, the keyboard's keys in turn, then lets the
+    // spawn tweens end. Past the message's limit the flowers are placed
+    // without their character (the stage and the strip as typing makes them).
     void Type(int count) {
         if (keys.empty()) return;
         for (int i = 0; i < count; ++i) {
-            keys[size_t(i) % keys.size()]->AddLetter();
+            KeyboardButtonController* key = keys[size_t(i) % keys.size()];
+            if (i < GameController::kMaxMessageLength)
+                key->AddLetter();
+            else
+                GameController::Instance()->CreateFlowerObject(key->sprite, key->Letter());
             if (i % 50 == 49) engine->Step();
         }
         Run(90);

@@ -231,6 +231,37 @@ void KeyPressToFlower(benchmark::State& state) {
     state.counters["normal_frame_ms"] = Median(normalFrame);
 }
 
+// Typing into a long message: the last 40 keys up to `range` characters,
+// each key (its letter, flower and strip tab, the message box's text) with
+// the frame that shows it, against the frame before it without a key.
+void TypingPerKey(benchmark::State& state) {
+    constexpr int kMeasured = 40;
+    const int length = int(state.range(0));
+    std::vector<double> keyFrame, plainFrame;
+    int typed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameWorld w(false, false);
+        if (!w.rs || w.keys.empty()) return state.SkipWithError("no keyboard");
+        w.Type(length - kMeasured);
+        state.ResumeTiming();
+        for (int i = 0; i < kMeasured; ++i) {
+            auto t0 = Clock::now();
+            w.engine->Step();
+            plainFrame.push_back(Ms(Clock::now() - t0));
+            t0 = Clock::now();
+            w.keys[size_t(i) % w.keys.size()]->AddLetter();
+            w.engine->Step();
+            keyFrame.push_back(Ms(Clock::now() - t0));
+        }
+        typed = GameController::HasInstance() ? GameController::Instance()->MessageLength() : 0;
+    }
+    state.counters["characters"] = typed;
+    state.counters["key_frame_ms"] = Median(keyFrame);
+    state.counters["frame_without_key_ms"] = Median(plainFrame);
+    state.counters["work_a_key_ms"] = Median(keyFrame) - Median(plainFrame);
+}
+
 void WriteRow(png_structp png, png_bytep data, png_size_t n) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + n);
@@ -496,6 +527,7 @@ void CollectionBrowse(benchmark::State& state) {
 BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(GameFrame, Software, true, true)->Arg(94)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypingPerKey)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

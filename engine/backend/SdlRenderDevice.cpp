@@ -72,6 +72,7 @@ struct Command {
     BlendMode blend = BlendMode::Alpha;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     int update = -1;  // index into updates
+    int updateFirst = 0, updateRows = -1;  // rows of the texture the update holds (-1: all)
 };
 
 }  // namespace
@@ -101,9 +102,18 @@ struct SdlRenderDevice::State {
     WindowSize windowed{};  // the window size outside full screen, as last seen
     std::optional<WindowSize> reshapedFrom;  // the size the last reshape replaced
 
-    void Release(SDL_Texture* t) {
-        if (t) graveyard.push_back(t);
+    void Release(SDL_Texture* t, int w, int h) {
+        if (!t) return;
+        graveyard.push_back(t);
+        --liveTextures;
+        liveBytes -= size_t(w) * size_t(h) * 4;
     }
+    void Track(int w, int h) {
+        ++liveTextures;
+        liveBytes += size_t(w) * size_t(h) * 4;
+    }
+    int liveTextures = 0;
+    size_t liveBytes = 0;
     void FreeGraveyard() {
         for (SDL_Texture* t : graveyard) SDL_DestroyTexture(t);
         graveyard.clear();
@@ -156,7 +166,9 @@ struct SdlRenderDevice::State {
                 case Kind::Update: {
                     int w = 0, h = 0;
                     SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
-                    SDL_UpdateTexture(c.texture, nullptr, updates[size_t(c.update)].data(), w * 4);
+                    const SDL_Rect rows{0, c.updateFirst, w, c.updateRows};
+                    SDL_UpdateTexture(c.texture, c.updateRows < 0 ? nullptr : &rows, updates[size_t(c.update)].data(),
+                                      w * 4);
                     break;
                 }
             }
@@ -174,10 +186,10 @@ struct SdlRenderDevice::State {
 
 namespace {
 SdlTexture::~SdlTexture() {
-    if (link && link->state) link->state->Release(native);
+    if (link && link->state) link->state->Release(native, w, h);
 }
 SdlRenderTexture::~SdlRenderTexture() {
-    if (link && link->state) link->state->Release(native);
+    if (link && link->state) link->state->Release(native, w, h);
 }
 
 SDL_Texture* NativeOf(const Texture* t) {
@@ -301,6 +313,7 @@ int SdlRenderDevice::maxTextureSize() const {
     return m > 0 ? std::min(m, 16384) : 16384;
 }
 bool SdlRenderDevice::headless() const { return s_->options.headless; }
+SdlRenderDevice::TextureMemory SdlRenderDevice::liveTextures() const { return {s_->liveTextures, s_->liveBytes}; }
 bool SdlRenderDevice::software() const { return s_->software; }
 SDL_Window* SdlRenderDevice::sdlWindow() const { return s_->window; }
 
@@ -401,10 +414,15 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& rgba, const
     tex->w = rgba.width;
     tex->h = rgba.height;
     tex->SetName(name);
+    s_->Track(rgba.width, rgba.height);
     return tex;
 }
 
 void SdlRenderDevice::UpdateTexture(Texture& texture, const Image& rgba) {
+    UpdateTextureRows(texture, rgba, 0, rgba.height);
+}
+
+void SdlRenderDevice::UpdateTextureRows(Texture& texture, const Image& rgba, int first, int rows) {
     SDL_Texture* t = NativeOf(&texture);
     if (!t || dynamic_cast<RenderTexture*>(&texture)) {
         Log::Error("Render: UpdateTexture on a texture this device did not make from pixels");
@@ -415,10 +433,21 @@ void SdlRenderDevice::UpdateTexture(Texture& texture, const Image& rgba) {
         Log::Error("Render: UpdateTexture of '" + texture.name() + "' needs RGBA pixels of the same size");
         return;
     }
+    first = std::clamp(first, 0, rgba.height);
+    rows = std::clamp(rows, 0, rgba.height - first);
+    if (rows == 0) return;
     Command c{Kind::Update};
     c.texture = t;
     c.update = int(s_->updates.size());
-    s_->updates.push_back(rgba.pixels);
+    if (first == 0 && rows == rgba.height) {
+        s_->updates.push_back(rgba.pixels);
+    } else {
+        const size_t row = size_t(rgba.width) * 4;
+        s_->updates.emplace_back(rgba.pixels.begin() + std::ptrdiff_t(row * size_t(first)),
+                                 rgba.pixels.begin() + std::ptrdiff_t(row * size_t(first + rows)));
+        c.updateFirst = first;
+        c.updateRows = rows;
+    }
     s_->commands.push_back(c);
 }
 
@@ -479,6 +508,7 @@ std::shared_ptr<RenderTexture> SdlRenderDevice::CreateRenderTexture(int width, i
     rt->h = height;
     rt->color = use;
     rt->SetName("RenderTexture");
+    s_->Track(width, height);
     return rt;
 }
 

@@ -69,6 +69,7 @@ public:
 
     std::shared_ptr<Texture> CreateTexture(const Image& rgba, const std::string& name) override;
     void UpdateTexture(Texture& texture, const Image& rgba) override;
+    void UpdateTextureRows(Texture& texture, const Image& rgba, int first, int rows) override;
     std::shared_ptr<RenderTexture> CreateRenderTexture(int width, int height, ColorFormat color,
                                                        DepthFormat depth) override;
     bool SupportsColorFormat(ColorFormat format) const override;
@@ -83,6 +84,13 @@ public:
 
     bool headless() const;
     bool software() const;
+    // The pictures and render targets made through this device and still
+    // alive, and their bytes at four a pixel (the virtual screen not counted).
+    struct TextureMemory {
+        int count = 0;
+        size_t bytes = 0;
+    };
+    TextureMemory liveTextures() const;
     // Where the virtual screen sits in the window now (window coordinates,
     // the ones SDL's mouse and touch events use). Headless: the screen itself.
     Letterbox letterbox() const;

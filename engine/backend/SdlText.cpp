@@ -5,7 +5,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -51,7 +55,7 @@ public:
         if (utf8.empty()) return {};
         TTF_Font* font = inited_ ? FontFor(style) : nullptr;
         if (!font) return {};
-        const std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth);
+        const std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth, style.pixelSize);
         int width = 0;
         for (const auto& line : lines) width = std::max(width, Width(font, line));
         const int skip = static_cast<int>(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing));
@@ -65,59 +69,173 @@ public:
         if (utf8.empty()) return out;
         TTF_Font* font = inited_ ? FontFor(style) : nullptr;
         if (!font) return out;
-        const std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth);
-        std::vector<SDL_Surface*> surfaces;
+        const std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth, style.pixelSize);
+        std::vector<std::shared_ptr<const LineBitmap>> bitmaps;
         int width = 0;
         for (const auto& line : lines) {
-            SDL_Surface* s = nullptr;
-            if (!line.empty()) {
-                SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-                if (raw) {
-                    s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-                    SDL_FreeSurface(raw);
-                }
-            }
-            surfaces.push_back(s);
-            if (s) width = std::max(width, s->w);
+            bitmaps.push_back(LineFor(font, line));
+            width = std::max(width, bitmaps.back()->w);
         }
-        const int fontHeight = TTF_FontHeight(font);
-        const int skip = static_cast<int>(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing));
-        const int height = fontHeight + skip * static_cast<int>(lines.size() - 1);
+        const int skip = LineSkip(font, style);
+        const int height = TTF_FontHeight(font) + skip * static_cast<int>(lines.size() - 1);
         if (width > 0 && height > 0) {
-            out = Image::Blank(width, height, 4);
-            for (size_t i = 0; i < out.pixels.size(); i += 4) out.pixels[i] = out.pixels[i + 1] = out.pixels[i + 2] = 255;
-            for (size_t li = 0; li < surfaces.size(); ++li) {
-                SDL_Surface* s = surfaces[li];
-                if (!s) continue;
-                const int x0 = style.align == HorizontalAlign::Left     ? 0
-                               : style.align == HorizontalAlign::Center ? (width - s->w) / 2
-                                                                        : width - s->w;
-                const int y0 = static_cast<int>(li) * skip;
-                SDL_LockSurface(s);
-                for (int y = 0; y < s->h && y0 + y < height; ++y) {
-                    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-                    for (int x = 0; x < s->w && x0 + x < width; ++x) {
-                        uint8_t* px = out.At(x0 + x, y0 + y);
-                        px[3] = std::max(px[3], row[x * 4 + 3]);
-                    }
-                }
-                SDL_UnlockSurface(s);
-            }
+            out = BlankWhite(width, height);
+            for (size_t li = 0; li < bitmaps.size(); ++li)
+                Blit(*bitmaps[li], style.align, static_cast<int>(li) * skip, height, out);
         }
-        for (SDL_Surface* s : surfaces)
-            if (s) SDL_FreeSurface(s);
         return out;
     }
 
+    std::optional<RowSpan> RenderInto(std::string_view utf8, const TextStyle& style, TextCanvas& canvas) override {
+        TTF_Font* font = inited_ && !utf8.empty() ? FontFor(style) : nullptr;
+        if (!font) {
+            canvas = {};
+            return RowSpan{};
+        }
+        std::vector<std::string> lines = BreakLines(font, utf8, style.wrapWidth, style.pixelSize);
+        std::vector<std::shared_ptr<const LineBitmap>> bitmaps;
+        int width = 0;
+        for (const auto& line : lines) {
+            bitmaps.push_back(LineFor(font, line));
+            width = std::max(width, bitmaps.back()->w);
+        }
+        const int fontHeight = TTF_FontHeight(font);
+        const int skip = LineSkip(font, style);
+        const int height = fontHeight + skip * static_cast<int>(lines.size() - 1);
+        if (width <= 0 || height <= 0) {
+            canvas = {};
+            return RowSpan{};
+        }
+        RowSpan changed;
+        size_t same = 0;  // lines at the top that are drawn already
+        if (canvas.image.empty() || style != canvas.style || width != canvas.width || height > canvas.image.height) {
+            // Room for a quarter more, so a growing text is not drawn whole on every new line.
+            canvas.image = BlankWhite(width, height + height / 4 + 2 * skip);
+            changed = {0, canvas.image.height};
+        } else {
+            while (same < lines.size() && same < canvas.lines.size() && lines[same] == canvas.lines[same]) ++same;
+            if (same == lines.size() && same == canvas.lines.size()) return RowSpan{};
+            changed = {static_cast<int>(same) * skip, std::min(canvas.image.height, std::max(canvas.height, height))};
+            ClearRows(canvas.image, changed.first, changed.end);
+            // A line above may reach into the cleared rows (a line taller than
+            // the line skip): drawn again too; coverage is combined with max, so
+            // its rows above stay as they were.
+            for (size_t li = 0; li < same; ++li)
+                if (static_cast<int>(li) * skip + bitmaps[li]->h > changed.first)
+                    Blit(*bitmaps[li], style.align, static_cast<int>(li) * skip, height, canvas.image, width);
+        }
+        for (size_t li = same; li < bitmaps.size(); ++li)
+            Blit(*bitmaps[li], style.align, static_cast<int>(li) * skip, height, canvas.image, width);
+        canvas.lines = std::move(lines);
+        canvas.style = style;
+        canvas.width = width;
+        canvas.height = height;
+        return changed;
+    }
+
 private:
-    int Width(TTF_Font* font, const std::string& text) {
+    // One line's glyph coverage, as TTF_RenderUTF8_Blended draws it.
+    struct LineBitmap {
         int w = 0, h = 0;
-        if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+        std::vector<uint8_t> alpha;
+    };
+    static constexpr size_t kLineCacheBytes = 8u << 20;
+
+    // Lines are drawn once and kept (up to kLineCacheBytes of coverage, then
+    // the cache starts over): a text that changes in one line draws one line.
+    std::shared_ptr<const LineBitmap> LineFor(TTF_Font* font, const std::string& line) {
+        static const auto kEmpty = std::make_shared<const LineBitmap>();
+        if (line.empty()) return kEmpty;
+        std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+        key += line;
+        if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+        auto bitmap = std::make_shared<LineBitmap>();
+        if (SDL_Surface* raw = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+            if (s) {
+                SDL_LockSurface(s);
+                bitmap->w = s->w;
+                bitmap->h = s->h;
+                bitmap->alpha.resize(size_t(s->w) * size_t(s->h));
+                for (int y = 0; y < s->h; ++y) {
+                    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+                    for (int x = 0; x < s->w; ++x) bitmap->alpha[size_t(y) * size_t(s->w) + size_t(x)] = row[x * 4 + 3];
+                }
+                SDL_UnlockSurface(s);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (lineBytes_ + bitmap->alpha.size() > kLineCacheBytes) {
+            lines_.clear();
+            lineBytes_ = 0;
+        }
+        lineBytes_ += bitmap->alpha.size();
+        lines_.emplace(std::move(key), bitmap);
+        return bitmap;
+    }
+
+    static int LineSkip(TTF_Font* font, const TextStyle& style) {
+        return static_cast<int>(TTF_FontLineSkip(font) * std::max(0.0f, style.lineSpacing));
+    }
+
+    // White, fully transparent.
+    static Image BlankWhite(int width, int height) {
+        Image out = Image::Blank(width, height, 4);
+        ClearRows(out, 0, height);
+        return out;
+    }
+    static void ClearRows(Image& img, int first, int end) {
+        if (first >= end || img.width <= 0) return;
+        const size_t row = size_t(img.width) * 4;
+        uint8_t* start = img.pixels.data() + row * size_t(first);
+        for (size_t i = 0; i < row; i += 4) start[i] = start[i + 1] = start[i + 2] = 255, start[i + 3] = 0;
+        for (int y = first + 1; y < end; ++y) std::memcpy(start + row * size_t(y - first), start, row);
+    }
+
+    // Adds a line's coverage at row y0, aligned in `width` (the image's by default), cut at row `height`.
+    static void Blit(const LineBitmap& b, HorizontalAlign align, int y0, int height, Image& out, int width = -1) {
+        if (b.alpha.empty()) return;
+        if (width < 0) width = out.width;
+        const int x0 = align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? (width - b.w) / 2 : width - b.w;
+        for (int y = 0; y < b.h && y0 + y < height; ++y) {
+            const uint8_t* row = b.alpha.data() + size_t(y) * size_t(b.w);
+            for (int x = 0; x < b.w && x0 + x < width; ++x) {
+                uint8_t* px = out.At(x0 + x, y0 + y);
+                px[3] = std::max(px[3], row[x]);
+            }
+        }
+    }
+
+    // Widths are kept too (up to kWidthCacheEntries, then started over): a
+    // text wrapped again after a small edit measures the same candidates.
+    static constexpr size_t kWidthCacheEntries = 1u << 16;
+    int Width(TTF_Font* font, const std::string& text) {
+        if (text.empty()) return 0;
+        std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+        key += text;
+        if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+        if (widths_.size() >= kWidthCacheEntries) widths_.clear();
+        widths_.emplace(std::move(key), w);
         return w;
     }
 
+    // Whether a paragraph fits in wrapWidth. A long one is first tried by a
+    // prefix: one already a font size past the width cannot fit whole.
+    bool Fits(TTF_Font* font, const std::string& para, int wrapWidth, int pixelSize) {
+        constexpr size_t kPrefix = 256;
+        if (para.size() > 2 * kPrefix) {
+            size_t cut = kPrefix;
+            while (cut < para.size() && (static_cast<unsigned char>(para[cut]) & 0xC0) == 0x80) ++cut;
+            if (Width(font, para.substr(0, cut)) > wrapWidth + pixelSize) return false;
+        }
+        return Width(font, para) <= wrapWidth;
+    }
+
     // Splits at '\n', then greedily at spaces to fit wrapWidth (0: no wrapping).
-    std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int wrapWidth) {
+    std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int wrapWidth, int pixelSize) {
         std::vector<std::string> lines;
         size_t start = 0;
         while (start <= text.size()) {
@@ -125,16 +243,17 @@ private:
             if (end == std::string_view::npos) end = text.size();
             std::string para(text.substr(start, end - start));
             if (!para.empty() && para.back() == '\r') para.pop_back();
-            if (wrapWidth <= 0 || Width(font, para) <= wrapWidth)
+            if (wrapWidth <= 0 || Fits(font, para, wrapWidth, pixelSize))
                 lines.push_back(para);
             else
-                WrapParagraph(font, para, wrapWidth, lines);
+                WrapParagraph(font, para, wrapWidth, pixelSize, lines);
             start = end + 1;
         }
         return lines;
     }
 
-    void WrapParagraph(TTF_Font* font, const std::string& para, int wrapWidth, std::vector<std::string>& lines) {
+    void WrapParagraph(TTF_Font* font, const std::string& para, int wrapWidth, int pixelSize,
+                       std::vector<std::string>& lines) {
         std::string line;
         size_t i = 0;
         while (i < para.size()) {
@@ -142,7 +261,7 @@ private:
             if (sp == std::string::npos) sp = para.size();
             const std::string word = para.substr(i, sp - i);
             const std::string candidate = line.empty() ? word : line + " " + word;
-            if (Width(font, candidate) <= wrapWidth) {
+            if (Fits(font, candidate, wrapWidth, pixelSize)) {
                 line = candidate;
             } else {
                 if (!line.empty()) lines.push_back(line);
@@ -203,6 +322,9 @@ private:
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
     std::map<std::string, std::string> files_;
     std::set<std::string> warned_;
+    std::unordered_map<std::string, std::shared_ptr<const LineBitmap>> lines_;  // by font and text
+    size_t lineBytes_ = 0;
+    std::unordered_map<std::string, int> widths_;  // by font and text
     bool inited_ = false;
 };
 

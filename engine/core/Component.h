@@ -20,7 +20,13 @@
 // Routines (see Routine.h) are owned by a component and stop when it is
 // destroyed or its node leaves the active hierarchy.
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -29,6 +35,10 @@ namespace vel {
 
 class Node;
 class Transform;
+
+// Which per-frame hooks a class overrides: the engine runs each frame pass
+// only over the components that have that hook, instead of over all of them.
+enum FrameHookBits : uint8_t { kFirstFrameHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
 
 class Component : public Object {
 public:
@@ -61,6 +71,12 @@ public:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
+    // The frame hooks class T overrides (an override anywhere between T and
+    // Component counts). A hook that cannot be looked at from here (declared
+    // non-public, or overloaded) counts as overridden.
+    template <class T>
+    static constexpr uint8_t FrameHooksOf();
+
 protected:
     Component() = default;
 
@@ -68,11 +84,61 @@ private:
     friend class Node;
     friend class Engine;
     Node* node_ = nullptr;
+    uint8_t frameHooks_ = kFirstFrameHook | kFrameHook | kLateFrameHook;
     bool enabled_ = true;
     bool created_ = false;        // OnCreate has run
     bool enabledHooked_ = false;  // OnEnable ran without a matching OnDisable
     bool firstFrameDone_ = false;
     bool destroyed_ = false;
 };
+
+template <class T>
+constexpr uint8_t Component::FrameHooksOf() {
+    uint8_t bits = 0;
+    if constexpr (requires { &T::OnFirstFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>) bits |= kFirstFrameHook;
+    } else {
+        bits |= kFirstFrameHook;
+    }
+    if constexpr (requires { &T::OnFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) bits |= kFrameHook;
+    } else {
+        bits |= kFrameHook;
+    }
+    if constexpr (requires { &T::OnLateFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) bits |= kLateFrameHook;
+    } else {
+        bits |= kLateFrameHook;
+    }
+    return bits;
+}
+
+// dynamic_cast<T*>(c) for the per-frame walks, answered from a table per
+// target class: whether a component's concrete class is a T, and where the
+// T is inside it, are the same for every object of that class, so only the
+// first object of each class pays for the cast (a failed dynamic_cast
+// compares class names). Exact for any class graph; nullptr in, nullptr out.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* type = &typeid(*c);
+        auto found = offsets.find(type);
+        if (found == offsets.end()) {
+            T* t = dynamic_cast<T*>(c);
+            const std::ptrdiff_t at = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+            found = offsets.emplace(type, at).first;
+        }
+        return found->second == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + found->second);
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace vel

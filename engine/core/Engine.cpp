@@ -91,23 +91,31 @@ void Engine::ForEachLiveComponent(Fn&& fn) {
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*c);
 }
 
+template <class Fn>
+void Engine::RunPass(const std::vector<Ref<Component>>& list, Fn&& fn) {
+    // By index up to the size at the start: hooks may add components (they
+    // wait for the next pass) and the list is only shortened after the frame.
+    for (size_t i = 0, n = list.size(); i < n; ++i)
+        if (Component* c = list[i].Get(); c && c->IsActiveAndEnabled()) fn(*c);
+}
+
 void Engine::Step() {
     inFrame_ = true;
     clock_.Advance();
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::UIEvents);
-    ForEachLiveComponent([](Component& c) {
+    RunPass(firstFramePending_, [](Component& c) {
         if (!c.firstFrameDone_) {
             c.firstFrameDone_ = true;
             c.OnFirstFrame();
         }
     });
-    ForEachLiveComponent([](Component& c) {
+    RunPass(frameHooked_, [](Component& c) {
         if (c.firstFrameDone_) c.OnFrame();
     });
     routines_.Tick();
     tweens_.Tick(clock_.deltaTime(), clock_.unscaledDeltaTime(), clock_.frameCount());
-    ForEachLiveComponent([](Component& c) {
+    RunPass(lateFrameHooked_, [](Component& c) {
         if (c.firstFrameDone_) c.OnLateFrame();
     });
     RunHooks(FramePhase::Draw);
@@ -115,7 +123,14 @@ void Engine::Step() {
     scenes_.ProcessPendingLoads();
     inFrame_ = false;
     FreeDestroyed();
-    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    const auto gone = [](const Ref<Component>& r) { return !r; };
+    std::erase_if(components_, gone);
+    std::erase_if(firstFramePending_, [](const Ref<Component>& r) {
+        const Component* c = r.Get();
+        return !c || c->firstFrameDone_;
+    });
+    std::erase_if(frameHooked_, gone);
+    std::erase_if(lateFrameHooked_, gone);
 }
 
 bool Engine::StepUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -142,6 +157,9 @@ void Engine::NodeCreated(Node& n) { n.buildSerial_ = buildDepth_ > 0 ? buildSeri
 
 void Engine::ComponentAttached(Component& c) {
     components_.emplace_back(&c);
+    if (c.frameHooks_) firstFramePending_.emplace_back(&c);
+    if (c.frameHooks_ & kFrameHook) frameHooked_.emplace_back(&c);
+    if (c.frameHooks_ & kLateFrameHook) lateFrameHooked_.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingBuild_.emplace_back(&c);
         return;
@@ -301,7 +319,8 @@ void Engine::FreeDestroyed() {
         graveyardNodes_.clear();
         graveyardComponents_.clear();
     }
-    scenes_.FreeUnloadedScenes();
+    // The pictures only the departed scenes used go with them.
+    if (scenes_.FreeUnloadedScenes() && !shuttingDown_) Resources::ReleaseUnusedSceneResources();
 }
 
 // --- application events ----------------------------------------------------

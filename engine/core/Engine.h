@@ -189,6 +189,9 @@ private:
     void DestroyRecursive(Node& n);
     template <class Fn>
     void ForEachLiveComponent(Fn&& fn);
+    // One frame pass over a hook list: the entries there when it starts, live ones only.
+    template <class Fn>
+    static void RunPass(const std::vector<Ref<Component>>& list, Fn&& fn);
 
     EngineConfig config_;
     std::unique_ptr<BackgroundWriter> writer_;  // destroyed last: its destructor finishes every write
@@ -204,7 +207,13 @@ private:
     std::vector<std::type_index> serviceOrder_;
     std::vector<std::tuple<int, FramePhase, std::function<void()>>> hooks_;
     int nextHook_ = 1;
-    std::vector<Ref<Component>> components_;  // creation order, for OnFrame
+    std::vector<Ref<Component>> components_;  // creation order, for the application events
+    // The frame passes, creation order: components that have any frame hook
+    // and have not had their first frame yet; those with OnFrame; those with
+    // OnLateFrame. A component without a hook costs the frame nothing.
+    std::vector<Ref<Component>> firstFramePending_;
+    std::vector<Ref<Component>> frameHooked_;
+    std::vector<Ref<Component>> lateFrameHooked_;
     std::vector<std::unique_ptr<Node>> graveyardNodes_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     int buildDepth_ = 0;

@@ -79,6 +79,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->frameHooks_ = Component::FrameHooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -92,7 +93,7 @@ public:
             if (type == key) return static_cast<T*>(found);
         T* result = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) {
                 result = t;
                 break;
             }
@@ -104,7 +105,7 @@ public:
         std::vector<T*> out;
         if (!GetComponent<T>()) return out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     // Depth first, this node first. Inactive nodes are skipped unless includeInactive.
@@ -146,7 +147,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (auto& ch : children_) ch->template CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);

@@ -76,4 +76,30 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
 
 void Resources::ClearCache() { Cache().clear(); }
 
+std::vector<std::type_index>& Resources::ReleasedWithScenes() {
+    static std::vector<std::type_index> types;
+    return types;
+}
+
+size_t Resources::ReleaseUnusedSceneResources() {
+    const auto& types = ReleasedWithScenes();
+    if (types.empty()) return 0;
+    size_t released = 0;
+    // Again until nothing moves: a sprite let go may leave its texture unused.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = Cache().begin(); it != Cache().end();) {
+            const bool kind = std::find(types.begin(), types.end(), it->first.first) != types.end();
+            if (kind && it->second.use_count() == 1) {
+                it = Cache().erase(it);
+                ++released;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
+}
+
 }  // namespace vel

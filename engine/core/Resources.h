@@ -56,8 +56,20 @@ public:
         return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
     }
     static void ClearCache();
+    // Resources of type T are let go when the scenes that used them go: when
+    // an unloaded scene is freed, cached T nobody else holds leave the cache
+    // (they come back from disk on the next Load). For pictures, which belong
+    // to a device; data assets are never let go (game code keeps raw pointers
+    // to them).
+    template <class T>
+    static void ReleaseWithScenes() {
+        ReleasedWithScenes().push_back(std::type_index(typeid(T)));
+    }
+    // What the engine calls once unloaded scenes are freed; returns how many left the cache.
+    static size_t ReleaseUnusedSceneResources();
 
 private:
+    static std::vector<std::type_index>& ReleasedWithScenes();
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, ErasedLoader>& Loaders();
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);

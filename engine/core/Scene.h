@@ -84,7 +84,12 @@ public:
     void UnloadAll();
     // Frees the scenes unloaded since the last call (the engine's end of frame,
     // after the destroyed nodes that still point at them are freed).
-    void FreeUnloadedScenes() { unloaded_.clear(); }
+    // Returns whether any scene was freed.
+    bool FreeUnloadedScenes() {
+        const bool any = !unloaded_.empty();
+        unloaded_.clear();
+        return any;
+    }
 
     SceneManager();
     ~SceneManager();

@@ -55,6 +55,11 @@ public:
     virtual std::shared_ptr<Texture> CreateTexture(const Image& rgba, const std::string& name) = 0;
     // Replaces the pixels of a texture made by CreateTexture (same size).
     virtual void UpdateTexture(Texture& texture, const Image& rgba) = 0;
+    // The same when only rows [first, first + rows) of `rgba` changed (the
+    // whole picture is given; a device may send just those rows).
+    virtual void UpdateTextureRows(Texture& texture, const Image& rgba, int /*first*/, int /*rows*/) {
+        UpdateTexture(texture, rgba);
+    }
     virtual std::shared_ptr<RenderTexture> CreateRenderTexture(int width, int height, ColorFormat color,
                                                                DepthFormat depth) = 0;
     virtual bool SupportsColorFormat(ColorFormat format) const = 0;

@@ -36,9 +36,9 @@ void Walk(Node& n, int& index, std::vector<Camera*>& cameras,
     for (size_t i = 0; draws && i < n.componentCount(); ++i) {
         Component* c = n.component(i);
         if (!c->enabled() || !c->IsAlive()) continue;
-        if (auto* r = dynamic_cast<Renderable*>(c)) {
+        if (auto* r = ComponentCast<Renderable>(c)) {
             addRenderable(*r, index++);
-        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+        } else if (auto* cam = ComponentCast<Camera>(c)) {
             cameras.push_back(cam);
         }
     }

@@ -102,6 +102,12 @@ std::shared_ptr<Sprite> MakeSpriteFromSidecar(std::shared_ptr<Texture> texture, 
 void RegisterPictureLoaders() {
     Resources::RegisterLoader<Texture>(LoadTexture);
     Resources::RegisterLoader<Sprite>(LoadSprite);
+    static bool marked = false;  // once per process: the marks outlive engines
+    if (!marked) {
+        marked = true;
+        Resources::ReleaseWithScenes<Texture>();
+        Resources::ReleaseWithScenes<Sprite>();
+    }
 }
 
 }  // namespace vel

@@ -14,8 +14,10 @@
 // Cost: one glyph run per line; callers cache the result.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -39,6 +41,20 @@ struct TextExtent {
     bool operator==(const TextExtent&) const = default;
 };
 
+// A text's picture kept between renders, for texts that change a little at
+// a time (a message typed a key at a time). `image` is `width` wide and at
+// least `height` tall: the rows below `height` are room to grow, transparent.
+struct TextCanvas {
+    Image image;
+    std::vector<std::string> lines;  // as broken for `style`
+    TextStyle style;
+    int width = 0, height = 0;
+};
+// Rows [first, end) of a canvas' image that a render changed.
+struct RowSpan {
+    int first = 0, end = 0;
+};
+
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
@@ -48,6 +64,14 @@ public:
     virtual TextExtent Measure(std::string_view utf8, const TextStyle& style) {
         const Image img = Render(utf8, style);
         return {img.width, img.height};
+    }
+    // Renders into a kept canvas, the same pixels Render gives in its rows
+    // [0, height), drawing again only the lines from the first that changed
+    // (all of them when the style, the width or the room changes). Returns
+    // the rows changed; nullopt when this rasterizer renders whole texts only.
+    virtual std::optional<RowSpan> RenderInto(std::string_view /*utf8*/, const TextStyle& /*style*/,
+                                              TextCanvas& /*canvas*/) {
+        return std::nullopt;
     }
     // Height of one line in pixels for this style.
     virtual int LineHeight(const TextStyle& style) = 0;

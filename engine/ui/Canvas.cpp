@@ -84,7 +84,10 @@ struct Collector {
     const Affine2& toTarget;
     RenderDevice* device;
 
-    void Walk(Node& n, float alpha, std::optional<RectI> clip) {
+    // cull: below a mask that skips elements outside it (see RectMask).
+    void Walk(Node& n, float alpha, std::optional<RectI> clip, bool cull = false) {
+        if (cull && clip)
+            if (auto* rt = n.GetComponent<RectTransform>(); rt && WhollyOutside(n, *rt, *clip)) return;
         for (auto* g : n.GetComponents<InputGroup>()) {
             if (!g->enabled()) continue;
             const float a = std::clamp(g->alpha, 0.0f, 1.0f);
@@ -95,10 +98,11 @@ struct Collector {
         if (auto* mask = n.GetComponent<RectMask>(); mask && mask->enabled()) {
             if (auto* rt = n.GetComponent<RectTransform>()) clip = IntersectClip(clip, ClipOf(m, rt->rect()));
             if (clip && (clip->w == 0 || clip->h == 0)) return;
+            cull = cull || mask->skipChildrenOutside;
         }
         // Most nodes hold no graphic; GetComponent's answer is remembered, a cast per component is not.
         for (size_t i = 0; n.GetComponent<Graphic>() && i < n.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(n.component(i));
+            auto* g = ComponentCast<Graphic>(n.component(i));
             if (!g || !g->enabled() || !g->IsAlive()) continue;
             Color tint = Mul(g->color(), g->tint());
             tint.a *= alpha;
@@ -115,8 +119,16 @@ struct Collector {
         }
         for (size_t i = 0; i < n.childCount(); ++i) {
             Node* c = n.child(i);
-            if (c->activeInHierarchy()) Walk(*c, alpha, clip);
+            if (c->activeInHierarchy()) Walk(*c, alpha, clip, cull);
         }
+    }
+
+    bool WhollyOutside(Node& n, RectTransform& rt, const RectI& clip) const {
+        const Rect r = rt.rect();
+        const Rect grown{r.x - r.width, r.y - r.height, r.width * 3, r.height * 3};
+        const std::optional<RectI> box = ClipOf(toTarget * n.transform().localToWorld(), grown);
+        return box->x + box->w <= clip.x || box->x >= clip.x + clip.w || box->y + box->h <= clip.y ||
+               box->y >= clip.y + clip.h;
     }
 };
 

@@ -29,7 +29,7 @@ void CastInto(Node& n, Vec2 world, bool blocks, Canvas* canvas, std::vector<Rayc
     }
     if (blocks) {
         for (size_t i = 0; i < n.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(n.component(i));
+            auto* g = ComponentCast<Graphic>(n.component(i));
             if (!g || !g->enabled() || !g->IsAlive() || !g->raycastTarget()) continue;
             if (g->HitTest(local)) out.push_back({g, &n, canvas, world});
         }
@@ -45,7 +45,7 @@ template <class H>
 bool Handles(const Node& n) {
     for (size_t i = 0; i < n.componentCount(); ++i) {
         Component* c = n.component(i);
-        if (dynamic_cast<H*>(c) && c->IsAlive() && c->IsActiveAndEnabled()) return true;
+        if (ComponentCast<H>(c) && c->IsAlive() && c->IsActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -67,9 +67,9 @@ void Send(const Ref<Node>& target, Fn&& fn) {
     if (!n) return;
     std::vector<Ref<Component>> handlers;
     for (size_t i = 0; i < n->componentCount(); ++i)
-        if (Component* c = n->component(i); dynamic_cast<H*>(c)) handlers.emplace_back(c);
+        if (Component* c = n->component(i); ComponentCast<H>(c)) handlers.emplace_back(c);
     for (const auto& ref : handlers)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) fn(*ComponentCast<H>(c));
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ void Text::SetWrap(bool on) {
     wrap_ = on;
     SetMeshDirty();
 }
+void Text::SetIncremental(bool on) {
+    if (on == incremental_) return;
+    incremental_ = on;
+    canvas_ = {};
+    rendered_ = false;
+    SetMeshDirty();
+}
 void Text::SetLineSpacing(float s) {
     if (s == lineSpacing_) return;
     lineSpacing_ = s;
@@ -73,13 +80,31 @@ void Text::BuildMesh(UIMesh& mesh, const Rect& rect) {
     const float scale = PixelScale();
     const TextStyle st = StyleFor(scale, rect.width);
     if (!rendered_ || st != renderedStyle_ || text_ != renderedText_) {
-        image_ = TextRasterizer::Default().Render(text_, st);
+        TextRasterizer& rasterizer = TextRasterizer::Default();
+        std::optional<RowSpan> rows;
+        if (incremental_) rows = rasterizer.RenderInto(text_, st, canvas_);
+        fromCanvas_ = rows.has_value();
+        int width = 0, height = 0;
+        if (fromCanvas_) {
+            // Rows waiting from an earlier render that was never uploaded go with these.
+            if (uploadPending_ && dirtyRows_.first < dirtyRows_.end)
+                rows = RowSpan{std::min(rows->first, dirtyRows_.first), std::max(rows->end, dirtyRows_.end)};
+            dirtyRows_ = *rows;
+            width = canvas_.width;
+            height = canvas_.height;
+            uvBottom_ = canvas_.image.height > 0 ? static_cast<float>(height) / canvas_.image.height : 1;
+        } else {
+            image_ = rasterizer.Render(text_, st);
+            width = image_.width;
+            height = image_.height;
+            uvBottom_ = 1;
+        }
         renderedStyle_ = st;
         renderedText_ = text_;
         rendered_ = true;
         uploadPending_ = true;
         ++renderCount_;
-        renderedSize_ = {static_cast<float>(image_.width) / scale, static_cast<float>(image_.height) / scale};
+        renderedSize_ = {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
     }
     if (renderedSize_.x <= 0 || renderedSize_.y <= 0) return;
     const int col = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
@@ -87,21 +112,26 @@ void Text::BuildMesh(UIMesh& mesh, const Rect& rect) {
     const float w = renderedSize_.x, h = renderedSize_.y;
     const float x = rect.x + (rect.width - w) * ax;
     const float y = rect.y + (rect.height - h) * ay;
-    mesh.AddQuad({x, y, w, h}, {0, 0}, {1, 1});
+    mesh.AddQuad({x, y, w, h}, {0, 0}, {1, uvBottom_});
 }
 
 void Text::PrepareTexture(RenderDevice& device) {
     if (!uploadPending_) return;
     uploadPending_ = false;
-    if (image_.empty()) {
+    const vel::Image& pixels = fromCanvas_ ? canvas_.image : image_;
+    if (pixels.empty()) {
         texture_.reset();
         return;
     }
-    if (texture_ && texture_->width() == image_.width && texture_->height() == image_.height)
-        device.UpdateTexture(*texture_, image_);
+    const bool sameSize = texture_ && texture_->width() == pixels.width && texture_->height() == pixels.height;
+    if (sameSize && fromCanvas_)
+        device.UpdateTextureRows(*texture_, pixels, dirtyRows_.first, dirtyRows_.end - dirtyRows_.first);
+    else if (sameSize)
+        device.UpdateTexture(*texture_, pixels);
     else
-        texture_ = device.CreateTexture(image_, "Text");
-    image_ = {};  // the device holds the pixels now
+        texture_ = device.CreateTexture(pixels, "Text");
+    dirtyRows_ = {};
+    if (!fromCanvas_) image_ = {};  // the device holds the pixels now
 }
 
 Vec2 Text::PreferredSize() const {

@@ -46,6 +46,13 @@ public:
     bool bold() const { return bold_; }
     void SetBold(bool on);
 
+    // For a text that grows or changes a little at a time (a typed message):
+    // the picture stays in memory and only the lines from the first changed
+    // one are drawn and uploaded again. Off by default (the pixels are
+    // dropped once uploaded).
+    bool incremental() const { return incremental_; }
+    void SetIncremental(bool on);
+
     // Renders done so far.
     int renderCount() const { return renderCount_; }
     // Size of the rendered text in canvas units (after the last mesh build).
@@ -89,6 +96,11 @@ private:
     std::shared_ptr<Texture> texture_;
     Vec2 renderedSize_{};
     int renderCount_ = 0;
+    bool incremental_ = false;
+    bool fromCanvas_ = false;  // the last render went into canvas_
+    TextCanvas canvas_;
+    RowSpan dirtyRows_;  // of canvas_, not uploaded yet
+    float uvBottom_ = 1;  // the rendered rows' share of the picture
 };
 
 }  // namespace vel::ui

@@ -127,6 +127,10 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
         return code;
     };
     if (std::string refused = CheckIds(request); !refused.empty()) return fail(2, refused);
+    if (const size_t length = PhysicalKeyboard::Characters(request.text).size();
+        length > size_t(GameController::kMaxMessageLength))
+        return fail(2, "render: the text has " + std::to_string(length) + " characters; a message holds at most " +
+                           std::to_string(GameController::kMaxMessageLength));
 
     KeyboardController* keyboard = nullptr;
     for (int frame = 0; frame < 600 && !(keyboard = ReadyKeyboard()); ++frame) step();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -85,18 +86,36 @@ void GameController::CombineTextInput() {
     if (textBox) textBox->SetText(text);
 }
 
+int GameController::MessageLength() const {
+    // The wrapper, bow and pot keep empty entries: they are no characters.
+    return static_cast<int>(
+        std::count_if(listTextInput.begin(), listTextInput.end(), [](const std::string& e) { return !e.empty(); }));
+}
+
+namespace {
+bool RefusedAsFull(const GameController& game) {
+    if (!game.MessageFull()) return false;
+    vel::Log::Warning("GameController: the message is full (" + std::to_string(GameController::kMaxMessageLength) +
+                      " characters); the key is left out");
+    return true;
+}
+}  // namespace
+
 void GameController::AddLetter(const std::string& letter, SpritePtr sprite) {
+    if (RefusedAsFull(*this)) return;
     listTextInput.push_back(letter);
     CombineTextInput();
     CreateFlowerObject(std::move(sprite), letter);
 }
 
 void GameController::AddSpacing() {
+    if (RefusedAsFull(*this)) return;
     listTextInput.push_back(" ");
     CombineTextInput();
 }
 
 void GameController::BreakLine() {
+    if (RefusedAsFull(*this)) return;
     listTextInput.push_back("\n");
     CombineTextInput();
 }

@@ -92,7 +92,12 @@ public:
     int currentOrderLayer = 5;
     std::string nameBG;
 
-    // Message and flowers.
+    // Message and flowers. A message holds at most kMaxMessageLength
+    // characters (letters, spaces and line breaks); a key past it is left
+    // out with a warning in the log.
+    static constexpr int kMaxMessageLength = 1000;
+    int MessageLength() const;
+    bool MessageFull() const { return MessageLength() >= kMaxMessageLength; }
     void AddLetter(const std::string& letter, SpritePtr sprite);
     void AddSpacing();
     void BreakLine();

@@ -65,12 +65,18 @@ void KeyboardButtonController::UpdateData() {
             icon->SetNativeSize();
         }
     }
-    sprite = LoadPicture(objectData->Sprite());
+    sprite.reset();
+    if (node().activeInHierarchy()) LoadFlower();
+}
+
+void KeyboardButtonController::LoadFlower() {
+    if (!sprite && !isFixedKey && objectData) sprite = LoadPicture(objectData->Sprite());
 }
 
 void KeyboardButtonController::AddLetter() {
     if (!GameController::HasInstance()) return;
     const std::string letter = Letter();
+    LoadFlower();
     GameController::Instance()->AddLetter(letter, sprite);
     Logs::Log(letter + " is pressed", &node());
 }

@@ -20,7 +20,9 @@
 // - Pictures: `sprite` and the icon are loaded from the entry's resource
 //   paths; an entry without an icon switches the icon image off. The icon is
 //   shown at its picture's own size (SetNativeSize); the key's layout scales
-//   the icon's holder to fit the card.
+//   the icon's holder to fit the card. The stage picture is loaded when the
+//   key is shown (its page opens) or pressed, not with the whole keyboard:
+//   a key on a page never opened costs no flower picture.
 
 #include <memory>
 #include <string>
@@ -76,5 +78,9 @@ public:
     void UpdateData();
 
     void OnCreate() override;
+    void OnEnable() override { LoadFlower(); }
     void OnFirstFrame() override { UpdateName(); }
+
+private:
+    void LoadFlower();
 };

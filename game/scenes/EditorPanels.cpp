@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/editor/BottomLayoutController.h"
@@ -498,6 +499,8 @@ OrderTabGroup* BuildObjectStrip(vel::Node* parent, float top, float height) {
     viewRect->SetOffsetMin({16, 0});
     viewRect->SetOffsetMax({-16, 0});
     AddImage(view, nullptr, kClear);
+    // One tab per object: only the tabs in view are drawn.
+    view->AddComponent<ui::RectMask>()->skipChildrenOutside = true;
     auto* scroll = view->AddComponent<ui::ScrollView>();
     scroll->axis = ui::Axis::Horizontal;
 

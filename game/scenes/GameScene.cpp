@@ -269,6 +269,7 @@ void BuildGameScene(vel::Scene&) {
     labelRect->SetOffsetMin({36, 16});
     labelRect->SetOffsetMax({-36, -16});
     auto* text = AddLabel(label, "", 72, kPlum, ui::TextAnchor::MiddleCenter, true);
+    text->SetIncremental(true);  // typed a key at a time: only the last lines change
     auto* fit = box->AddComponent<TextBoxFit>();
     fit->box = boxRect;
     fit->label = text;

@@ -228,4 +228,54 @@ TEST(Lifecycle, FindFirstSkipsInactiveAndMatchesSubclasses) {
     EXPECT_EQ(engine.FindFirst<Component>(), shown);
 }
 
+
+// The frame passes only visit components whose class has the hook; a hook
+// overridden anywhere down the class chain, or one the runtime cannot see
+// from outside (declared private), must still run, in creation order.
+class LateOnlyBase : public Component {
+public:
+    Journal* journal = nullptr;
+    std::string label;
+    void OnLateFrame() override { journal->push_back(label + ":late"); }
+};
+class LateOnlyDerived : public LateOnlyBase {};
+class PrivateHooks : public Component {
+public:
+    Journal* journal = nullptr;
+
+private:
+    void OnFirstFrame() override { journal->push_back("p:first"); }
+    void OnFrame() override { journal->push_back("p:frame"); }
+};
+class NoHooks : public Component {};
+
+TEST(Lifecycle, FramePassesFindEveryHookThroughTheClassChain) {
+    static_assert(Component::FrameHooksOf<NoHooks>() == 0);
+    static_assert(Component::FrameHooksOf<LateOnlyDerived>() == kLateFrameHook);
+    static_assert(Component::FrameHooksOf<Recorder>() == (kFirstFrameHook | kFrameHook | kLateFrameHook));
+    static_assert(Component::FrameHooksOf<PrivateHooks>() == (kFirstFrameHook | kFrameHook));
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
+    Engine engine;
+    Node* n = Node::Create("n");
+    n->AddComponent<NoHooks>();
+    auto* late = n->AddComponent<LateOnlyDerived>();
+    late->journal = &journal;
+    late->label = "d";
+    n->AddComponent<PrivateHooks>()->journal = &journal;
+    AddRecorder(n, journal, "r");
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (Journal{"p:first", "r:first", "p:frame", "r:frame", "d:late", "r:late"}));
+    // A component disabled before its first frame waits for it until enabled.
+    auto* waiting = AddRecorder(Node::Create("w"), journal, "w");
+    waiting->SetEnabled(false);
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (Journal{"p:frame", "r:frame", "d:late", "r:late"}));
+    waiting->SetEnabled(true);
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (Journal{"w:first", "p:frame", "r:frame", "w:frame", "d:late", "r:late", "w:late"}));
+}
+
 }  // namespace

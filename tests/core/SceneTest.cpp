@@ -2,6 +2,7 @@
 
 #include "TestEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 
 using namespace vel;
@@ -209,6 +210,48 @@ TEST(Templates, RootClassQueryCountsSubclasses) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->node().parent(), parent);
     Templates::Clear();
+}
+
+
+// A picture-like resource: let go with the scenes that used it.
+struct ScenePicture {
+    int serial = 0;
+};
+struct KeptData {
+    int serial = 0;
+};
+class Holds : public Component {
+public:
+    std::shared_ptr<ScenePicture> picture;
+};
+
+TEST(SceneResources, APictureOnlyTheDepartedSceneUsedLeavesTheCacheOthersStay) {
+    Engine engine;
+    int loads = 0;
+    Resources::RegisterLoader<ScenePicture>([&](const std::string&) {
+        return std::make_shared<ScenePicture>(ScenePicture{++loads});
+    });
+    Resources::RegisterLoader<KeptData>([&](const std::string&) { return std::make_shared<KeptData>(KeptData{++loads}); });
+    Resources::ReleaseWithScenes<ScenePicture>();
+    engine.scenes().Register("Old", [](Scene&) {
+        Node::Create("user")->AddComponent<Holds>()->picture = Resources::Load<ScenePicture>("Only/Old");
+        Node* kept = Node::Create("kept");
+        kept->AddComponent<Holds>()->picture = Resources::Load<ScenePicture>("Both");
+        Engine::Get().scenes().KeepAcrossLoads(kept);
+        Resources::Load<KeptData>("Data");
+    });
+    engine.scenes().Register("New", [](Scene&) {});
+    engine.scenes().Load("Old");
+    engine.Step();
+    const int onlyOld = Resources::Load<ScenePicture>("Only/Old")->serial;
+    const int both = Resources::Load<ScenePicture>("Both")->serial;
+    const int data = Resources::Load<KeptData>("Data")->serial;
+    engine.scenes().LoadAsync("New");
+    engine.Step();  // built at the end of this frame; the old scene is freed with it
+    engine.Step();
+    EXPECT_NE(Resources::Load<ScenePicture>("Only/Old")->serial, onlyOld) << "loaded again from its source";
+    EXPECT_EQ(Resources::Load<ScenePicture>("Both")->serial, both) << "still held by a node kept across loads";
+    EXPECT_EQ(Resources::Load<KeptData>("Data")->serial, data) << "only the marked kinds are let go";
 }
 
 }  // namespace

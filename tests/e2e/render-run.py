@@ -145,6 +145,10 @@ def main():
         refused = run([binary, "render", "--text", "Ok ✿", "--out", "x.png", "--data-dir", "render/data"], work, env)
         if refused.returncode != 2 or "no key for '✿' (character 4 of the text)" not in refused.stderr:
             fail(f"a character without a key: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
+        refused = run([binary, "render", "--text", "ab " * 333 + "ab", "--out", "x.png", "--data-dir", "render/data"],
+                      work, env)
+        if refused.returncode != 2 or "the text has 1001 characters; a message holds at most 1000" not in refused.stderr:
+            fail(f"a text over the limit: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
         if os.path.exists(os.path.join(work, "x.png")):
             fail("a refused render wrote a picture")
         # --out replaces only a regular file: whatever else stands at the path is refused and left alone.
@@ -164,6 +168,10 @@ def main():
                 fail(f"--out {name}: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
             if not still(path):
                 fail(f"--out {name}: what stood at the path was replaced")
+        full = run([binary, "render", "--text", "ab " * 333 + "a", "--out", "full.png", "--data-dir", "render/data"],
+                   work, env)
+        if full.returncode != 0 or not os.path.exists(os.path.join(work, "full.png")):
+            fail(f"a text of exactly 1000 characters: exit {full.returncode}, {full.stderr.strip().splitlines()[-1:]}")
         listed = run([binary, "list", "--data-dir", "render/data"], work, env)
         lines = listed.stdout.splitlines()
         if listed.returncode != 0 or [l.split(":")[0] for l in lines] != ["wrapper", "bow", "pot", "background"] \

@@ -147,6 +147,29 @@ TEST_F(Drawing, RectMaskClipsChildrenAndLaterSiblingsDrawOnTop) {
     EXPECT_TRUE(NearUi(PixelAt(shot, 100, 150), kGreen));
 }
 
+// A list's mask may skip elements wholly outside it: what overhangs into
+// the view still shows, an element far outside is not even visited (its
+// label is never rasterised) until it moves into view.
+TEST_F(Drawing, AMaskSkippingElementsOutsideItStillDrawsWhatReachesIntoIt) {
+    auto* view = UiFixture::AddRect(&canvas->node(), "viewport", {}, {60, 60});  // x 70..130, y 120..180
+    view->node().AddComponent<RectMask>()->skipChildrenOutside = true;
+    auto* near = UiFixture::AddRect(&view->node(), "near", {45, 0}, {20, 20});  // x 135..155: outside
+    UiFixture::AddImage(&near->node(), "overhang", {-20, 0}, {20, 20}, Color{0, 0, 1, 1});  // x 115..135
+    auto* far = UiFixture::AddRect(&view->node(), "far", {300, 0}, {20, 20});
+    auto* label = UiFixture::AddRect(&far->node(), "label", {}, {20, 20})->node().AddComponent<Text>();
+    label->SetText("far");
+    label->SetColor(Color{1, 0, 0, 1});
+    vel::Image shot = f.Frame();
+    const Box blue = FindColor(shot, kBlue);
+    EXPECT_EQ(blue.x0, 115);
+    EXPECT_EQ(blue.x1, 130);
+    EXPECT_EQ(label->renderCount(), 0);
+    far->SetAnchoredPosition({0, 0});
+    shot = f.Frame();
+    EXPECT_EQ(label->renderCount(), 1);
+    EXPECT_FALSE(FindColor(shot, kRed, 90).empty());
+}
+
 TEST_F(Drawing, ScaledCanvasFillsTheScreen) {
     // A 400 x 600 layout on a 200 x 300 screen: factor 0.5.
     canvas->SetScaleFactor(0.5f);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "game/GameTestSupport.h"
 #include "game/editor/EditorStageFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,32 @@ TEST_F(GameControllerTest, DeletingFromTheEndWalksBackThroughMessageAndObjects) 
     }
     EXPECT_FALSE(game->currentWrapperObj);  // the fourth delete took the wrapper's empty entry and the wrapper
     EXPECT_TRUE(game->listTextInput.empty());
+}
+
+// The message stops at its limit: the keys past it (letters, spaces, line
+// breaks) are left out with a warning and place no flower; a delete makes
+// room again. The wrapper's empty entry is no character.
+TEST_F(GameControllerTest, AFullMessageLeavesTheNextKeyOutUntilADelete) {
+    Start();
+    auto flower = Picture(50, 80);
+    for (int i = 0; i < GameController::kMaxMessageLength - 1; ++i) game->AddLetter("a", flower);
+    EXPECT_FALSE(game->MessageFull());
+    game->AddSpacing();
+    EXPECT_TRUE(game->MessageFull());
+    const size_t objects = Objects();
+    const std::string message = Message();
+    vel::ScopedLogCapture log;
+    game->AddLetter("b", flower);
+    game->AddSpacing();
+    game->BreakLine();
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_EQ(Message(), message);
+    EXPECT_EQ(game->MessageLength(), GameController::kMaxMessageLength);
+    EXPECT_EQ(gametest::CountLines(log, "GameController: the message is full (1000 characters); the key is left out"), 3u);
+    game->DeleteLastLetter();
+    game->AddLetter("b", flower);
+    EXPECT_EQ(Objects(), objects + 1);
+    EXPECT_EQ(Message().back(), 'b');
 }
 
 TEST_F(GameControllerTest, GizmoDeleteOfAFlowerRemovesItsOwnCharacter) {

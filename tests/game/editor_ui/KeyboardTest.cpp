@@ -206,13 +206,14 @@ TEST(Keyboard, KeysOfOneCodeHandTheControllerTheSamePicture) {
     const KeyboardButtonController* small = keyboard->listKeyBtn[10].Get();    // "a"
     const KeyboardButtonController* capital = keyboard->listKeyBtn[36].Get();  // "A"
     ASSERT_TRUE(small->sprite);
-    EXPECT_EQ(small->sprite, capital->sprite);
+    EXPECT_FALSE(capital->sprite) << "the capitals' page has not opened: its flower pictures wait for it";
     EXPECT_TRUE(small->iconImg->node().activeSelf());
     EXPECT_EQ(small->iconImg->sprite(), Resources::Load<Sprite>("Sprites/Icons/Flowers/Theme1/Flower_1_A"));
     EXPECT_EQ(small->sprite, Resources::Load<Sprite>("Sprites/Flowers/Theme1/Flower_1_A"));
 
     s.TapShown("KeyButton_A");
     s.TapShown("KeyShift");
+    EXPECT_EQ(capital->sprite, small->sprite);
     s.TapShown("KeyButton_A");
     ASSERT_EQ(s.game->listSpawnedObject.size(), 2u);
     auto pictureOf = [&](size_t i) { return s.game->listSpawnedObject[i]->SpriteRenderer()->sprite; };
