@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vel {
 
 namespace fs = std::filesystem;
@@ -80,6 +84,11 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::error_co
     if (::close(fd) != 0) return fail(LastError());
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(LastError());
     SyncFolder(folder);  // the file is complete either way; this makes the rename durable
+#ifdef __EMSCRIPTEN__
+    // In the browser the files live in memory: the page copies the data
+    // folder to IndexedDB after every write (any thread; the copy runs on the page's).
+    MAIN_THREAD_ASYNC_EM_ASM({ if (Module.velumbraSyncData) Module.velumbraSyncData(); });
+#endif
     if (error) error->clear();
     return true;
 }

@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vel::platform {
 
 std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std::string_view album,
@@ -29,6 +33,11 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
         Log::Error("GallerySaver: could not write " + file.string());
         return std::nullopt;
     }
+#ifdef __EMSCRIPTEN__
+    // The page offers the picture to the player (a download or the share sheet).
+    MAIN_THREAD_EM_ASM({ if (Module.velumbraPictureSaved) Module.velumbraPictureSaved(UTF8ToString($0)); },
+                       file.c_str());
+#endif
     return file.string();
 }
 
