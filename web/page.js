@@ -104,6 +104,10 @@
     onAbort: function (what) { console.error('velumbra: stopped (' + what + ')'); },
   };
   progress(0, 'Loading…');
+  // ?seed=N repeats the game's random choices (the browser test compares a
+  // saved bouquet with `velumbra render` of the same seed).
+  var seed = /[?&]seed=(\d+)/.exec(location.search);
+  if (seed) Module.velumbraEnv = { VELUMBRA_SEED: seed[1] };
 
   // Sound: browsers start audio only after a gesture.
   function unlockAudio() {

@@ -5,6 +5,9 @@
 // came in while it ran.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // Environment the page asks for (the tests' VELUMBRA_SEED).
+  var env = Module.velumbraEnv || {};
+  for (var k in env) ENV[k] = String(env[k]);
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('velumbra-data');

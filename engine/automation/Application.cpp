@@ -56,6 +56,22 @@ fs::path AssetsDir() {
 }
 
 #ifdef __EMSCRIPTEN__
+// Run never returns in the browser: it hands the frame to the page's loop and
+// unwinds to JavaScript. The unwinding gives its stack back (every frame with
+// a cleanup resets the stack pointer on the way out), though the engine and
+// everything else Run and main made live there. Each frame therefore runs
+// with the stack pointer put back below them, where Run left it.
+extern "C" uintptr_t stackSave();
+extern "C" void stackRestore(uintptr_t);
+uintptr_t gLoopStack = 0;
+std::function<void()>* gFrame = nullptr;
+void WebFrame() {
+    const uintptr_t entry = stackSave();
+    stackRestore(gLoopStack);
+    (*gFrame)();
+    stackRestore(entry);
+}
+
 // The page's tests read the running scene's dump (the positions of the keys
 // they tap) through Module.ccall('velumbra_scene_dump', 'string').
 Engine* gRunningEngine = nullptr;
@@ -195,10 +211,10 @@ int Application::Run() {
         // The browser calls each frame; Run never returns (the stack it
         // leaves, and so the engine and its services, stays alive).
         gRunningEngine = &engine;
-        static std::function<void()> frame;
-        frame = step;
+        gFrame = new std::function<void()>(step);
+        gLoopStack = stackSave() - 256;  // a little room under this frame's own calls
         EM_ASM({ if (Module.velumbraStarted) Module.velumbraStarted(); });
-        emscripten_set_main_loop([] { frame(); }, 0, 1);
+        emscripten_set_main_loop(WebFrame, 0, 1);
     }
 #endif
     while (!engine.quitRequested()) step();
