@@ -61,9 +61,9 @@
     });
   }
 
-  // The game's log: its error lines are the page's errors.
+  // The game's log (its terminal output): warnings and errors as warnings.
   function log(line) {
-    if (/^\[error\]/.test(line)) console.error(line);
+    if (/^\[(error|warning)\]/.test(line)) console.warn(line);
     else console.log(line);
   }
 
@@ -72,6 +72,8 @@
     print: log,
     printErr: log,
     // Emscripten reports the data file's download as "... (loaded/total)".
+    // (The game's own log is text like a program's terminal output: its
+    // error lines are warnings here; console errors are the page's faults.)
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
       if (m) progress(0.05 + 0.9 * Number(m[1]) / Number(m[2]), 'Loading…');
@@ -81,6 +83,7 @@
     },
     velumbraStarted: function () {
       times.started = performance.now();
+      window.velumbra.started = true;
       progress(1);
       // The Logo scene is drawn by the first frame; the bar goes once it is on screen.
       requestAnimationFrame(function () {
@@ -108,6 +111,12 @@
   // saved bouquet with `velumbra render` of the same seed).
   var seed = /[?&]seed=(\d+)/.exec(location.search);
   if (seed) Module.velumbraEnv = { VELUMBRA_SEED: seed[1] };
+  // ?ads=fill|nofill|fail: how the simulated ad requests end (as --ads).
+  var ads = /[?&]ads=(fill|nofill|fail)\b/.exec(location.search);
+  Module.arguments = ads ? ['--ads', ads[1]] : [];
+  // ?scene=NAME: the first scene (as --scene; the test opens the editor directly).
+  var scene = /[?&]scene=([A-Za-z]+)\b/.exec(location.search);
+  if (scene) Module.arguments.push('--scene', scene[1]);
 
   // Sound: browsers start audio only after a gesture.
   function unlockAudio() {
@@ -136,10 +145,20 @@
     setTimeout(function () { key('keyup'); }, 50);
   });
 
-  // Leaving the page: the last writes reach IndexedDB.
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.velumbraSyncData) Module.velumbraSyncData();
-  });
+  // Leaving the page (another app, the tab closed, a reload): the game pauses
+  // and saves at once, since no frame runs while the page is hidden, and its
+  // files go to IndexedDB; coming back resumes it.
+  var hidden = false;
+  function setHidden(now) {
+    if (now === hidden || !Module.calledRun || !window.velumbra.started) return;
+    hidden = now;
+    Module.ccall('velumbra_page_hidden', null, ['number'], [now ? 1 : 0]);
+    if (now && Module.velumbraSyncData) Module.velumbraSyncData();
+  }
+  document.addEventListener('visibilitychange', function () { setHidden(document.visibilityState === 'hidden'); });
+  window.addEventListener('pagehide', function () { setHidden(true); });
+  window.addEventListener('beforeunload', function () { setHidden(true); });
+  window.addEventListener('pageshow', function () { if (document.visibilityState === 'visible') setHidden(false); });
 
   if ('serviceWorker' in navigator && (location.protocol === 'https:' || location.hostname === 'localhost' ||
                                        location.hostname === '127.0.0.1')) {
@@ -153,6 +172,8 @@
     times: times,
     pictures: [],
     dump: function () { return JSON.parse(Module.ccall('velumbra_scene_dump', 'string', [], [])); },
+    frames: function () { return Module.ccall('velumbra_frames', 'number', [], []); },
+    frameMs: function () { return Module.ccall('velumbra_frame_ms', 'number', [], []); },
     syncs: function () { return Module.velumbraSyncs || 0; },
     syncPending: function () { return !!(Module.velumbraSyncPending && Module.velumbraSyncPending()); },
   };

@@ -32,3 +32,11 @@ Module.preRun.push(function () {
   };
   Module.velumbraSyncPending = function () { return running || again; };
 })();
+
+// main() does not return in the browser: it unwinds to here with its stack
+// handed back, though what it made stays in use (engine/automation/Application.cpp).
+// From now on the stack starts below it.
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  if (Module.velumbraStackBase) stackRestore(Module.velumbraStackBase);
+});

@@ -17,6 +17,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/stack.h>
 
 #include "engine/automation/SceneDump.h"
 #endif
@@ -57,20 +58,14 @@ fs::path AssetsDir() {
 
 #ifdef __EMSCRIPTEN__
 // Run never returns in the browser: it hands the frame to the page's loop and
-// unwinds to JavaScript. The unwinding gives its stack back (every frame with
-// a cleanup resets the stack pointer on the way out), though the engine and
-// everything else Run and main made live there. Each frame therefore runs
-// with the stack pointer put back below them, where Run left it.
-extern "C" uintptr_t stackSave();
-extern "C" void stackRestore(uintptr_t);
-uintptr_t gLoopStack = 0;
+// unwinds to JavaScript, which gives its stack back (every call with a cleanup
+// resets the stack pointer on the way out) although the engine and everything
+// else Run and main made live there. The page puts the stack pointer back
+// below them once main has unwound (web/pre.js), so frames, browser events
+// and the page's calls never write over them.
 std::function<void()>* gFrame = nullptr;
-void WebFrame() {
-    const uintptr_t entry = stackSave();
-    stackRestore(gLoopStack);
-    (*gFrame)();
-    stackRestore(entry);
-}
+double gFrames = 0;  // frames run so far, and the time spent in them
+double gFrameMs = 0;
 
 // The page's tests read the running scene's dump (the positions of the keys
 // they tap) through Module.ccall('velumbra_scene_dump', 'string').
@@ -80,6 +75,17 @@ Engine* gRunningEngine = nullptr;
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
+// Frames run and milliseconds spent in them (the page's figures).
+extern "C" EMSCRIPTEN_KEEPALIVE double velumbra_frames() { return gFrames; }
+extern "C" EMSCRIPTEN_KEEPALIVE double velumbra_frame_ms() { return gFrameMs; }
+
+// The page was hidden (another app or tab, the tab closing, a reload) or shown
+// again: the game pauses at once, as a phone app sent to the background does,
+// so it saves before the browser stops running frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_page_hidden(int hidden) {
+    if (gRunningEngine) SdlEventPump::Forward({{AppEvent::Kind::Pause, hidden != 0}}, *gRunningEngine);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velumbra_scene_dump() {
     static std::string dump;
     dump = gRunningEngine ? SceneDump::ToJson(*gRunningEngine) : std::string("{}");
@@ -212,9 +218,16 @@ int Application::Run() {
         // leaves, and so the engine and its services, stays alive).
         gRunningEngine = &engine;
         gFrame = new std::function<void()>(step);
-        gLoopStack = stackSave() - 256;  // a little room under this frame's own calls
+        EM_ASM({ Module.velumbraStackBase = $0; }, emscripten_stack_get_current() - 256);
         EM_ASM({ if (Module.velumbraStarted) Module.velumbraStarted(); });
-        emscripten_set_main_loop(WebFrame, 0, 1);
+        emscripten_set_main_loop(
+            [] {
+                const double start = emscripten_get_now();
+                (*gFrame)();
+                gFrameMs += emscripten_get_now() - start;
+                ++gFrames;
+            },
+            0, 1);
     }
 #endif
     while (!engine.quitRequested()) step();
