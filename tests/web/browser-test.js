@@ -16,7 +16,9 @@
 //    --text Hi` of the same seed within the tolerance below.
 // 3. Reload: the visit goes straight to Home (the data folder was kept in
 //    IndexedDB), the saved picture is still in the album.
-// 4. Offline (the service worker's copy): the page still starts, to Home.
+// 4. Offline (the service worker's copy): the page still starts.
+// 5. The editor opened directly (as `velumbra render` starts), with the same
+//    seed: "Hi", Done, Save matches the desktop's render of it.
 // Any error on the page's console, or an uncaught page error, fails the test.
 // Waits are on conditions (the dump, the page's hooks), never on frame counts.
 'use strict';
@@ -291,9 +293,9 @@ async function main() {
     check(await page.evaluate((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }, saved),
           'the saved picture is still in the album after the reload');
 
-    // 4. Offline (the service worker's copy): the game starts, and the
-    // editor, opened directly with the seed `velumbra render` is given,
-    // saves the same bouquet as the desktop's render.
+    // 4. Offline (the service worker's copy): the game starts. 5. Online
+    // again, the editor opened directly with the seed `velumbra render` is
+    // given saves the same bouquet as the desktop's render.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => {
       for (const n of await caches.keys()) if (await (await caches.open(n)).match('velumbra.data')) return true;
@@ -303,7 +305,11 @@ async function main() {
     await page.goto(`${url}&scene=Game`);
     await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
     await waitNode(page, 'KeyShift', 120000);
-    check(true, 'offline, the page starts from the service worker');
+    check(true, 'offline, the page starts from the service worker (the game then asks for a connection)');
+    await context.setOffline(false);
+    await page.goto(`${url}&scene=Game`);
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    await waitNode(page, 'KeyShift', 120000);
     const second = await typeHiAndSave(page);
     const reference = path.join(work, 'render.png');
     const r = spawnSync(velumbra, ['render', '--text', 'Hi', '--out', reference, '--data-dir', path.join(work, 'data'),
@@ -322,7 +328,6 @@ async function main() {
       fs.writeFileSync(path.join(process.env.VELUMBRA_WEB_KEEP, 'saved.png'), second.bytes);
       fs.copyFileSync(reference, path.join(process.env.VELUMBRA_WEB_KEEP, 'render.png'));
     }
-    await context.setOffline(false);
 
     check(errors.length === 0, `no error on the page's console${errors.length ? ':\n    ' + errors.slice(0, 10).join('\n    ') : ''}`);
   } catch (e) {
