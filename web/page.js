@@ -6,6 +6,10 @@
 'use strict';
 (function () {
   var canvas = document.getElementById('canvas');
+  // SDL cancels every touch it takes; the browser makes a touch uncancelable
+  // while its main thread is busy, and then only complains about the attempt.
+  var preventDefault = Event.prototype.preventDefault;
+  Event.prototype.preventDefault = function () { if (this.cancelable) preventDefault.call(this); };
   var loading = document.getElementById('loading');
   var bar = document.getElementById('bar');
   var status = document.getElementById('status');
