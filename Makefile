@@ -8,6 +8,9 @@
 #   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
 #   make install PREFIX=dir     the program, its assets, a desktop entry and an icon (default /usr/local)
 #   make fuzz FUZZ_SECONDS=n    every fuzz target for n seconds (default 60; FUZZ_SEED=n repeats a run)
+#   make web                    the browser build (emscripten) into build/web/site
+#   make web-run [PORT=n]       serves build/web/site on this machine (default port 8080)
+#   make web-test               the browser test (headless chromium, a phone's screen)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -33,7 +36,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak install fuzz clean
+.PHONY: all deps configure build run test bench soak install fuzz clean web web-deps web-run web-test
 
 all: build
 
@@ -82,6 +85,31 @@ fuzz: deps
 	  -DVELUMBRA_BUILD_TESTS=OFF -DVELUMBRA_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_SEED)
+
+# The browser build. Its libraries are built once per version by
+# scripts/build-web-deps (cached in ~/.cache/velumbra-web); the assets are
+# the release build's (assetgen runs on the host).
+WEB_DIR := build/web
+WEB_NODE_PATH = $(shell dirname "$$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn$$')")
+web-deps:
+	@scripts/install-web-deps
+
+web: web-deps
+	@[ -f build/release/CMakeCache.txt ] || cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release --target velumbra_assets -j $(JOBS)
+	JOBS=$(JOBS) scripts/build-web-deps $(WEB_DIR)/web-deps.cmake
+	@[ -f $(WEB_DIR)/CMakeCache.txt ] || NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DVELUMBRA_WEB_DEPS=$(CURDIR)/$(WEB_DIR)/web-deps.cmake -DVELUMBRA_WEB_ASSETS=$(CURDIR)/build/release/assets
+	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_DIR) -j $(JOBS)
+
+PORT ?= 8080
+HOST ?= 127.0.0.1
+web-run: web
+	node web/serve.js $(WEB_DIR)/site $(PORT) $(HOST)
+
+web-test: web
+	cd tests/web && node browser-test.js $(CURDIR)/$(WEB_DIR)/site
 
 clean:
 	rm -rf build

@@ -1,7 +1,5 @@
 # Phone services and SDK seams (gallery, permissions, cameras, ads, remote
 # config, analytics, attribution): interfaces, desktop backends, test doubles.
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-
 # SDK keys and ad unit ids are build settings, never literals in code. They
 # are written into ${CMAKE_BINARY_DIR}/generated/velumbra/SdkKeys.h (included
 # only by engine/sdk/SdkKeys.cpp). The ad units default to the networks'
@@ -25,6 +23,6 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/sdk/SdkKeys.h.in
   ${CMAKE_BINARY_DIR}/generated/velumbra/SdkKeys.h @ONLY)
 
 velumbra_library(vel_platform DIRS platform sdk DEPS vel_world
-  PRIVATE_DEPS nlohmann_json::nlohmann_json PkgConfig::CAIRO)
+  PRIVATE_DEPS nlohmann_json::nlohmann_json)
 # The app version the platform reports (AppInfo::version).
 target_compile_definitions(vel_platform PRIVATE VELUMBRA_VERSION="${PROJECT_VERSION}")

@@ -15,6 +15,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/stack.h>
+
+#include "engine/automation/SceneDump.h"
+#endif
+
 namespace vel {
 
 namespace fs = std::filesystem;
@@ -22,6 +29,9 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    return "/data";  // the page mounts it from the browser's IndexedDB before main runs
+#endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "velumbra";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/velumbra";
     return fs::current_path() / "velumbra-data";
@@ -46,7 +56,42 @@ fs::path AssetsDir() {
     return fs::current_path() / "assets";
 }
 
+#ifdef __EMSCRIPTEN__
+// Run never returns in the browser: it hands the frame to the page's loop and
+// unwinds to JavaScript, which gives its stack back (every call with a cleanup
+// resets the stack pointer on the way out) although the engine and everything
+// else Run and main made live there. The page puts the stack pointer back
+// below them once main has unwound (web/pre.js), so frames, browser events
+// and the page's calls never write over them.
+std::function<void()>* gFrame = nullptr;
+double gFrames = 0;  // frames run so far, and the time spent in them
+double gFrameMs = 0;
+
+// The page's tests read the running scene's dump (the positions of the keys
+// they tap) through Module.ccall('velumbra_scene_dump', 'string').
+Engine* gRunningEngine = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Frames run and milliseconds spent in them (the page's figures).
+extern "C" EMSCRIPTEN_KEEPALIVE double velumbra_frames() { return gFrames; }
+extern "C" EMSCRIPTEN_KEEPALIVE double velumbra_frame_ms() { return gFrameMs; }
+
+// The page was hidden (another app or tab, the tab closing, a reload) or shown
+// again: the game pauses at once, as a phone app sent to the background does,
+// so it saves before the browser stops running frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_page_hidden(int hidden) {
+    if (gRunningEngine) SdlEventPump::Forward({{AppEvent::Kind::Pause, hidden != 0}}, *gRunningEngine);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velumbra_scene_dump() {
+    static std::string dump;
+    dump = gRunningEngine ? SceneDump::ToJson(*gRunningEngine) : std::string("{}");
+    return dump.c_str();
+}
+#endif
 
 Application::Application(AppOptions options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -131,12 +176,15 @@ int Application::Run() {
     // One frame: window events in, a step, and in a window a pause to the frame rate.
     // A window that lost the focus runs no frames unless the game runs in
     // the background (scripts drive their own frames, so they always step).
+#ifndef __EMSCRIPTEN__
     auto lastFrame = std::chrono::steady_clock::now();
+#endif
     auto step = [&] {
         SdlEventPump::Forward(pump.Poll(), engine);
         if (engine.quitRequested()) return;
         const bool idle = !options_.headless && !script && engine.pausedInBackground();
         if (!idle) engine.Step();
+#ifndef __EMSCRIPTEN__  // the page keeps the canvas's shape; the browser paces the frames
         if (!options_.headless) {
             if (input.KeyWentDown("F11")) sdl->SetFullscreen(!sdl->fullscreen());
             sdl->KeepWindowShape();
@@ -147,6 +195,7 @@ int Application::Run() {
             std::this_thread::sleep_until(next);
             lastFrame = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
         }
+#endif
     };
 
     int code = 0;
@@ -164,6 +213,24 @@ int Application::Run() {
         code = driver_(engine, step);
         if (!engine.quitRequested()) engine.RequestQuit();
     }
+#ifdef __EMSCRIPTEN__
+    if (!engine.quitRequested()) {
+        // The browser calls each frame; Run never returns (the stack it
+        // leaves, and so the engine and its services, stays alive).
+        gRunningEngine = &engine;
+        gFrame = new std::function<void()>(step);
+        EM_ASM({ Module.velumbraStackBase = $0; }, emscripten_stack_get_current() - 256);
+        EM_ASM({ if (Module.velumbraStarted) Module.velumbraStarted(); });
+        emscripten_set_main_loop(
+            [] {
+                const double start = emscripten_get_now();
+                (*gFrame)();
+                gFrameMs += emscripten_get_now() - start;
+                ++gFrames;
+            },
+            0, 1);
+    }
+#endif
     while (!engine.quitRequested()) step();
     if (!quitSent) engine.SendAppQuit();
     if (!options_.headless) {

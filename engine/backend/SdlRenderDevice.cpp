@@ -215,6 +215,7 @@ namespace {
 // is then unreachable: slow to load again, and reported as leaks by the
 // sanitizer build.
 void KeepLoadedLibrariesLoaded() {
+#ifndef __EMSCRIPTEN__  // the browser build loads no libraries
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) -> int {
             if (info->dlpi_name && info->dlpi_name[0] == '/')
@@ -222,6 +223,7 @@ void KeepLoadedLibrariesLoaded() {
             return 0;
         },
         nullptr);
+#endif
 }
 }  // namespace
 

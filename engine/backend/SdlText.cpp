@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +16,9 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#ifdef __EMSCRIPTEN__
+#include <filesystem>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Sanitizers.h"
@@ -342,6 +347,17 @@ std::unique_ptr<TextRasterizer>& DefaultSlot() {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The browser build packs its fonts as /fonts/<family without spaces>.ttf.
+std::string FindFontFile(const std::string& family) {
+    std::string file = "/fonts/";
+    for (char c : family)
+        if (c != ' ') file += c;
+    file += ".ttf";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::string();
+}
+#else
 std::string FindFontFile(const std::string& family) {
     if (!FcInit()) return {};
     std::string out;
@@ -365,6 +381,7 @@ std::string FindFontFile(const std::string& family) {
     FcPatternDestroy(pattern);
     return out;
 }
+#endif
 
 std::unique_ptr<TextRasterizer> CreateSdlTextRasterizer() { return std::make_unique<SdlTextRasterizer>(); }
 

@@ -8,6 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vel {
 
 namespace fs = std::filesystem;
@@ -129,6 +133,14 @@ int OpenRegular(const fs::path& path, int flags, std::uintmax_t maxBytes, std::e
     return fd;
 }
 
+// In the browser the files live in memory: the page copies the data folder
+// to IndexedDB after every write (any thread; the copy runs on the page's).
+void AfterWrite() {
+#ifdef __EMSCRIPTEN__
+    MAIN_THREAD_ASYNC_EM_ASM({ if (Module.velumbraSyncData) Module.velumbraSyncData(); });
+#endif
+}
+
 }  // namespace
 
 const std::error_category& FileErrorCategory() {
@@ -148,6 +160,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::error_co
         return false;
     }
     SyncFolder(path.parent_path());  // the file is complete either way; this makes the rename durable
+    AfterWrite();
     if (error) error->clear();
     return true;
 }
@@ -162,6 +175,7 @@ std::optional<fs::path> WriteNewFileAtomic(const fs::path& folder, const std::fu
         cause = PlaceWithoutReplacing(*tmp, target);
         if (cause == 0) {
             SyncFolder(folder);
+            AfterWrite();
             if (error) error->clear();
             return target;
         }

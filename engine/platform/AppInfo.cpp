@@ -47,12 +47,18 @@ AppInfo::AppInfo(std::filesystem::path dataDir, std::filesystem::path picturesDi
 std::string AppInfo::BuildVersion() { return VELUMBRA_VERSION; }
 
 std::filesystem::path AppInfo::DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    return "/data";  // the browser's IndexedDB, mounted by the page
+#endif
     std::string xdg = Env("XDG_DATA_HOME");
     if (!xdg.empty() && xdg.front() == '/') return std::filesystem::path(xdg) / "velumbra";
     return Home() / ".local" / "share" / "velumbra";
 }
 
 std::filesystem::path AppInfo::DefaultPicturesDir() {
+#ifdef __EMSCRIPTEN__
+    return "/data/Pictures";  // kept with the data; the page offers each saved picture as a download
+#endif
     std::string direct = Env("XDG_PICTURES_DIR");
     if (!direct.empty()) return direct;
     std::string config = Env("XDG_CONFIG_HOME");

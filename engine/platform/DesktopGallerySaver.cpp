@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vel::platform {
 
 namespace {
@@ -47,6 +51,11 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
         Log::Error("GallerySaver: could not write " + PathForLog((folder / base).string()) + " (" + written.message() + ")");
         return std::nullopt;
     }
+#ifdef __EMSCRIPTEN__
+    // The page offers the picture to the player (a download or the share sheet).
+    MAIN_THREAD_EM_ASM({ if (Module.velumbraPictureSaved) Module.velumbraPictureSaved(UTF8ToString($0)); },
+                       file->c_str());
+#endif
     return file->string();
 }
 

@@ -1,8 +1,12 @@
 #include "engine/platform/DesktopNetwork.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include "engine/core/Engine.h"
 
@@ -18,6 +22,12 @@ const char* ToString(Reachability r) {
 }
 
 Reachability DesktopNetwork::ReadInterfaces() {
+#ifdef __EMSCRIPTEN__
+    // The browser knows whether it is on a network (it has no interfaces to list).
+    return EM_ASM_INT({ return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; })
+               ? Reachability::LocalNetwork
+               : Reachability::None;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return Reachability::None;
     Reachability result = Reachability::None;
@@ -32,6 +42,7 @@ Reachability DesktopNetwork::ReadInterfaces() {
     }
     freeifaddrs(list);
     return result;
+#endif
 }
 
 Reachability DesktopNetwork::Probe() {

@@ -19,6 +19,7 @@ void GenerateItems(AssetWriter& out);
 void GenerateSkeletons(AssetWriter& out);
 void GenerateSounds(AssetWriter& out);
 void GenerateMusic(AssetWriter& out);
+void GenerateAdPictures(AssetWriter& out);
 void WriteCatalogue(AssetWriter& out, const CatalogueModel& catalogue);
 
 }  // namespace assetgen

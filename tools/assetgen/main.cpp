@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     run("skeletons", [&] { assetgen::GenerateSkeletons(writer); });
     run("sounds", [&] { assetgen::GenerateSounds(writer); });
     run("music", [&] { assetgen::GenerateMusic(writer); });
+    run("ads", [&] { assetgen::GenerateAdPictures(writer); });
     run("catalogue", [&] { assetgen::WriteCatalogue(writer, catalogue); });
     if (sheet) run("sheet", [&] { assetgen::WriteSheet(writer, *sheet, sheetGroup); });
   } catch (const std::exception& e) {

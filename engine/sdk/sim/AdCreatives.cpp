@@ -1,13 +1,16 @@
 #include "engine/sdk/sim/AdCreatives.h"
 
-#include <cairo.h>
-
-#include "engine/render/TextRasterizer.h"
-
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace vel::sdk {
 
@@ -18,105 +21,134 @@ struct Sample {
     const char* headline;
     const char* body;
     const char* callToAction;
-    double r, g, b;     // main colour
-    double r2, g2, b2;  // second colour
 };
 
+// The pictures of sample n are "Ads/<Kind>_<n>" (tools/assetgen/AdPictures.cpp
+// draws them with the same layout as below).
 constexpr Sample kSamples[AdCreatives::kSampleCount] = {
     {"Petal Post", "Fresh tulips, delivered today", "Order a spring bouquet in two taps and send it with a note.",
-     "Order now", 0.93, 0.42, 0.55, 0.99, 0.80, 0.60},
-    {"Garden Notes", "Grow your own sunflowers", "Seeds, soil and a weekly reminder to water them.", "Install",
-     0.98, 0.74, 0.20, 0.55, 0.80, 0.35},
-    {"Moss & Fern", "Green corners for small flats", "Plants that like shade, picked for beginners.", "Learn more",
-     0.25, 0.62, 0.45, 0.75, 0.90, 0.70},
-    {"Bloomcraft", "Paper flowers workshop", "Fold roses and lilies with our step-by-step videos.", "Open",
-     0.45, 0.40, 0.85, 0.85, 0.75, 0.98},
-    {"", "A meadow in your pocket", "Wildflower wallpapers, new every week.", "", 0.30, 0.55, 0.90, 0.70, 0.90,
-     0.98},
+     "Order now"},
+    {"Garden Notes", "Grow your own sunflowers", "Seeds, soil and a weekly reminder to water them.", "Install"},
+    {"Moss & Fern", "Green corners for small flats", "Plants that like shade, picked for beginners.", "Learn more"},
+    {"Bloomcraft", "Paper flowers workshop", "Fold roses and lilies with our step-by-step videos.", "Open"},
+    {"", "A meadow in your pocket", "Wildflower wallpapers, new every week.", ""},
 };
 
-const Sample& SampleOf(int creative) {
+int SampleIndex(int creative) {
     const int n = AdCreatives::kSampleCount;
-    return kSamples[((creative % n) + n) % n];
+    return ((creative % n) + n) % n;
 }
+const Sample& SampleOf(int creative) { return kSamples[SampleIndex(creative)]; }
 
-// cairo's ARGB32 (premultiplied, native order) to straight RGBA.
-Image ToImage(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    Image img = Image::Blank(w, h, 4);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t px = row[x];
-            const uint8_t a = px >> 24;
-            uint8_t* out = img.At(x, y);
-            auto un = [a](uint32_t c) { return a ? static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a)) : 0; };
-            out[0] = un((px >> 16) & 0xFF);
-            out[1] = un((px >> 8) & 0xFF);
-            out[2] = un(px & 0xFF);
-            out[3] = a;
-        }
+// A generated picture of the ads; a missing or damaged one is said once and
+// gives a grey stand-in, so an ad still shows (and closes).
+Image Picture(const std::string& name, int standInW, int standInH) {
+    std::string error;
+    if (auto img = ImageFile::Load(Resources::Root() / ("Ads/" + name + ".png"), 0, &error);
+        img && img->channels == 4)
+        return std::move(*img);
+    static std::mutex m;
+    static std::set<std::string> said;
+    {
+        std::lock_guard lock(m);
+        if (said.insert(name).second)
+            Log::Error("AdCreatives: no picture 'Ads/" + name + ".png' (" + (error.empty() ? "not RGBA" : error) +
+                       "); a plain one stands in");
+    }
+    Image img = Image::Blank(std::max(1, standInW), std::max(1, standInH), 4);
+    for (size_t i = 0; i < img.pixels.size(); i += 4) {
+        img.pixels[i] = img.pixels[i + 1] = img.pixels[i + 2] = 200;
+        img.pixels[i + 3] = 255;
     }
     return img;
 }
+Image SamplePicture(const char* kind, int creative, int w, int h) {
+    return Picture(std::string(kind) + "_" + std::to_string(SampleIndex(creative)), w, h);
+}
 
+// Bilinear resampling of the source rectangle (sx, sy, sw, sh) of `src`, on
+// premultiplied colours so transparent edges do not darken.
+Image Resampled(const Image& src, int w, int h, double sx = 0, double sy = 0, double sw = -1, double sh = -1) {
+    if (sw < 0) sw = src.width;
+    if (sh < 0) sh = src.height;
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (w == src.width && h == src.height && sx == 0 && sy == 0 && sw == src.width && sh == src.height) return src;
+    Image out = Image::Blank(w, h, 4);
+    const double fx = sw / w, fy = sh / h;
+    for (int y = 0; y < h; ++y) {
+        const double v = std::clamp(sy + (y + 0.5) * fy - 0.5, 0.0, src.height - 1.0);
+        const int y0 = int(v), y1 = std::min(y0 + 1, src.height - 1);
+        const double ty = v - y0;
+        for (int x = 0; x < w; ++x) {
+            const double u = std::clamp(sx + (x + 0.5) * fx - 0.5, 0.0, src.width - 1.0);
+            const int x0 = int(u), x1 = std::min(x0 + 1, src.width - 1);
+            const double tx = u - x0;
+            const uint8_t* p[4] = {src.At(x0, y0), src.At(x1, y0), src.At(x0, y1), src.At(x1, y1)};
+            const double wt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            double a = 0, c[3] = {0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const double pa = p[k][3] * wt[k];
+                a += pa;
+                for (int ch = 0; ch < 3; ++ch) c[ch] += p[k][ch] * pa;
+            }
+            uint8_t* o = out.At(x, y);
+            for (int ch = 0; ch < 3; ++ch) o[ch] = a > 0 ? uint8_t(std::lround(std::min(255.0, c[ch] / a))) : 0;
+            o[3] = uint8_t(std::lround(std::min(255.0, a)));
+        }
+    }
+    return out;
+}
+
+// `src` over `dst` at (x, y), both straight RGBA; `tint` multiplies the source colour.
+void Over(Image& dst, const Image& src, int x, int y, const uint8_t* tint = nullptr) {
+    for (int py = std::max(0, -y); py < src.height && y + py < dst.height; ++py) {
+        for (int px = std::max(0, -x); px < src.width && x + px < dst.width; ++px) {
+            const uint8_t* s = src.At(px, py);
+            const uint32_t sa = s[3];
+            if (sa == 0) continue;
+            uint8_t* d = dst.At(x + px, y + py);
+            const uint32_t da = d[3] * (255 - sa) / 255;
+            const uint32_t oa = sa + da;
+            for (int ch = 0; ch < 3; ++ch) {
+                const uint32_t sc = tint ? s[ch] * tint[ch] / 255 : s[ch];
+                d[ch] = uint8_t((sc * sa + d[ch] * da + oa / 2) / oa);
+            }
+            d[3] = uint8_t(oa);
+        }
+    }
+}
+
+void FillRect(Image& dst, int x, int y, int w, int h, double r, double g, double b) {
+    const uint8_t c[3] = {uint8_t(r * 255), uint8_t(g * 255), uint8_t(b * 255)};
+    for (int py = std::max(0, y); py < std::min(dst.height, y + h); ++py)
+        for (int px = std::max(0, x); px < std::min(dst.width, x + w); ++px) {
+            uint8_t* d = dst.At(px, py);
+            d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255;
+        }
+}
+
+// A rounded piece stretched sideways to w x h: both ends keep their shape
+// (each half the height wide), the middle column is stretched.
+void Stretched(Image& dst, const Image& piece, double x, double y, double w, double h) {
+    const int H = std::max(1, int(std::lround(h))), W = std::max(1, int(std::lround(w)));
+    const double cap = std::min(piece.height / 2.0, piece.width / 2.0);
+    const int capPx = std::min(W / 2, int(std::lround(cap * H / piece.height)));
+    const int X = int(std::lround(x)), Y = int(std::lround(y));
+    Over(dst, Resampled(piece, capPx, H, 0, 0, cap, piece.height), X, Y);
+    Over(dst, Resampled(piece, W - 2 * capPx, H, cap, 0, piece.width - 2 * cap, piece.height), X + capPx, Y);
+    Over(dst, Resampled(piece, capPx, H, piece.width - cap, 0, cap, piece.height), X + W - capPx, Y);
+}
+
+// Writes texts with the runtime's rasterizer (the fonts the UI uses) on a picture.
 class Painter {
 public:
-    Painter(int w, int h) : w_(std::max(1, w)), h_(std::max(1, h)) {
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_);
-        cr_ = cairo_create(surface_);
-    }
-    ~Painter() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
-    }
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
+    explicit Painter(Image picture) : img_(std::move(picture)) {}
+    int w() const { return img_.width; }
+    int h() const { return img_.height; }
+    Image& image() { return img_; }
+    Image Finish() { return std::move(img_); }
 
-    cairo_t* cr() { return cr_; }
-    int w() const { return w_; }
-    int h() const { return h_; }
-    Image Finish() { return ToImage(surface_); }
-
-    void Gradient(const Sample& s, double x, double y, double w, double h) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w, y + h);
-        cairo_pattern_add_color_stop_rgb(p, 0, s.r, s.g, s.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, s.r2, s.g2, s.b2);
-        cairo_rectangle(cr_, x, y, w, h);
-        cairo_set_source(cr_, p);
-        cairo_fill(cr_);
-        cairo_pattern_destroy(p);
-    }
-    void RoundRect(double x, double y, double w, double h, double r) {
-        r = std::min({r, w / 2, h / 2});
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr_, x + r, y + r, r, M_PI, 1.5 * M_PI);
-        cairo_close_path(cr_);
-    }
-    void Fill(double r, double g, double b, double a = 1) {
-        cairo_set_source_rgba(cr_, r, g, b, a);
-        cairo_fill(cr_);
-    }
-    // A five-petal flower centred at (cx, cy).
-    void Flower(double cx, double cy, double radius, const Sample& s) {
-        for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * M_PI / 5 - M_PI / 2;
-            cairo_arc(cr_, cx + std::cos(a) * radius * 0.55, cy + std::sin(a) * radius * 0.55, radius * 0.45, 0,
-                      2 * M_PI);
-            Fill(1, 1, 1, 0.92);
-        }
-        cairo_arc(cr_, cx, cy, radius * 0.3, 0, 2 * M_PI);
-        Fill(s.r * 0.8, s.g * 0.7, s.b * 0.3 + 0.2);
-    }
-    // Text goes through the runtime's rasterizer (the fonts the UI uses);
-    // cairo only draws the shapes.
     void Font(double size, bool bold) {
         style_.font = "DejaVu Sans";
         style_.pixelSize = std::max(6, static_cast<int>(std::lround(size)));
@@ -127,25 +159,10 @@ public:
     void Text(const std::string& text, double x, double y, double align, double r, double g, double b) {
         const Image glyphs = TextRasterizer::Default().Render(text, style_);
         if (glyphs.empty()) return;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, glyphs.width, glyphs.height);
-        cairo_surface_flush(s);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        const auto R = static_cast<uint32_t>(r * 255), G = static_cast<uint32_t>(g * 255),
-                   B = static_cast<uint32_t>(b * 255);
-        for (int py = 0; py < glyphs.height; ++py) {
-            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(py) * stride);
-            for (int px = 0; px < glyphs.width; ++px) {
-                const uint32_t a = glyphs.At(px, py)[3];
-                row[px] = (a << 24) | ((R * a / 255) << 16) | ((G * a / 255) << 8) | (B * a / 255);
-            }
-        }
-        cairo_surface_mark_dirty(s);
+        const uint8_t tint[3] = {uint8_t(r * 255), uint8_t(g * 255), uint8_t(b * 255)};
         // The rasterizer's image starts at the line's top; the baseline sits at about 0.93 em.
-        cairo_set_source_surface(cr_, s, std::round(x - glyphs.width * align),
-                                 std::round(y - style_.pixelSize * 0.93));
-        cairo_paint(cr_);
-        cairo_surface_destroy(s);
+        Over(img_, glyphs, int(std::lround(x - glyphs.width * align)), int(std::lround(y - style_.pixelSize * 0.93)),
+             tint);
     }
     // The text cut to fit maxWidth, with "..." when something was cut.
     std::string Fit(const std::string& text, double maxWidth) {
@@ -195,43 +212,32 @@ public:
     void Badge(double x, double y, double size) {
         Font(size, true);
         const double w = TextWidth("Test Ad") + size;
-        RoundRect(x, y, w, size * 1.6, size * 0.4);
-        Fill(1.0, 0.82, 0.1);
+        Stretched(img_, Picture("Badge", 160, 64), x, y, w, size * 1.6);
         Text("Test Ad", x + size / 2, y + size * 1.15, 0, 0.15, 0.12, 0.05);
     }
-    void Button(const std::string& label, double cx, double cy, double w, double h, const Sample& s) {
-        RoundRect(cx - w / 2, cy - h / 2, w, h, h / 2);
-        Fill(s.r * 0.75, s.g * 0.75, s.b * 0.75);
+    // The label of a button whose pill is in the picture.
+    void ButtonLabel(const std::string& label, double cx, double cy, double h) {
         Font(h * 0.42, true);
         Text(label, cx, cy + h * 0.15, 0.5, 1, 1, 1);
     }
 
 private:
-    int w_, h_;
+    Image img_;
     TextStyle style_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
 };
 
 std::string CallToAction(const Sample& s) { return *s.callToAction ? s.callToAction : "Visit"; }
 
 Image PaintFullScreen(const AdSurface& surface, RectI close) {
     const Sample& s = SampleOf(surface.creative);
-    Painter p(surface.rect.w, surface.rect.h);
+    const int w = std::max(1, surface.rect.w), h = std::max(1, surface.rect.h);
+    Painter p(Resampled(SamplePicture("FullScreen", surface.creative, w, h), w, h));
     const double W = p.w(), H = p.h(), u = W / 1080.0;
-    p.Gradient(s, 0, 0, W, H);
-    // White card in the middle holding the ad's content.
-    p.RoundRect(W * 0.08, H * 0.16, W * 0.84, H * 0.62, 40 * u);
-    p.Fill(1, 1, 1, 0.95);
-    p.Gradient(s, W * 0.12, H * 0.19, W * 0.76, H * 0.26);
-    p.Flower(W * 0.5, H * 0.32, H * 0.09, s);
-    p.Flower(W * 0.27, H * 0.27, H * 0.045, s);
-    p.Flower(W * 0.74, H * 0.38, H * 0.05, s);
     p.Font(62 * u, true);
     double y = p.Wrapped(s.headline, W * 0.5, H * 0.52, W * 0.72, 76 * u, 0.12, 0.12, 0.16, 2);
     p.Font(40 * u, false);
     p.Wrapped(s.body, W * 0.5, y + 20 * u, W * 0.70, 52 * u, 0.30, 0.30, 0.34, 3);
-    p.Button(CallToAction(s), W * 0.5, H * 0.72, W * 0.5, 120 * u, s);
+    p.ButtonLabel(CallToAction(s), W * 0.5, H * 0.72, 120 * H / 1920.0);  // the pill as the picture was scaled
     // Header: badge and what kind of ad this is.
     p.Badge(40 * u, 40 * u, 34 * u);
     p.Font(36 * u, true);
@@ -244,61 +250,46 @@ Image PaintFullScreen(const AdSurface& surface, RectI close) {
         p.Font(40 * u, true);
         p.Text(surface.caption, W * 0.5, H * 0.9, 0.5, 1, 1, 1);
     }
-    // Close button.
-    const double cx = close.x - surface.rect.x + close.w / 2.0, cy = close.y - surface.rect.y + close.h / 2.0;
-    const double r = close.w / 2.0;
-    cairo_t* cr = p.cr();
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    p.Fill(0.05, 0.05, 0.08, 0.75);
-    cairo_set_line_width(cr, r * 0.16);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_move_to(cr, cx - r * 0.4, cy - r * 0.4);
-    cairo_line_to(cr, cx + r * 0.4, cy + r * 0.4);
-    cairo_move_to(cr, cx + r * 0.4, cy - r * 0.4);
-    cairo_line_to(cr, cx - r * 0.4, cy + r * 0.4);
-    cairo_stroke(cr);
+    if (close.w > 0 && close.h > 0) {
+        const Image button = Picture("Close", close.w, close.h);
+        Over(p.image(), Resampled(button, close.w, close.h), close.x - surface.rect.x, close.y - surface.rect.y);
+    }
     return p.Finish();
 }
 
 Image PaintBanner(const AdSurface& surface) {
     const Sample& s = SampleOf(surface.creative);
-    Painter p(surface.rect.w, surface.rect.h);
-    const double W = p.w(), H = p.h();
-    cairo_rectangle(p.cr(), 0, 0, W, H);
-    p.Fill(0.98, 0.98, 0.97);
-    cairo_rectangle(p.cr(), 0, 0, W, std::max(2.0, H * 0.03));
-    p.Fill(0.8, 0.8, 0.8);
-    p.Gradient(s, H * 0.12, H * 0.12, H * 0.76, H * 0.76);
-    p.Flower(H * 0.5, H * 0.5, H * 0.3, s);
+    const int w = std::max(1, surface.rect.w), h = std::max(1, surface.rect.h);
+    Painter p(Image::Blank(w, h, 4));
+    const double W = w, H = h;
+    FillRect(p.image(), 0, 0, w, h, 0.98, 0.98, 0.97);
+    FillRect(p.image(), 0, 0, w, int(std::lround(std::max(2.0, H * 0.03))), 0.8, 0.8, 0.8);
+    const int icon = std::max(1, int(std::lround(H * 0.76)));
+    Over(p.image(), Resampled(SamplePicture("BannerIcon", surface.creative, icon, icon), icon, icon),
+         int(std::lround(H * 0.12)), int(std::lround(H * 0.12)));
     const double textWidth = W - H * 2.3 - H * 1.15;  // between the icon and the button
     p.Font(H * 0.26, true);
     p.Text(p.Fit(s.headline, textWidth), H * 1.05, H * 0.45, 0, 0.12, 0.12, 0.16);
     p.Font(H * 0.2, false);
     p.Text(p.Fit(surface.network + " " + surface.format + " - Test Ad", textWidth), H * 1.05, H * 0.78, 0, 0.4, 0.4,
            0.44);
-    p.Button(CallToAction(s), W - H * 1.2, H * 0.5, H * 1.9, H * 0.56, s);
+    const double bw = H * 1.9, bh = H * 0.56, bx = W - H * 1.2, by = H * 0.5;
+    Stretched(p.image(), SamplePicture("Button", surface.creative, 336, 112), bx - bw / 2, by - bh / 2, bw, bh);
+    p.ButtonLabel(CallToAction(s), bx, by, bh);
     return p.Finish();
 }
 
 Image PaintMRec(const AdSurface& surface) {
     const Sample& s = SampleOf(surface.creative);
-    Painter p(surface.rect.w, surface.rect.h);
+    const int w = std::max(1, surface.rect.w), h = std::max(1, surface.rect.h);
+    Painter p(Resampled(SamplePicture("MRec", surface.creative, w, h), w, h));
     const double W = p.w(), H = p.h();
-    cairo_rectangle(p.cr(), 0, 0, W, H);
-    p.Fill(1, 1, 1);
-    p.Gradient(s, 0, 0, W, H * 0.58);
-    p.Flower(W * 0.5, H * 0.29, H * 0.2, s);
     p.Badge(W * 0.03, H * 0.03, H * 0.05);
     p.Font(H * 0.062, true);
     p.Wrapped(s.headline, W * 0.5, H * 0.675, W * 0.9, H * 0.072, 0.12, 0.12, 0.16, 2);
     p.Font(H * 0.045, false);
     p.Text(surface.network + " MREC", W * 0.5, H * 0.79, 0.5, 0.4, 0.4, 0.44);
-    p.Button(CallToAction(s), W * 0.5, H * 0.895, W * 0.55, H * 0.12, s);
-    cairo_rectangle(p.cr(), 1, 1, W - 2, H - 2);
-    cairo_set_source_rgb(p.cr(), 0.75, 0.75, 0.75);
-    cairo_set_line_width(p.cr(), 2);
-    cairo_stroke(p.cr());
+    p.ButtonLabel(CallToAction(s), W * 0.5, H * 0.895, H * 0.12);
     return p.Finish();
 }
 
@@ -323,23 +314,10 @@ NativeAdAssets AdCreatives::SampleNativeAd(int creative) {
     a.store = "Google Play";
     a.price = "Free";
     a.starRating = 4.5;
-    {
-        Painter p(256, 256);
-        p.RoundRect(0, 0, 256, 256, 48);
-        cairo_clip(p.cr());
-        p.Gradient(s, 0, 0, 256, 256);
-        p.Flower(128, 128, 90, s);
-        a.icon = p.Finish();
-    }
-    {
-        Painter p(1200, 628);
-        p.Gradient(s, 0, 0, 1200, 628);
-        p.Flower(600, 300, 200, s);
-        p.Flower(250, 200, 90, s);
-        p.Flower(960, 420, 110, s);
-        p.Badge(24, 24, 36);
-        a.images.push_back(p.Finish());
-    }
+    a.icon = Resampled(SamplePicture("NativeIcon", creative, 256, 256), 256, 256);
+    Painter image(Resampled(SamplePicture("NativeImage", creative, 1200, 628), 1200, 628));
+    image.Badge(24, 24, 36);
+    a.images.push_back(image.Finish());
     return a;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // AdCreatives: the sample ads of the simulated networks — the pictures drawn
 // for full-screen ads, banner strips and MREC boxes, and the texts and
-// pictures of native ads. Painted with cairo into RGBA Images; every
-// creative is marked "Test Ad" and never shows a key or an ad unit id.
+// pictures of native ads, as RGBA Images: the generated pictures "Ads/..."
+// (tools/assetgen) scaled to the ad's size, with the texts written on them
+// by the runtime's text rasterizer. Every creative is marked "Test Ad" and
+// never shows a key or an ad unit id.
 //
 // `creative` picks one of kSampleCount samples (any int is folded in range).
 // One of them has no advertiser and no call-to-action text, as real native

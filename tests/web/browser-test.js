@@ -1,0 +1,352 @@
+#!/usr/bin/env node
+// The browser build in a real browser: Debian's chromium, headless, with a
+// phone's screen (412x915 CSS pixels, 2 device pixels each, touch), driven by
+// playwright-core.
+//
+//   node browser-test.js SITE [VELUMBRA]
+//
+// SITE is build/web/site; VELUMBRA the desktop program (default
+// build/release/app/velumbra beside it) that renders the reference bouquet.
+//
+// 1. First visit: the progress bar shows, then Logo, the language page
+//    (a continent, Select after its hold), the introduction, Home.
+// 2. Play, "Hi" typed by tapping the flower keys (Shift, H, i), found in
+//    the game's own scene dump, Done, Save: the album's PNG is 1080x1920,
+//    offered as a download (the same bytes), and matches `velumbra render
+//    --text Hi` of the same seed within the tolerance below.
+// 3. Reload: the visit goes straight to Home (the data folder was kept in
+//    IndexedDB), the saved picture is still in the album.
+// 4. Offline (the service worker's copy): the page still starts.
+// 5. The editor opened directly (as `velumbra render` starts), with the same
+//    seed: "Hi", Done, Save matches the desktop's render of it.
+// Any error on the page's console, or an uncaught page error, fails the test.
+// Waits are on conditions (the dump, the page's hooks), never on frame counts.
+'use strict';
+const { chromium } = require('playwright-core');
+const { fork, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web/site'));
+const velumbra = path.resolve(process.argv[3] || path.join(site, '../../release/app/velumbra'));
+const SEED = '7';
+// Saved and rendered pictures come from two GL stacks (WebGL on SwiftShader,
+// desktop GL on Mesa): they may differ by rounding of blended edges, not by
+// content.
+const TOLERANCE = { meanAbs: 1.0, farShare: 0.005, far: 32 };
+
+const started = Date.now();
+let failures = 0;
+let passes = 0;
+function check(ok, what) {
+  if (ok) { passes++; console.log(`ok: ${what}`); } else { failures++; console.log(`FAIL: ${what}`); }
+  return ok;
+}
+let currentPage = null;  // for a screenshot when something fails
+function fatal(what) {
+  console.log(`FAIL: ${what}`);
+  failures++;
+  throw new Error(what);
+}
+
+// --- the scene dump -------------------------------------------------------
+
+// Nodes of every scene, depth first, with their path and whether they and
+// every ancestor are active.
+function nodes(dump) {
+  const out = [];
+  const walk = (n, p, active) => {
+    const here = `${p}/${n.name}`;
+    const on = active && n.active;
+    out.push({ path: here, node: n, active: on });
+    for (const c of n.children || []) walk(c, here, on);
+  };
+  for (const s of dump.scenes || []) for (const r of s.nodes || []) walk(r, '', true);
+  return out;
+}
+const find = (dump, name) => nodes(dump).find((e) => e.active && e.node.name === name);
+
+async function dumpOf(page) { return page.evaluate(() => window.velumbra.dump()); }
+
+async function waitFor(page, what, predicate, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const d = await dumpOf(page);
+    const r = predicate(d);
+    if (r) return r;
+    if (Date.now() > end) fatal(`timed out waiting for ${what}`);
+    await page.waitForTimeout(100);
+  }
+}
+// The dump once `predicate` holds, or null after timeoutMs (not a failure).
+async function poll(page, predicate, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const d = await dumpOf(page);
+    if (predicate(d)) return d;
+    if (Date.now() > end) return null;
+    await page.waitForTimeout(100);
+  }
+}
+const waitNode = (page, name, timeoutMs) => waitFor(page, `${name} to be active`, (d) => find(d, name), timeoutMs);
+
+// Taps the centre of a node: its rectangle (screen pixels of the 1080x1920
+// screen) mapped onto the canvas.
+async function tapNode(page, name, timeoutMs) {
+  const e = await waitNode(page, name, timeoutMs);
+  const [x, y, w, h] = e.node.rect;
+  const box = await page.locator('#canvas').boundingBox();
+  const cx = box.x + (x + w / 2) * (box.width / 1080);
+  const cy = box.y + (y + h / 2) * (box.height / 1920);
+  await page.touchscreen.tap(cx, cy);
+  return e;
+}
+
+// Taps `name` until `next` is active: a tap during a screen's entrance is
+// not taken, so it is given again (while `name` is still there) every few seconds.
+async function tapUntil(page, name, next, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    if (find(await dumpOf(page), name)) await tapNode(page, name);
+    if (await poll(page, (d) => find(d, next), 4000)) return;
+    if (Date.now() > end) fatal(`tapping ${name} did not bring ${next}`);
+  }
+}
+
+// In the editor: "Hi" typed on the flower keys (Shift, H, back to small
+// letters, i), Done, Save. The walk-through of a first bouquet is skipped.
+// Returns the album's new picture: {path, bytes, picture}.
+async function typeHiAndSave(page) {
+  const before = await page.evaluate(() => window.velumbra.pictures.length);
+  if (await poll(page, (d) => find(d, 'skipBtn'), 8000)) {
+    const end = Date.now() + 60000;
+    while (find(await dumpOf(page), 'skipBtn')) {
+      if (Date.now() > end) fatal('Skip did not close the walk-through');
+      await tapNode(page, 'skipBtn');
+      await poll(page, (d) => !find(d, 'skipBtn'), 4000);
+    }
+  }
+  await tapUntil(page, 'KeyShift', 'KeyUnshift');
+  await tapNode(page, 'KeyButton_H');
+  // A shift may last for one letter or stay: back to small letters for the i.
+  if (!(await poll(page, (d) => find(d, 'KeyShift'), 3000))) await tapNode(page, 'KeyUnshift');
+  await waitNode(page, 'KeyShift');
+  await tapNode(page, 'KeyButton_I');
+  await tapUntil(page, 'doneBtn', 'saveBtn');
+  await tapNode(page, 'saveBtn');
+  const saved = await page.waitForFunction((n) => window.velumbra.pictures[n], before, { timeout: 60000 })
+    .then((h) => h.jsonValue());
+  console.log(`  saved ${saved}`);
+  const bytes = Buffer.from(await page.evaluate((p) => new Promise((resolve) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(reader.result.split(',')[1]);
+    reader.readAsDataURL(new Blob([window.Module.FS.readFile(p)]));
+  }), saved), 'base64');
+  return { path: saved, bytes, picture: decodePng(bytes) };
+}
+
+// --- pictures --------------------------------------------------------------
+
+// {width, height, channels, data} of an 8-bit RGB/RGBA, non-interlaced PNG.
+function decodePng(buf) {
+  if (buf.subarray(0, 8).toString('hex') !== '89504e470d0a1a0a') throw new Error('not a PNG');
+  let pos = 8, header = null;
+  const idat = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos);
+    const type = buf.toString('latin1', pos + 4, pos + 8);
+    const body = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') header = body;
+    else if (type === 'IDAT') idat.push(body);
+    pos += 12 + len;
+  }
+  const width = header.readUInt32BE(0), height = header.readUInt32BE(4);
+  const depth = header[8], colour = header[9], interlace = header[12];
+  if (depth !== 8 || (colour !== 2 && colour !== 6) || interlace) throw new Error('unexpected PNG format');
+  const ch = colour === 2 ? 3 : 4, stride = width * ch;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const data = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const f = raw[y * (stride + 1)];
+    const src = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const out = data.subarray(y * stride, (y + 1) * stride);
+    const up = y ? data.subarray((y - 1) * stride, y * stride) : Buffer.alloc(stride);
+    for (let i = 0; i < stride; i++) {
+      const a = i >= ch ? out[i - ch] : 0, b = up[i], c = i >= ch ? up[i - ch] : 0;
+      let v = src[i];
+      if (f === 1) v += a;
+      else if (f === 2) v += b;
+      else if (f === 3) v += (a + b) >> 1;
+      else if (f === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[i] = v & 255;
+    }
+  }
+  return { width, height, channels: ch, data };
+}
+
+// Mean absolute difference of the colour channels (0..255) and the share of
+// pixels with a channel more than `far` apart.
+function compare(a, b, far) {
+  let sum = 0, farCount = 0;
+  const n = a.width * a.height;
+  for (let i = 0; i < n; i++) {
+    let worst = 0;
+    for (let c = 0; c < 3; c++) {
+      const d = Math.abs(a.data[i * a.channels + c] - b.data[i * b.channels + c]);
+      sum += d;
+      if (d > worst) worst = d;
+    }
+    if (worst > far) farCount++;
+  }
+  return { meanAbs: sum / (n * 3), farShare: farCount / n };
+}
+
+// --- the run ---------------------------------------------------------------
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const child = fork(path.join(__dirname, '../../web/serve.js'), [site, '0', '127.0.0.1'], { silent: true });
+    child.on('message', (m) => resolve({ child, port: m.port }));
+    child.on('exit', (code) => reject(new Error(`the server exited (${code})`)));
+  });
+}
+
+async function main() {
+  for (const f of ['index.html', 'velumbra.js', 'velumbra.wasm', 'velumbra.data', 'sw.js'])
+    if (!fs.existsSync(path.join(site, f))) fatal(`${site}/${f} is missing (make web)`);
+  if (!fs.existsSync(velumbra)) fatal(`no desktop program at ${velumbra} (make build)`);
+  const { child, port } = await serve();
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velumbra-web-'));
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+      acceptDownloads: true,
+    });
+    const page = await context.newPage();
+    currentPage = page;
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    const url = `http://127.0.0.1:${port}/?seed=${SEED}&ads=nofill`;
+
+    // 1. First visit.
+    await page.goto(url);
+    check(await page.locator('#loading').isVisible(), 'the progress bar shows before the game');
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    const times = await page.evaluate(() => window.velumbra.times);
+    console.log(`  first visit: page script at ${times.page.toFixed(0)} ms, first frame (Logo) at ${times.logo.toFixed(0)} ms`);
+    const box = await page.locator('#canvas').boundingBox();
+    check(Math.abs(box.width / box.height - 9 / 16) < 0.01 && Math.abs(box.width - 412) < 1,
+          `the canvas fills the portrait screen at 9:16 (${box.width}x${box.height} CSS px)`);
+    const backing = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(backing[0] >= Math.floor(box.width * 2) - 1, `the canvas draws at the screen's density (${backing[0]}x${backing[1]} pixels)`);
+    await waitNode(page, 'ContinentsFrame', 60000);
+    await tapNode(page, 'Continent_2');
+    // The chosen continent leads on by itself, or shows Select after its hold time.
+    const chosen = await waitFor(page, 'Select or the introduction',
+                                 (d) => find(d, 'TutorialFrame') || find(d, 'btn_Select'), 120000);
+    if (chosen.node.name === 'btn_Select') await tapUntil(page, 'btn_Select', 'TutorialFrame');
+    await tapUntil(page, 'btn_Next', 'btn_Start');
+    await tapUntil(page, 'btn_Start', 'HomeFrame');
+    check(true, 'first visit: Logo, language, introduction, Home');
+
+    // 2. Play, type "Hi", Done, Save.
+    await waitNode(page, 'btn_Play');
+    await tapUntil(page, 'btn_Play', 'KeyShift', 120000);
+    const first = await typeHiAndSave(page);
+    check(first.picture.width === 1080 && first.picture.height === 1920,
+          `Save gives a 1080x1920 PNG (${first.picture.width}x${first.picture.height})`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#toastButton').tap()]);
+    const downloaded = fs.readFileSync(await download.path());
+    check(downloaded.equals(first.bytes), `the saved picture is offered as a download (${download.suggestedFilename()})`);
+    const saved = first.path;
+    // The player leaves the tab (the page is hidden: the game pauses and
+    // saves, as a phone app sent to the background), then comes back to it
+    // later: a reload, once the files have reached IndexedDB.
+    const syncsBefore = await page.evaluate(() => window.velumbra.syncs());
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction((n) => window.velumbra.syncs() > n && !window.velumbra.syncPending(), syncsBefore,
+                               { timeout: 30000 });
+
+    // 3. Reload: straight to Home, the picture still there.
+    const seen = new Set();
+    await page.reload();
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    await waitFor(page, 'Home after the reload', (d) => {
+      for (const n of ['ContinentsFrame', 'TutorialFrame']) if (find(d, n)) seen.add(n);
+      return find(d, 'HomeFrame');
+    });
+    check(seen.size === 0, `the second visit goes straight to Home${seen.size ? ' (it showed ' + [...seen].join(', ') + ')' : ''}`);
+    check(await page.evaluate((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }, saved),
+          'the saved picture is still in the album after the reload');
+
+    // 4. Offline (the service worker's copy): the game starts. 5. Online
+    // again, the editor opened directly with the seed `velumbra render` is
+    // given saves the same bouquet as the desktop's render.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => {
+      for (const n of await caches.keys()) if (await (await caches.open(n)).match('velumbra.data')) return true;
+      return false;
+    }, null, { timeout: 60000 });
+    await context.setOffline(true);
+    await page.goto(`${url}&scene=Game`);
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    await waitNode(page, 'KeyShift', 120000);
+    check(true, 'offline, the page starts from the service worker (the game then asks for a connection)');
+    await context.setOffline(false);
+    await page.goto(`${url}&scene=Game`);
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    await waitNode(page, 'KeyShift', 120000);
+    const second = await typeHiAndSave(page);
+    const reference = path.join(work, 'render.png');
+    const r = spawnSync(velumbra, ['render', '--text', 'Hi', '--out', reference, '--data-dir', path.join(work, 'data'),
+                                   '--pictures-dir', path.join(work, 'pictures')],
+                        { env: { ...process.env, VELUMBRA_SEED: SEED, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' },
+                          encoding: 'utf8', timeout: 240000 });
+    if (r.status !== 0) fatal(`velumbra render exited with ${r.status}: ${(r.stderr || '').split('\n').slice(-3).join(' ')}`);
+    const rendered = decodePng(fs.readFileSync(reference));
+    const diff = compare(second.picture, rendered, TOLERANCE.far);
+    check(rendered.width === 1080 && rendered.height === 1920 && diff.meanAbs <= TOLERANCE.meanAbs &&
+          diff.farShare <= TOLERANCE.farShare,
+          `the saved bouquet matches velumbra render (mean difference ${diff.meanAbs.toFixed(3)} of 255, ` +
+          `${(diff.farShare * 100).toFixed(3)}% of pixels more than ${TOLERANCE.far} apart; at most ` +
+          `${TOLERANCE.meanAbs} and ${TOLERANCE.farShare * 100}%)`);
+    if (process.env.VELUMBRA_WEB_KEEP) {
+      fs.writeFileSync(path.join(process.env.VELUMBRA_WEB_KEEP, 'saved.png'), second.bytes);
+      fs.copyFileSync(reference, path.join(process.env.VELUMBRA_WEB_KEEP, 'render.png'));
+    }
+
+    check(errors.length === 0, `no error on the page's console${errors.length ? ':\n    ' + errors.slice(0, 10).join('\n    ') : ''}`);
+  } catch (e) {
+    // What the screen showed, for the failure's report.
+    const shot = path.join(process.env.VELUMBRA_WEB_KEEP || os.tmpdir(), 'velumbra-web-failure.png');
+    if (currentPage) await currentPage.screenshot({ path: shot }).then(() => console.log(`  screen at the failure: ${shot}`), () => {});
+    throw e;
+  } finally {
+    await browser.close();
+    child.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  if (!/^timed out|missing|no desktop|render exited/.test(e.message)) console.log(`FAIL: ${e.stack || e}`);
+  failures = Math.max(failures, 1);
+}).finally(() => {
+  console.log(`browser test: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+});

@@ -1,0 +1,17 @@
+# Copies the page into the site and names the service worker's cache after
+# the contents of the program and its data (cmake -P; SRC, SITE, ICON, VERSION).
+set(hash_input "")
+foreach(f velumbra.js velumbra.wasm velumbra.worker.js velumbra.data)
+  file(SHA1 ${SITE}/${f} h)
+  string(APPEND hash_input "${h}")
+endforeach()
+foreach(f index.html page.js manifest.webmanifest)
+  file(SHA1 ${SRC}/${f} h)
+  string(APPEND hash_input "${h}")
+endforeach()
+string(SHA1 BUILD_ID "${hash_input}")
+string(SUBSTRING "${BUILD_ID}" 0 12 BUILD_ID)
+foreach(f index.html page.js manifest.webmanifest sw.js)
+  configure_file(${SRC}/${f} ${SITE}/${f} @ONLY)
+endforeach()
+configure_file(${ICON} ${SITE}/icon.png COPYONLY)
