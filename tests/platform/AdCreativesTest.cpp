@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TestAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/sdk/sim/AdCreatives.h"
@@ -38,11 +39,11 @@ double GreyShare(const Image& img) {
 
 class AdCreativesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Resources::SetRoot(VELUMBRA_TEST_ASSETS); }
+    void TearDown() override { Resources::SetRoot(veltest::TestAssets()); }
 };
 
 TEST_F(AdCreativesTest, EveryKindIsItsSurfaceSizeFromTheGeneratedPictures) {
-    Resources::SetRoot(VELUMBRA_TEST_ASSETS);
+    Resources::SetRoot(veltest::TestAssets());
     for (const Case& c : kCases) {
         for (int creative : {0, 4, 7, -1}) {
             AdSurface s;

@@ -2,6 +2,7 @@
 // Shared set-up of the SDK tests: an engine on the fixed clock with the
 // simulated SDKs installed, a private data folder and recognisable keys.
 
+#include "common/TestAssets.h"
 #include "engine/core/Resources.h"
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
         dir = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         if (options.dataDir.empty()) options.dataDir = dir;
         engine = std::make_unique<vel::Engine>();
-        vel::Resources::SetRoot(VELUMBRA_TEST_ASSETS);  // the ads' generated pictures
+        vel::Resources::SetRoot(veltest::TestAssets());  // the ads' generated pictures
         sims = &vel::sdk::SimulatedSdks::Install(*engine, options, TestKeys());
         mainThread = std::this_thread::get_id();
     }

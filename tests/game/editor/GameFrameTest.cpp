@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TestAssets.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -185,7 +186,7 @@ TEST(GameSceneManagerTest, TheMusicNeverRepeatsTheLastClipUnlessItIsTheOnlyOne) 
     m->PlayRandomMusic();
     EXPECT_EQ(m->previousClip, nullptr);  // an empty list plays nothing
 
-    const std::string sounds = std::string(std::getenv("VELUMBRA_ASSETS")) + "/Sounds/";  // set by TestMain
+    const std::string sounds = veltest::TestAssets() + "/Sounds/";
     auto a = vel::AudioClip::LoadFile(sounds + "Click_Key.wav"), b = vel::AudioClip::LoadFile(sounds + "Click_Tab.wav");
     ASSERT_TRUE(a && b);
     m->listGameMusic = {a};
