@@ -10,7 +10,7 @@
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
-std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) { return EditorPicture(path); }
+std::shared_ptr<vel::Sprite> KeyPicture(const std::string& path) { return EditorPicture(path); }
 }  // namespace
 
 void KeyboardButtonController::OnCreate() {
@@ -58,20 +58,20 @@ void KeyboardButtonController::UpdateName() {
 void KeyboardButtonController::UpdateData() {
     if (isFixedKey || !objectData) return;
     if (auto* icon = iconImg.Get()) {
-        auto picture = LoadPicture(objectData->Icon());
+        auto picture = KeyPicture(objectData->Icon());
         icon->node().SetActive(picture != nullptr);
         if (picture) {
             icon->SetSprite(std::move(picture));
             icon->SetNativeSize();
         }
     }
-    sprite = LoadPicture(objectData->Sprite());
+    sprite = KeyPicture(objectData->Sprite());
 }
 
 void KeyboardButtonController::AddLetter() {
     if (!GameController::HasInstance()) return;
     const std::string letter = Letter();
-    GameController::Instance()->AddLetter(letter, sprite);
+    GameController::Instance()->AddLetter(letter, sprite, objectData ? objectData->ID() : std::string());
     Logs::Log(letter + " is pressed", &node());
 }
 

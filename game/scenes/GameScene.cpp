@@ -133,6 +133,9 @@ Node* BuildGameFrame(Node* parent) {
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
+    // Undo and redo: under the bar at the stage's left edge, level with the swap button.
+    frame->undoBtn = RoundButton(bar, "undoBtn", "Button_Round_Mint", {92 - 540, 94 - 514}, 120, "Undo");
+    frame->redoBtn = RoundButton(bar, "redoBtn", "Button_Round_Mint", {232 - 540, 94 - 514}, 120, "Redo");
     // Shown only in camera mode: at the stage's right edge, under the message box.
     frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
@@ -245,6 +248,8 @@ void BuildGameScene(vel::Scene&) {
     auto* startWrapper = wrapperNode->GetComponent<Wrapper>();
     startWrapper->spriteRenderer->sprite = Picture("Sprites/Wrappers/Wrapper_0");
     startWrapper->topSpriteRenderer->sprite = Picture("Sprites/Wrappers/Wrapper_0_Top");
+    startWrapper->kind = ObjectType::Wrapper;
+    startWrapper->catalogueId = GameController::kStartWrapperId;
     Node* spawn = Node::Create("spawnPos", holder);
     spawn->transform().SetLocalPosition({kWrapperAt.x, kWrapperAt.y + kSpawnAbove, 0});
 
