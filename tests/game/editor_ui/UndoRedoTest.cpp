@@ -173,9 +173,11 @@ TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
 }
 
 TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart) {
-    const Ids ids = CatalogueIds();
     for (unsigned seed : {1u, 2u, 3u}) {
         EditorScene s;
+        const Ids ids = CatalogueIds();
+        ASSERT_FALSE(ids.flowers.empty() || ids.wrappers.empty() || ids.bows.empty() || ids.pots.empty() ||
+                     ids.backgrounds.empty());
         GameController& g = *s.game;
         ObjectController* gizmo = g.objectController.Get();
         std::mt19937 rng(seed);
