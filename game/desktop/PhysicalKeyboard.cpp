@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,6 @@
 #include "game/editor/GameFrame.h"
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
-#include "game/ui/FrameManager.h"
 
 namespace {
 
@@ -167,9 +167,9 @@ void PhysicalKeyboard::Shortcuts() {
     const bool z = input.KeyWentDown("Z"), y = input.KeyWentDown("Y");
     if (!z && !y) return;
     if (!input.KeyHeld("Left Ctrl") && !input.KeyHeld("Right Ctrl")) return;
-    if (vel::ui::TextInputField::Focused() || !FrameManager::HasInstance()) return;
+    if (vel::ui::TextInputField::Focused()) return;
     const bool shift = input.KeyHeld("Left Shift") || input.KeyHeld("Right Shift");
-    GameFrame* screen = FrameManager::Instance()->GetFrame<GameFrame>();
+    GameFrame* screen = vel::Engine::Get().FindFirst<GameFrame>();
     if (!screen || !screen->node().activeInHierarchy()) return;
     vel::ui::Button* button = (y || shift) ? screen->redoBtn.Get() : screen->undoBtn.Get();
     // As a tap would: only a button that is shown and that nothing covers.
