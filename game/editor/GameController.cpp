@@ -85,6 +85,7 @@ void GameController::OnFirstFrame() {
 // ---------------------------------------------------------------- message
 
 void GameController::CombineTextInput() {
+    maybeChanged_ = true;
     std::string text;
     for (const auto& entry : listTextInput) text += entry;
     if (textBox) textBox->SetText(text);
@@ -228,6 +229,7 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
 }
 
 void GameController::CreateBackgroundObject(SpritePtr sprite) {
+    maybeChanged_ = true;
     if (!sprite) sprite = defaultFlowerSprite;
     vel::Node* grandparent = nullptr;
     if (spawnPos && spawnPos->parent()) grandparent = spawnPos->parent()->parent();
@@ -257,6 +259,7 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
 
 void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, const std::string& letter) {
     if (!objectBase) return;
+    maybeChanged_ = true;
     listSpawnedObject.emplace_back(objectBase);
     if (objectController) objectController->SetObject(objectBase);
     if (orderTabGroup)
@@ -265,6 +268,7 @@ void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, cons
 
 void GameController::DeleteObject(int index) {
     if (index < 0 || listSpawnedObject.empty() || index >= static_cast<int>(listSpawnedObject.size())) return;
+    maybeChanged_ = true;
     ObjectBase* object = listSpawnedObject[size_t(index)].Get();
     if (object && object == currentWrapperObj.Get() && spawnPos) {
         spawnPos->SetParent(holderTrans.Get(), true);
@@ -409,7 +413,11 @@ void GameController::OnFrame() { TouchSelection(); }
 void GameController::OnLateFrame() {
     if (!historyStarted_) StartHistory();
     if (!editing_) return;
-    if (!vel::Input::Get().pointerHeld()) RecordEdit();
+    const vel::Input& in = vel::Input::Get();
+    // A gesture in progress (a held pointer, a held Backspace) is one step at its end.
+    const bool gesture = in.pointerHeld() || in.KeyHeld("Backspace");
+    // Edits come through this controller's calls or end with a release (the gizmo, the mirror button).
+    if (!gesture && (maybeChanged_ || in.pointerWentUp() || in.anyKeyWentDown())) RecordEdit();
     if (draftPending_ && vel::Time::unscaledTime() - lastDraftWrite_ >= kDraftInterval) WriteDraft();
 }
 
@@ -417,6 +425,9 @@ void GameController::StartHistory() {
     historyStarted_ = true;
     editing_ = true;
     if (std::optional<Bouquet> draft = DraftStore::Load()) {
+        // The live camera is a device: it starts only when the player asks, never by itself at Play.
+        const auto* mode = GameCameraModController::InScene();
+        draft->cameraMode = mode && mode->IsCameraMode();
         if (BouquetEditor::Apply(*this, *draft))
             Logs::Log("[DRAFT] The bouquet in progress was restored (" + std::to_string(draft->objects.size()) +
                       " objects)");
@@ -427,6 +438,7 @@ void GameController::StartHistory() {
 
 void GameController::RecordEdit() {
     if (!editing_) return;
+    maybeChanged_ = false;
     if (!history.Record(BouquetEditor::Capture(*this))) return;
     draftPending_ = true;
     TellHistoryChanged();

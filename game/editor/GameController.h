@@ -36,11 +36,14 @@
 // the last object together with the last entry.
 //
 // Undo, redo and the draft: from the end of the first frame until Done, at
-// the end of every frame on which no pointer is held the bouquet is captured
-// (BouquetEditor::Capture) and, when it changed, recorded as one step in
-// `history` — so a tap, a grid pick, a whole gizmo gesture or hold-delete run
-// is one step, however many frames it took. On that first frame a stored
-// draft (DraftStore) is applied, when there is one. A change is written to
+// the end of every frame on which no pointer and no Backspace is held, and
+// something may have changed (a call of this controller that changes the
+// bouquet, a pointer release, a key press since the last capture), the
+// bouquet is captured (BouquetEditor::Capture) and, when it changed, recorded
+// as one step in `history` — so a tap, a grid pick, a whole gizmo gesture or
+// hold-delete run is one step, however many frames it took. On that first frame a stored
+// draft (DraftStore) is applied, when there is one (all but its camera mode:
+// the live camera starts only when the player asks). A change is written to
 // the draft at once when the last draft write is a second old or more, else
 // when that second is up; pause, quit and Done write a pending change at once.
 // Undo()/Redo() apply the history's step (BouquetEditor::Apply);
@@ -188,5 +191,6 @@ private:
     bool historyStarted_ = false;
     bool editing_ = false;
     bool draftPending_ = false;
+    bool maybeChanged_ = false;  // a call of this controller changed the bouquet since the last capture
     double lastDraftWrite_ = -1e9;  // unscaled engine seconds
 };

@@ -905,9 +905,12 @@ def unreadable_stored_case(binary, work, args):
         print("faults: " + r)
 
 
-DRAFT_LETTERS = "velumbraflowersforyouandme" * 8
+DRAFT_LETTERS = "velumbraflowersforyouandme" * 24
 DRAFT_SPACING = 0.25  # game seconds between two typed letters
-# Letters typed within the last second (plus the one in flight) may be lost.
+# Headless runs go as fast as the machine allows, so game time and the clock
+# on the wall part: a letter must come back once it was typed a second of
+# game time (these many letters) and a second of wall time before the kill
+# (the draft is written on a background writer, which a loaded machine slows).
 DRAFT_MAX_LOST = int(1.0 / DRAFT_SPACING) + 1
 
 
@@ -941,8 +944,13 @@ def kill_draft_case(binary, work, args):
         process = subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             check(wait_for(log, " is pressed", process, 60), "run %d: nothing was typed" % i)
-            # Headless runs go as fast as the machine allows: the typing takes about a second.
-            time.sleep(rng.uniform(0, 1.0))
+            # When each letter was first seen in the log (wall time).
+            seen, deadline = [], time.time() + rng.uniform(0.3, 3.0)
+            while time.time() < deadline and process.poll() is None:
+                count = len(typed_letters(log))
+                seen += [time.time()] * (count - len(seen))
+                time.sleep(0.01)
+            killed_at = time.time()
             process.send_signal(signal.SIGKILL)
             process.wait()
         finally:
@@ -962,10 +970,14 @@ def kill_draft_case(binary, work, args):
         shown = texts[0]
         check(DRAFT_LETTERS.startswith(shown),
               "run %d (seed %d): the restart shows %r, never on screen (typed %r)" % (i, seed, shown, "".join(typed)))
-        check(len(shown) >= len(typed) - DRAFT_MAX_LOST,
-              "run %d (seed %d): %d letters typed before the kill, only %r came back" % (i, seed, len(typed), shown))
+        a_second_before = len([t for t in seen if t <= killed_at - 1.0])
+        must = min(len(typed) - DRAFT_MAX_LOST, a_second_before)
+        check(len(shown) >= must,
+              "run %d (seed %d): %d letters typed before the kill (%d of them a second before it), only %r came back"
+              % (i, seed, len(typed), a_second_before, shown))
         restored_some += bool(shown)
-        print("faults: kill-draft: run %d: %d letters typed, %d restored" % (i, len(typed), len(shown)))
+        print("faults: kill-draft: run %d: %d letters typed (%d a second before the kill), %d restored"
+              % (i, len(typed), a_second_before, len(shown)))
     check(restored_some > 0, "no restart restored anything (seed %d)" % seed)
 
 

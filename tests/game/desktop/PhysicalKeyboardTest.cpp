@@ -196,7 +196,13 @@ TEST_F(PhysicalKeyboardTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedoes) {
     chord({"Z"});
     chord({"Left Shift", "Z"});
     EXPECT_EQ(s.Message(), "ab") << "no Ctrl, no undo";
+    // A held Backspace deletes on and on: the whole run is one step.
+    Type("xyz");
+    Hold("Backspace", 1.0f);
+    ASSERT_EQ(s.Message(), "ab");
+    chord({"Left Ctrl", "Z"});
+    EXPECT_EQ(s.Message(), "abxyz");
     frame->undoBtn->node().SetActive(false);
     chord({"Left Ctrl", "Z"});
-    EXPECT_EQ(s.Message(), "ab") << "a hidden button is not pressed";
+    EXPECT_EQ(s.Message(), "abxyz") << "a hidden button is not pressed";
 }

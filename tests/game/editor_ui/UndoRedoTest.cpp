@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -187,6 +188,13 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
         auto anyObject = [&] {
             return std::uniform_int_distribution<int>(0, static_cast<int>(g.listSpawnedObject.size()) - 1)(rng);
         };
+        // The gizmo's gestures and buttons change the stage with the pointer down and end with its release.
+        auto gesture = [&](const std::function<void()>& change) {
+            Input::Get().PointerDown({540, 1800});
+            s.Step();
+            change();
+            Input::Get().PointerUp({540, 1800});
+        };
         const Bouquet start = BouquetEditor::Capture(g);
         // The history as it must be: the expected bouquet after every step.
         std::vector<Bouquet> past, future;
@@ -215,15 +223,17 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
                 case 6:
                     if (any) {
                         Transform& t = g.listSpawnedObject[size_t(anyObject())]->node().transform();
-                        t.SetPosition(t.position() + Vec3{0.37f, -0.21f, 0});
-                        t.SetRotation(t.rotation() + 13.0f);
-                        t.SetLocalScale(t.localScale() * 1.1f);
+                        gesture([&] {
+                            t.SetPosition(t.position() + Vec3{0.37f, -0.21f, 0});
+                            t.SetRotation(t.rotation() + 13.0f);
+                            t.SetLocalScale(t.localScale() * 1.1f);
+                        });
                     }
                     break;
                 case 7:
                     if (any && gizmo) {
                         gizmo->SetObject(g.listSpawnedObject[size_t(anyObject())].Get());
-                        gizmo->FlipObject();
+                        gesture([&] { gizmo->FlipObject(); });
                     }
                     break;
                 case 8:
