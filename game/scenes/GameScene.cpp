@@ -133,9 +133,6 @@ Node* BuildGameFrame(Node* parent) {
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
-    // Undo and redo: under the bar at the stage's left edge, level with the swap button.
-    frame->undoBtn = RoundButton(bar, "undoBtn", "Button_Round_Mint", {92 - 540, 94 - 514}, 120, "Undo");
-    frame->redoBtn = RoundButton(bar, "redoBtn", "Button_Round_Mint", {232 - 540, 94 - 514}, 120, "Redo");
     // Shown only in camera mode: at the stage's right edge, under the message box.
     frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
@@ -155,6 +152,11 @@ Node* BuildGameFrame(Node* parent) {
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
     EditorPanels::Build(editor);
+    // Undo and redo: the bar has no room left, and under it the message box grows over them, so they sit
+    // at the stage's bottom-left corner (y 910-1030, beside the cone's tip, above the ad band at 1056) and
+    // rise with the editor.
+    frame->undoBtn = RoundButton(editor, "undoBtn", "Button_Round_Mint", {92 - 540, 960 - 970}, 120, "Undo");
+    frame->redoBtn = RoundButton(editor, "redoBtn", "Button_Round_Mint", {232 - 540, 960 - 970}, 120, "Redo");
 
     // Show: the bar drops in and the editor rises; hide: the reverse.
     auto* editorRect = editor->GetComponent<ui::RectTransform>();
