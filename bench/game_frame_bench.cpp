@@ -22,6 +22,8 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "game/core/SceneLoaderManager.h"
+#include "game/editor/BouquetEditor.h"
+#include "game/editor/GameController.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageFile.h"
 #include "engine/ui/RecyclingList.h"
@@ -186,6 +188,39 @@ void GameFrameCpu(benchmark::State& state) {
     state.counters["empty_stage_ms"] = Median(empty);
     state.counters["us_per_object"] = w.objects() ? 1000.0 * (Median(ours) - Median(empty)) / w.objects() : 0;
     state.counters["renderables"] = w.rs->lastFrame().renderables;
+}
+
+// The bouquet as a value at 100 and 1,000 flowers: capturing it from the
+// editor (done after each edit for the undo history), its JSON text (the
+// draft, at most once a second), and an undo plus a redo (each rebuilds
+// the stage from a snapshot).
+void BouquetSnapshot(benchmark::State& state) {
+    GameWorld w(false, false);
+    if (!w.rs) return state.SkipWithError("no render device");
+    w.Type(int(state.range(0)));
+    GameController* game = GameController::Instance();
+    if (!game) return state.SkipWithError("no game screen");
+    std::vector<double> capture, json, undoRedo;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        const Bouquet b = BouquetEditor::Capture(*game);
+        capture.push_back(Ms(Clock::now() - t0));
+        t0 = Clock::now();
+        const std::string text = b.ToJson();
+        json.push_back(Ms(Clock::now() - t0));
+        bytes = text.size();
+        t0 = Clock::now();
+        game->Undo();
+        game->Redo();
+        undoRedo.push_back(Ms(Clock::now() - t0));
+        w.engine->Step();
+    }
+    state.counters["objects"] = w.objects();
+    state.counters["capture_ms"] = Median(capture);
+    state.counters["json_ms"] = Median(json);
+    state.counters["json_bytes"] = double(bytes);
+    state.counters["undo_and_redo_ms"] = Median(undoRedo);
 }
 
 // A press on a flower key: the frame that takes the release (a button
@@ -528,6 +563,7 @@ BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)->Arg(94)->Arg(1000)->Iter
 BENCHMARK_CAPTURE(GameFrame, Software, true, true)->Arg(94)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypingPerKey)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BouquetSnapshot)->Arg(100)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

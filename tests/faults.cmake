@@ -8,7 +8,7 @@ if(TARGET velumbra)
       picture-full-disk picture-album-readonly picture-album-file
       data-file data-readonly data-full
       kill-save two-instances damaged-files sdk-faults
-      two-bouquets damaged-preferences-album kill-picture-list unreadable-stored-files)
+      two-bouquets damaged-preferences-album kill-picture-list unreadable-stored-files kill-draft)
     foreach(case ${VELUMBRA_FAULT_CASES})
       add_test(NAME faults.${case}
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/faults/faults.py $<TARGET_FILE:velumbra> ${case})

@@ -75,14 +75,15 @@ void Place(GameController& game, ObjectType type, const ObjectData& entry) {
     switch (type) {
         case ObjectType::Wrapper:
             if (auto* w = dynamic_cast<const WrapperData*>(&entry))
-                game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()));
+                game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()), entry.ID());
             break;
-        case ObjectType::Bow: game.CreateBowObject(sprite); break;
-        case ObjectType::Pot: game.CreatePotObject(sprite); break;
+        case ObjectType::Bow: game.CreateBowObject(sprite, entry.ID()); break;
+        case ObjectType::Pot: game.CreatePotObject(sprite, entry.ID()); break;
         case ObjectType::Background: game.CreateBackgroundObject(sprite); break;
         case ObjectType::Flower: break;
     }
-    game.nameBG = entry.ID();
+    // Only a background names the bouquet's background, as a tap on its cell does.
+    if (type == ObjectType::Background) game.nameBG = entry.ID();
 }
 
 }  // namespace

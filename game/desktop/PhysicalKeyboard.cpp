@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInputField.h"
+#include "engine/ui/Graphic.h"  // Button.h needs it complete
+#include "engine/ui/Button.h"
 #include "game/editor/GameController.h"
+#include "game/editor/GameFrame.h"
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 
@@ -149,8 +153,32 @@ void PhysicalKeyboard::ReleaseAll(bool click) {
     for (Press& p : presses) Up(p, click);
 }
 
+bool PhysicalKeyboard::UnderPointerAt(vel::ui::Button& button) {
+    auto* rect = button.node().GetComponent<vel::ui::RectTransform>();
+    vel::ui::Canvas* canvas = RootCanvas(button.node());
+    if (!rect || !canvas) return false;
+    const vel::ScreenRect box = canvas->ScreenRectOf(*rect);
+    const vel::ui::RaycastHit hit = vel::ui::EventSystem::Ensure().Raycast({box.centerX(), box.centerY()});
+    return hit && IsUnder(hit.node, &button.node());
+}
+
+void PhysicalKeyboard::Shortcuts() {
+    const auto& input = vel::Input::Get();
+    const bool z = input.KeyWentDown("Z"), y = input.KeyWentDown("Y");
+    if (!z && !y) return;
+    if (!input.KeyHeld("Left Ctrl") && !input.KeyHeld("Right Ctrl")) return;
+    if (vel::ui::TextInputField::Focused()) return;
+    const bool shift = input.KeyHeld("Left Shift") || input.KeyHeld("Right Shift");
+    GameFrame* screen = vel::Engine::Get().FindFirst<GameFrame>();
+    if (!screen || !screen->node().activeInHierarchy()) return;
+    vel::ui::Button* button = (y || shift) ? screen->redoBtn.Get() : screen->undoBtn.Get();
+    // As a tap would: only a button that is shown and that nothing covers.
+    if (button && button->node().activeInHierarchy() && UnderPointerAt(*button)) button->Press();
+}
+
 void PhysicalKeyboard::OnFrame() {
     auto& input = vel::Input::Get();
+    Shortcuts();
     // Releases first: a typed character's key comes up a frame after it went down,
     // a held key when its physical key does.
     std::vector<Press> still;

@@ -17,6 +17,9 @@
 //   something covers it (a result screen, a settings or warning panel, a
 //   tutorial step): the key's centre must hit the keyboard itself, as a tap
 //   would have to.
+// - Ctrl+Z presses the game screen's undo button, Ctrl+Shift+Z and Ctrl+Y its
+//   redo button (either Ctrl, either Shift), as a tap would: only while the
+//   button is shown, nothing covers its centre and no text field has the focus.
 // - Made with the long-lived managers; it finds the keyboard of the scene
 //   shown each frame. A character no key carries is left alone.
 
@@ -29,6 +32,9 @@
 
 class KeyboardButtonController;
 class KeyboardController;
+namespace vel::ui {
+class Button;
+}
 
 class PhysicalKeyboard : public vel::Component {
 public:
@@ -51,6 +57,9 @@ private:
         bool clicked = false; // the click already ran at the press
     };
     KeyboardController* Keyboard() const;
+    void Shortcuts();
+    // Whether a tap at the button's centre would reach it.
+    static bool UnderPointerAt(vel::ui::Button& button);
     bool Covered(KeyboardController& keyboard) const;
     void Down(KeyboardButtonController& key, std::string heldKey, bool clickNow);
     void Up(Press& press, bool click);

@@ -18,7 +18,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bouquet/DraftStore.h"
 #include "game/core/Extentions.h"
+#include "game/core/Logs.h"
+#include "game/editor/BouquetEditor.h"
 #include "game/editor/Constant.h"
 #include "game/editor/ObjectController.h"
 #include "game/editor/Wrapper.h"
@@ -71,8 +74,10 @@ void GameController::OnFirstFrame() {
     listTextInput.clear();
     if (textBox) textBox->SetText("");
     CreateBackgroundObject(defaultBGSprite);
-    nameBG = "Background_0";
+    nameBG = kStartBackgroundId;
     if (!currentWrapperObj) return;
+    currentWrapperObj->kind = ObjectType::Wrapper;
+    if (currentWrapperObj->catalogueId.empty()) currentWrapperObj->catalogueId = kStartWrapperId;
     if (spawnPos) spawnPos->SetParent(&currentWrapperObj->node(), true);
     AddNewObject(currentWrapperObj.Get(), iconDefaultWrapper, "");
     listTextInput.push_back("");
@@ -81,6 +86,7 @@ void GameController::OnFirstFrame() {
 // ---------------------------------------------------------------- message
 
 void GameController::CombineTextInput() {
+    maybeChanged_ = true;
     std::string text;
     for (const auto& entry : listTextInput) text += entry;
     if (textBox) textBox->SetText(text);
@@ -101,11 +107,11 @@ bool RefusedAsFull(const GameController& game) {
 }
 }  // namespace
 
-void GameController::AddLetter(const std::string& letter, SpritePtr sprite) {
+void GameController::AddLetter(const std::string& letter, SpritePtr sprite, const std::string& id) {
     if (RefusedAsFull(*this)) return;
     listTextInput.push_back(letter);
     CombineTextInput();
-    CreateFlowerObject(std::move(sprite), letter);
+    CreateFlowerObject(std::move(sprite), letter, id);
 }
 
 void GameController::AddSpacing() {
@@ -146,7 +152,7 @@ void GameController::DeleteLetterByIndex(int index) {
 
 // ---------------------------------------------------------------- objects
 
-void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& letter) {
+void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& letter, const std::string& id) {
     if (!sprite) sprite = defaultFlowerSprite;
     if (!objectPrefab) return;
     vel::Node* made = vel::Instantiate(*objectPrefab, spawnPos.Get());
@@ -156,21 +162,28 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
         return;
     }
     made->transform().SetRotation(RandomTilt());
+    object->kind = ObjectType::Flower;
+    object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
     ++currentOrderLayer;
     AddNewObject(object, sprite, letter);
 }
 
-void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon) {
-    CreateOnlyOneObject(Slot::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon));
+void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id) {
+    CreateOnlyOneObject(Slot::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
 }
 
-void GameController::CreateBowObject(SpritePtr sprite) { CreateOnlyOneObject(Slot::Bow, sprite, nullptr, sprite); }
+void GameController::CreateBowObject(SpritePtr sprite, const std::string& id) {
+    CreateOnlyOneObject(Slot::Bow, sprite, nullptr, sprite, id);
+}
 
-void GameController::CreatePotObject(SpritePtr sprite) { CreateOnlyOneObject(Slot::Pot, sprite, nullptr, sprite); }
+void GameController::CreatePotObject(SpritePtr sprite, const std::string& id) {
+    CreateOnlyOneObject(Slot::Pot, sprite, nullptr, sprite, id);
+}
 
-void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon) {
+void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                                         const std::string& id) {
     const bool isWrapper = slot == Slot::Wrapper;
     if (!sprite) sprite = defaultFlowerSprite;
     if (!icon) icon = sprite;
@@ -202,6 +215,8 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetLocalScale(pt.localScale());
     }
 
+    object->kind = isWrapper ? ObjectType::Wrapper : slot == Slot::Bow ? ObjectType::Bow : ObjectType::Pot;
+    object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
     ++currentOrderLayer;
@@ -233,6 +248,7 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
 }
 
 void GameController::CreateBackgroundObject(SpritePtr sprite) {
+    maybeChanged_ = true;
     if (!sprite) sprite = defaultFlowerSprite;
     vel::Node* grandparent = nullptr;
     if (spawnPos && spawnPos->parent()) grandparent = spawnPos->parent()->parent();
@@ -262,6 +278,7 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
 
 void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, const std::string& letter) {
     if (!objectBase) return;
+    maybeChanged_ = true;
     listSpawnedObject.emplace_back(objectBase);
     if (objectController) objectController->SetObject(objectBase);
     if (orderTabGroup)
@@ -270,6 +287,7 @@ void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, cons
 
 void GameController::DeleteObject(int index) {
     if (index < 0 || listSpawnedObject.empty() || index >= static_cast<int>(listSpawnedObject.size())) return;
+    maybeChanged_ = true;
     ObjectBase* object = listSpawnedObject[size_t(index)].Get();
     if (object && object == currentWrapperObj.Get() && spawnPos) {
         spawnPos->SetParent(holderTrans.Get(), true);
@@ -408,6 +426,90 @@ bool GameController::IsPointerOverUIObject() const {
 }
 
 void GameController::OnFrame() { TouchSelection(); }
+
+// ---------------------------------------------------------------- undo, redo, draft
+
+void GameController::OnLateFrame() {
+    if (!historyStarted_) StartHistory();
+    if (!editing_) return;
+    const vel::Input& in = vel::Input::Get();
+    // A gesture in progress (a held pointer, a held Backspace) is one step at its end.
+    const bool gesture = in.pointerHeld() || in.KeyHeld("Backspace");
+    // Edits come through this controller's calls or end with a release (the gizmo, the mirror button).
+    if (!gesture && (maybeChanged_ || in.pointerWentUp() || in.anyKeyWentDown())) RecordEdit();
+    if (draftPending_ && vel::Time::unscaledTime() - lastDraftWrite_ >= kDraftInterval) WriteDraft();
+}
+
+void GameController::StartHistory() {
+    historyStarted_ = true;
+    editing_ = true;
+    if (std::optional<Bouquet> draft = DraftStore::Load()) {
+        // The live camera is a device: it starts only when the player asks, never by itself at Play.
+        const auto* mode = GameCameraModController::InScene();
+        draft->cameraMode = mode && mode->IsCameraMode();
+        if (BouquetEditor::Apply(*this, *draft))
+            Logs::Log("[DRAFT] The bouquet in progress was restored (" + std::to_string(draft->objects.size()) +
+                      " objects)");
+    }
+    history.Reset(BouquetEditor::Capture(*this));
+    TellHistoryChanged();
+}
+
+void GameController::RecordEdit() {
+    if (!editing_) return;
+    maybeChanged_ = false;
+    if (!history.Record(BouquetEditor::Capture(*this))) return;
+    draftPending_ = true;
+    TellHistoryChanged();
+}
+
+void GameController::Undo() {
+    if (!editing_) return;
+    RecordEdit();
+    if (std::optional<Bouquet> step = history.Undo()) {
+        BouquetEditor::Apply(*this, *step);
+        draftPending_ = true;
+        TellHistoryChanged();
+    }
+}
+
+void GameController::Redo() {
+    if (!editing_) return;
+    RecordEdit();
+    if (std::optional<Bouquet> step = history.Redo()) {
+        BouquetEditor::Apply(*this, *step);
+        draftPending_ = true;
+        TellHistoryChanged();
+    }
+}
+
+void GameController::FinishEditing() {
+    if (!editing_) return;
+    RecordEdit();
+    if (draftPending_) WriteDraft();
+    editing_ = false;
+    TellHistoryChanged();
+}
+
+void GameController::WriteDraft() {
+    draftPending_ = false;
+    lastDraftWrite_ = vel::Time::unscaledTime();
+    DraftStore::Save(history.Current());
+}
+
+void GameController::TellHistoryChanged() {
+    const auto listeners = onHistoryChanged;
+    for (const auto& listener : listeners)
+        if (listener) listener();
+}
+
+void GameController::OnAppPause(bool paused) {
+    if (!paused || !editing_) return;
+    RecordEdit();
+    if (draftPending_) WriteDraft();
+}
+
+void GameController::OnAppQuit() { OnAppPause(true); }
 
 void GameController::TouchSelection() {
     const vel::Input& in = vel::Input::Get();

@@ -35,10 +35,25 @@
 // k: deleting a flower removes its own character, and the delete key removes
 // the last object together with the last entry.
 //
+// Undo, redo and the draft: from the end of the first frame until Done, at
+// the end of every frame on which no pointer and no Backspace is held, and
+// something may have changed (a call of this controller that changes the
+// bouquet, a pointer release, a key press since the last capture), the
+// bouquet is captured (BouquetEditor::Capture) and, when it changed, recorded
+// as one step in `history` — so a tap, a grid pick, a whole gizmo gesture or
+// hold-delete run is one step, however many frames it took. On that first frame a stored
+// draft (DraftStore) is applied, when there is one (all but its camera mode:
+// the live camera starts only when the player asks). A change is written to
+// the draft at once when the last draft write is a second old or more, else
+// when that second is up; pause, quit and Done write a pending change at once.
+// Undo()/Redo() apply the history's step (BouquetEditor::Apply);
+// `onHistoryChanged` is told after every recorded step, undo and redo.
+//
 // Failures: missing pictures fall back to `defaultFlowerSprite`; deletes
 // with a bad index or an empty list do nothing; nothing is logged.
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +63,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "game/bouquet/EditHistory.h"
 #include "game/core/Singleton.h"
 #include "game/editor/ObjectBase.h"
 
@@ -86,6 +102,10 @@ public:
     vel::Ref<vel::ui::RectTransform> rectName;
     vel::Ref<vel::ui::RectTransform> recMove;
 
+    // The catalogue ids of the scene's starting wrapper and background.
+    static constexpr const char* kStartWrapperId = "Wrapper_0";
+    static constexpr const char* kStartBackgroundId = "Background_0";
+
     // Own state.
     std::vector<vel::Ref<ObjectBase>> listSpawnedObject;
     std::vector<std::string> listTextInput;
@@ -98,18 +118,20 @@ public:
     static constexpr int kMaxMessageLength = 1000;
     int MessageLength() const;
     bool MessageFull() const { return MessageLength() >= kMaxMessageLength; }
-    void AddLetter(const std::string& letter, SpritePtr sprite);
+    // `id`: the catalogue id of the picture (kept on the object, so the bouquet
+    // can be captured and rebuilt; "" when unknown).
+    void AddLetter(const std::string& letter, SpritePtr sprite, const std::string& id = {});
     void AddSpacing();
     void BreakLine();
     void DeleteLastLetter();
     void DeleteLetterByIndex(int index);
     void CombineTextInput();
-    void CreateFlowerObject(SpritePtr sprite, const std::string& letter);
+    void CreateFlowerObject(SpritePtr sprite, const std::string& letter, const std::string& id = {});
 
     // The one wrapper, bow, pot and background.
-    void CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon);
-    void CreateBowObject(SpritePtr sprite);
-    void CreatePotObject(SpritePtr sprite);
+    void CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id = {});
+    void CreateBowObject(SpritePtr sprite, const std::string& id = {});
+    void CreatePotObject(SpritePtr sprite, const std::string& id = {});
     void CreateBackgroundObject(SpritePtr sprite);
 
     // The object list.
@@ -138,16 +160,42 @@ public:
     vel::ui::Canvas* GameplayCanvas() const;
     vel::Node* TextBoxCanvas() const { return textBoxCanvas.Get(); }
 
+    // Undo and redo (see above). No-ops with nothing to undo or redo, or after Done.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return editing_ && history.CanUndo(); }
+    bool CanRedo() const { return editing_ && history.CanRedo(); }
+    // Records the bouquet now if it changed (also run at the end of each frame).
+    void RecordEdit();
+    // Ends editing (Done): the pending draft is written and recording stops.
+    void FinishEditing();
+    // Whether the history records edits (from the end of the first frame until Done).
+    bool IsEditing() const { return editing_; }
+    EditHistory history;
+    std::vector<std::function<void()>> onHistoryChanged;
+    static constexpr float kDraftInterval = 1.0f;  // least seconds between two draft writes
+
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 
 private:
     enum class Slot { Wrapper, Bow, Pot };
-    void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon);
+    void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id);
     int IndexOf(const ObjectBase* object) const;
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);
     void TouchSelection();
     // Moves the message box so its top edge's middle is at `worldTop`.
     void MoveTextBoxTo(vel::Vec2 worldTop);
+    void StartHistory();
+    void WriteDraft();
+    void TellHistoryChanged();
+    bool historyStarted_ = false;
+    bool editing_ = false;
+    bool draftPending_ = false;
+    bool maybeChanged_ = false;  // a call of this controller changed the bouquet since the last capture
+    double lastDraftWrite_ = -1e9;  // unscaled engine seconds
 };

@@ -32,6 +32,19 @@ void GameFrame::OnCreate() {
     Bind(hideTextBoxBtn, [this] { OnHideTextBoxBtn(); });
     Bind(btnTutorial, [this] { OnclickBtnTutorial(); });
     Bind(doneBtn, [this] { OnDoneBtn(); });
+    Bind(undoBtn, [] {
+        if (GameController::HasInstance()) GameController::Instance()->Undo();
+    });
+    Bind(redoBtn, [] {
+        if (GameController::HasInstance()) GameController::Instance()->Redo();
+    });
+    if (GameController::HasInstance()) {
+        vel::Ref<GameFrame> self = this;
+        GameController::Instance()->onHistoryChanged.push_back([self] {
+            if (self) self->RefreshUndoRedo();
+        });
+    }
+    RefreshUndoRedo();
     if (auto* mode = GameCameraModController::InScene()) {
         vel::Ref<GameFrame> self = this;
         mode->SetOnCameraModChangeAction([self](bool on) {
@@ -45,6 +58,27 @@ void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (swapCameraBtn) swapCameraBtn->node().SetActive(false);
     if (auto* mode = GameCameraModController::InScene()) ShowCameraMode(mode->IsCameraMode());
     if (adView) adView->Show(true);
+    RefreshUndoRedo();
+}
+
+void GameFrame::RefreshUndoRedo() {
+    const GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    auto show = [](vel::ui::Button* button, bool available) {
+        if (!button) return;
+        button->SetInteractable(available);
+        const float alpha = available ? 1.0f : kDimmedAlpha;
+        auto fade = [alpha](vel::Node& n) {
+            if (auto* image = n.GetComponent<vel::ui::Image>()) {
+                vel::Color c = image->color();
+                c.a = alpha;
+                image->SetColor(c);
+            }
+        };
+        fade(button->node());
+        if (vel::Node* icon = button->node().Find("Icon")) fade(*icon);
+    };
+    show(undoBtn.Get(), game && game->CanUndo());
+    show(redoBtn.Get(), game && game->CanRedo());
 }
 
 void GameFrame::OnCameraModChange(bool isEnable) {
@@ -103,6 +137,7 @@ void GameFrame::OnDoneBtn() {
     Hide();
     if (GameController::HasInstance()) {
         GameController* game = GameController::Instance();
+        game->FinishEditing();
         game->EnableObjectController(false);
         game->moveObjectWin();
     }

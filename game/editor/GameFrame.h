@@ -16,6 +16,9 @@
 // - Done: an interstitial is asked for, the result screen is pushed, this
 //   panel hides with its animation, the gizmo hides, and the bouquet is laid
 //   out for the picture (GameController::moveObjectWin), in that order.
+// - Undo / redo buttons: GameController::Undo / Redo; each is shown dimmed
+//   and does nothing while there is no step to undo or redo (refreshed on
+//   every change of the bouquet's history and on show).
 // Panels another part of the game does not provide are skipped.
 
 #include <memory>
@@ -39,6 +42,8 @@ public:
     vel::Ref<vel::ui::Button> swapCameraBtn;
     vel::Ref<vel::ui::Button> doneBtn;
     vel::Ref<vel::ui::Button> btnTutorial;
+    vel::Ref<vel::ui::Button> undoBtn;
+    vel::Ref<vel::ui::Button> redoBtn;
     vel::Ref<vel::ui::Image> cameraImg;
     vel::Ref<vel::ui::Image> hideTextBoxImg;
     std::shared_ptr<vel::Sprite> cameraOn;
@@ -55,6 +60,9 @@ public:
     void OnHideTextBoxBtn();
     void OnclickBtnTutorial();
     void OnCameraModChange(bool isEnable);
+    // Dims the undo and redo buttons that have nothing to do.
+    void RefreshUndoRedo();
+    static constexpr float kDimmedAlpha = 0.4f;
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void OnCreate() override;

@@ -71,10 +71,10 @@ void Item::OnClickBtn() {
             case ObjectType::Wrapper:
                 if (wrapperData)
                     game->CreateWrapperObject(sprite, LoadPicture(wrapperData->TopSprite()),
-                                              LoadPicture(wrapperData->Icon()));
+                                              LoadPicture(wrapperData->Icon()), id);
                 break;
-            case ObjectType::Bow: game->CreateBowObject(sprite); break;
-            case ObjectType::Pot: game->CreatePotObject(sprite); break;
+            case ObjectType::Bow: game->CreateBowObject(sprite, id); break;
+            case ObjectType::Pot: game->CreatePotObject(sprite, id); break;
             case ObjectType::Background: game->CreateBackgroundObject(sprite); break;
             case ObjectType::Flower: break;
         }

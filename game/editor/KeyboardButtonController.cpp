@@ -10,7 +10,7 @@
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
-std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) { return EditorPicture(path); }
+std::shared_ptr<vel::Sprite> KeyPicture(const std::string& path) { return EditorPicture(path); }
 }  // namespace
 
 void KeyboardButtonController::OnCreate() {
@@ -58,7 +58,7 @@ void KeyboardButtonController::UpdateName() {
 void KeyboardButtonController::UpdateData() {
     if (isFixedKey || !objectData) return;
     if (auto* icon = iconImg.Get()) {
-        auto picture = LoadPicture(objectData->Icon());
+        auto picture = KeyPicture(objectData->Icon());
         icon->node().SetActive(picture != nullptr);
         if (picture) {
             icon->SetSprite(std::move(picture));
@@ -70,14 +70,14 @@ void KeyboardButtonController::UpdateData() {
 }
 
 void KeyboardButtonController::LoadFlower() {
-    if (!sprite && !isFixedKey && objectData) sprite = LoadPicture(objectData->Sprite());
+    if (!sprite && !isFixedKey && objectData) sprite = KeyPicture(objectData->Sprite());
 }
 
 void KeyboardButtonController::AddLetter() {
     if (!GameController::HasInstance()) return;
     const std::string letter = Letter();
     LoadFlower();
-    GameController::Instance()->AddLetter(letter, sprite);
+    GameController::Instance()->AddLetter(letter, sprite, objectData ? objectData->ID() : std::string());
     Logs::Log(letter + " is pressed", &node());
 }
 

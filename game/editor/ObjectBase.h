@@ -18,6 +18,7 @@
 //   can read the bouquet.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -25,12 +26,15 @@
 #include "engine/render/Describable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/editor/ObjectType.h"
 
 class ObjectBase : public vel::Component, public vel::Describable {
 public:
     vel::Ref<vel::SpriteRenderer> spriteRenderer;  // set in the template
     int id = 0;                                    // position in the controller's object list
     vel::Ref<vel::HitBox2D> boxCollider2D;
+    ObjectType kind = ObjectType::Flower;  // what the object is (a Wrapper component is a wrapper)
+    std::string catalogueId;               // the catalogue entry it was made from ("" when unknown)
 
     vel::SpriteRenderer* SpriteRenderer() const { return spriteRenderer.Get(); }
     int ID() const { return id; }

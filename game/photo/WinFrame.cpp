@@ -1,5 +1,7 @@
 #include "game/photo/WinFrame.h"
 
+#include "game/bouquet/DraftStore.h"
+
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -151,6 +153,8 @@ void WinFrame::FinishJob() {
         return;
     }
     Logs::Log("WinFrame - saved " + vel::PathForLog(path));
+    // The bouquet is in the album now: its draft is done with.
+    DraftStore::Clear();
     // "Saved Successfully" only once the picture is written and recorded: the
     // record's write is waited for frame by frame (it runs on the writer).
     std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;
@@ -217,6 +221,7 @@ void WinFrame::OnHomeBtn() {
 
 void WinFrame::OnNextBtn() {
     if (SaveImage* store = Store()) store->check = false;
+    DraftStore::Clear();  // a fresh bouquet
     LoadScene(SceneLoaderManager::SCENE_GAME);
 }
 

@@ -152,6 +152,11 @@ Node* BuildGameFrame(Node* parent) {
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
     EditorPanels::Build(editor);
+    // Undo and redo: the bar has no room left, and under it the message box grows over them, so they sit
+    // at the stage's bottom-left corner (y 910-1030, beside the cone's tip, above the ad band at 1056) and
+    // rise with the editor.
+    frame->undoBtn = RoundButton(editor, "undoBtn", "Button_Round_Mint", {92 - 540, 960 - 970}, 120, "Undo");
+    frame->redoBtn = RoundButton(editor, "redoBtn", "Button_Round_Mint", {232 - 540, 960 - 970}, 120, "Redo");
 
     // Show: the bar drops in and the editor rises; hide: the reverse.
     auto* editorRect = editor->GetComponent<ui::RectTransform>();
@@ -245,6 +250,8 @@ void BuildGameScene(vel::Scene&) {
     auto* startWrapper = wrapperNode->GetComponent<Wrapper>();
     startWrapper->spriteRenderer->sprite = Picture("Sprites/Wrappers/Wrapper_0");
     startWrapper->topSpriteRenderer->sprite = Picture("Sprites/Wrappers/Wrapper_0_Top");
+    startWrapper->kind = ObjectType::Wrapper;
+    startWrapper->catalogueId = GameController::kStartWrapperId;
     Node* spawn = Node::Create("spawnPos", holder);
     spawn->transform().SetLocalPosition({kWrapperAt.x, kWrapperAt.y + kSpawnAbove, 0});
 

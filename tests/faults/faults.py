@@ -33,6 +33,11 @@ checks what it left; prints "faults: CASE passed" on success. Cases:
                           minutes taken: none replaced, both recorded
   damaged-preferences-album  one bad byte in preferences.json with pictures
                           in the album: the collection still shows them
+  kill-draft [--kills N] [--seed S]
+      the game killed (SIGKILL) at random moments while a bouquet is typed
+      (a letter every quarter second of game time); every restart shows a
+      message the player had on screen, at most the last second's letters
+      short of what was typed before the kill
   kill-picture-list       killed between the picture and its record: the
                           next start lists the picture
   unreadable-stored-files a FIFO or /dev/zero in place of each stored file
@@ -350,7 +355,8 @@ def data_case(binary, work, kind):
 
 # ------------------------------------------------------------------ kills
 
-KNOWN_DATA = {"GameData.dat", "preferences.json", "analytics.jsonl", "attribution.jsonl", ".velumbra.lock"}
+KNOWN_DATA = {"GameData.dat", "preferences.json", "analytics.jsonl", "attribution.jsonl", ".velumbra.lock",
+              "draft.json"}
 
 
 def is_picture_name(name):
@@ -371,6 +377,14 @@ def broken_files(work):
                 out.append(name + " (fields missing)")
         except (OSError, ValueError) as e:
             out.append("%s (%s)" % (name, e))
+    draft = os.path.join(data, "draft.json")
+    if os.path.exists(draft) and os.path.getsize(draft) > 0:
+        try:
+            with open(draft) as f:
+                if json.load(f).get("version") != 1:
+                    out.append("draft.json (no version 1)")
+        except (OSError, ValueError) as e:
+            out.append("draft.json (%s)" % e)
     for name in os.listdir(album) if os.path.isdir(album) else []:
         if is_picture_name(name) and not png_complete(os.path.join(album, name)):
             out.append("album/" + name)
@@ -891,6 +905,82 @@ def unreadable_stored_case(binary, work, args):
         print("faults: " + r)
 
 
+DRAFT_LETTERS = "velumbraflowersforyouandme" * 24
+DRAFT_SPACING = 0.25  # game seconds between two typed letters
+# Headless runs go as fast as the machine allows, so game time and the clock
+# on the wall part: a letter must come back once it was typed a second of
+# game time (these many letters) and a second of wall time before the kill
+# (the draft is written on a background writer, which a loaded machine slows).
+DRAFT_MAX_LOST = int(1.0 / DRAFT_SPACING) + 1
+
+
+def typed_letters(log_path):
+    return [line.split("] ", 1)[1][0] for line in read_text(log_path).splitlines()
+            if line.endswith(" is pressed") and "] " in line]
+
+
+def kill_draft_case(binary, work, args):
+    kills = int(os.environ.get("VELUMBRA_FAULT_KILLS", "10"))
+    seed = int(time.time())
+    for i, a in enumerate(args):
+        if a == "--kills":
+            kills = int(args[i + 1])
+        if a == "--seed":
+            seed = int(args[i + 1])
+    rng = random.Random(seed)
+    print("faults: kill-draft: %d kills, seed %d" % (kills, seed))
+    script = "frames 20\n" + "".join("tapnode KeyButton_%s\nwait %g\n" % (c.upper(), DRAFT_SPACING)
+                                     for c in DRAFT_LETTERS) + "wait 60\n"
+    with open(os.path.join(work, "typing.txt"), "w") as f:
+        f.write(script)
+    restored_some = 0
+    for i in range(kills):
+        data = os.path.join(work, "data")
+        shutil.rmtree(data, ignore_errors=True)
+        log = os.path.join(work, "typing.txt.log")
+        if os.path.exists(log):
+            os.remove(log)
+        command = game_command(binary, work, "typing.txt", ["--scene", "Game", "--ads", "nofill"])
+        process = subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            check(wait_for(log, " is pressed", process, 60), "run %d: nothing was typed" % i)
+            # When each letter was first seen in the log (wall time).
+            seen, deadline = [], time.time() + rng.uniform(0.3, 3.0)
+            while time.time() < deadline and process.poll() is None:
+                count = len(typed_letters(log))
+                seen += [time.time()] * (count - len(seen))
+                time.sleep(0.01)
+            killed_at = time.time()
+            process.send_signal(signal.SIGKILL)
+            process.wait()
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        typed = typed_letters(log)
+        check(not broken_files(work), "run %d (seed %d): broken files after the kill: %s" % (i, seed, broken_files(work)))
+        dump = os.path.join(work, "restored.json")
+        if os.path.exists(dump):
+            os.remove(dump)
+        run = run_game(binary, work, "frames 30\ndump restored.json\nquit\n", ["--scene", "Game", "--ads", "nofill"],
+                       script_name="restart.txt")
+        check(run.code == 0, "run %d: the restart exited with %d" % (i, run.code))
+        texts = [n.get("text") or "" for p, n in nodes(dump) if p.endswith("/rectName/textBox")]
+        check(len(texts) == 1, "run %d: the restart shows no message box" % i)
+        shown = texts[0]
+        check(DRAFT_LETTERS.startswith(shown),
+              "run %d (seed %d): the restart shows %r, never on screen (typed %r)" % (i, seed, shown, "".join(typed)))
+        a_second_before = len([t for t in seen if t <= killed_at - 1.0])
+        must = min(len(typed) - DRAFT_MAX_LOST, a_second_before)
+        check(len(shown) >= must,
+              "run %d (seed %d): %d letters typed before the kill (%d of them a second before it), only %r came back"
+              % (i, seed, len(typed), a_second_before, shown))
+        restored_some += bool(shown)
+        print("faults: kill-draft: run %d: %d letters typed (%d a second before the kill), %d restored"
+              % (i, len(typed), a_second_before, len(shown)))
+    check(restored_some > 0, "no restart restored anything (seed %d)" % seed)
+
+
 # ------------------------------------------------------------------ main
 
 CASES = {
@@ -907,6 +997,7 @@ CASES = {
     "two-bouquets": two_bouquets_case,
     "damaged-preferences-album": damaged_preferences_case,
     "kill-picture-list": kill_picture_list_case,
+    "kill-draft": kill_draft_case,
     "unreadable-stored-files": unreadable_stored_case,
 }
 

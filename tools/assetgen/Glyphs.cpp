@@ -69,6 +69,23 @@ void Slash(cairo_t* cr) {
   Stroke(cr, kLine);
 }
 
+// A hooked arrow for undo (pointing left) or redo (mirrored): an arc over the
+// top whose end carries the head.
+void TurnBack(cairo_t* cr, bool redo) {
+  cairo_save(cr);
+  if (redo) cairo_scale(cr, -1, 1);
+  cairo_move_to(cr, 0.3, 0.3);
+  cairo_line_to(cr, 0.3, 0.02);
+  cairo_arc_negative(cr, 0.04, 0.02, 0.26, 0, -kPi / 2);
+  cairo_line_to(cr, -0.32, -0.24);
+  Stroke(cr, kLine);
+  cairo_move_to(cr, -0.16, -0.4);
+  cairo_line_to(cr, -0.34, -0.24);
+  cairo_line_to(cr, -0.16, -0.08);
+  Stroke(cr, kLine);
+  cairo_restore(cr);
+}
+
 void FlowerShape(cairo_t* cr) {
   for (int i = 0; i < 5; ++i) {
     const double a = -kPi / 2 + i * 2 * kPi / 5;
@@ -106,6 +123,8 @@ const std::map<std::string, GlyphFn>& Table() {
          cairo_fill(cr);
          cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
        }},
+      {"Undo", [](cairo_t* cr, double) { TurnBack(cr, false); }},
+      {"Redo", [](cairo_t* cr, double) { TurnBack(cr, true); }},
       {"CameraOn", [](cairo_t* cr, double) { Camera(cr); }},
       {"CameraOff", [](cairo_t* cr, double) { Camera(cr); Slash(cr); }},
       {"SwapCamera", [](cairo_t* cr, double) {
@@ -414,7 +433,7 @@ const std::vector<std::string>& GlyphNames() {
       "Home", "Settings", "CameraOn", "CameraOff", "SwapCamera", "TextBoxOn", "TextBoxOff", "Help",
       "Done", "Save", "Next", "Back", "Close", "Collection", "Play", "Flower", "Wrapper", "Bow", "Pot",
       "Background", "Backspace", "Shift", "Enter", "Music", "MusicOff", "Sound", "SoundOff", "Vibrate", "Hand",
-      "Drag", "ScaleRotate", "Mirror", "Delete"};
+      "Drag", "ScaleRotate", "Mirror", "Delete", "Undo", "Redo"};
   return names;
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "game/desktop/PhysicalKeyboard.h"
+#include "game/editor/GameFrame.h"
 #include "game/editor/KeyPressEffect.h"
 #include "game/editor_ui/EditorUiTestSupport.h"
 #include "engine/ui/Image.h"
@@ -153,4 +154,55 @@ TEST_F(PhysicalKeyboardTest, NothingWhileAPanelCoversTheKeyboard) {
     s.Step();
     Type("c");
     EXPECT_EQ(s.Message(), "abc");
+}
+
+// Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y press the game screen's undo and redo
+// buttons; a Z without Ctrl, or a button that is not shown, does nothing.
+TEST_F(PhysicalKeyboardTest, CtrlZUndoesAndCtrlShiftZOrCtrlYRedoes) {
+    GameFrame* frame = nullptr;
+    {
+        Engine::BuildScope scope;
+        Node* root = Node::Create("GameFrame", &s.canvas->node());
+        root->AddComponent<ui::RectTransform>()->Stretch();
+        auto button = [&](const char* name, float x) {
+            Node* n = Node::Create(name, root);
+            auto* rect = n->AddComponent<ui::RectTransform>();
+            rect->SetSizeDelta({120, 120});
+            rect->SetAnchoredPosition({x, 880});
+            n->AddComponent<ui::Image>();
+            return n->AddComponent<ui::Button>();
+        };
+        frame = root->AddComponent<GameFrame>();
+        frame->undoBtn = button("undoBtn", -450);
+        frame->redoBtn = button("redoBtn", -300);
+    }
+    s.Step();
+    auto chord = [&](std::vector<const char*> keys) {
+        for (const char* k : keys) Input::Get().KeyDown(k);
+        s.Step();
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) Input::Get().KeyUp(*it);
+        s.Step(2);
+    };
+    Type("a");
+    Type("b");
+    ASSERT_EQ(s.Message(), "ab");
+    chord({"Left Ctrl", "Z"});
+    EXPECT_EQ(s.Message(), "a");
+    chord({"Right Ctrl", "Left Shift", "Z"});
+    EXPECT_EQ(s.Message(), "ab");
+    chord({"Left Ctrl", "Z"});
+    chord({"Left Ctrl", "Y"});
+    EXPECT_EQ(s.Message(), "ab");
+    chord({"Z"});
+    chord({"Left Shift", "Z"});
+    EXPECT_EQ(s.Message(), "ab") << "no Ctrl, no undo";
+    // A held Backspace deletes on and on: the whole run is one step.
+    Type("xyz");
+    Hold("Backspace", 1.0f);
+    ASSERT_EQ(s.Message(), "ab");
+    chord({"Left Ctrl", "Z"});
+    EXPECT_EQ(s.Message(), "abxyz");
+    frame->undoBtn->node().SetActive(false);
+    chord({"Left Ctrl", "Z"});
+    EXPECT_EQ(s.Message(), "abxyz") << "a hidden button is not pressed";
 }

@@ -40,6 +40,9 @@ protected:
         frame->swapCameraBtn = button("swapCameraBtn");
         frame->cameraBtn = button("cameraBtn");
         frame->doneBtn = button("doneBtn");
+        frame->undoBtn = button("undoBtn");
+        frame->redoBtn = button("redoBtn");
+        vel::Node::Create("Icon", &frame->undoBtn->node())->AddComponent<vel::ui::Image>();
         frame->cameraImg = frame->cameraBtn->node().GetComponent<vel::ui::Image>();
         frame->hideTextBoxImg = frame->hideTextBoxBtn->node().GetComponent<vel::ui::Image>();
         frame->textBoxOn = Picture(10, 10, {0.5f, 0.5f}, "on");
@@ -63,6 +66,38 @@ TEST_F(GameFrameTest, ShowingHidesTheSwapButtonAndAsksForTheAd) {
     frame->OnShow(nullptr, true);
     EXPECT_FALSE(frame->swapCameraBtn->node().activeSelf());
     EXPECT_TRUE(frame->adView->ShowNative());
+}
+
+// The undo and redo buttons are dimmed (and do nothing) exactly while there
+// is no step for them, and Done ends both.
+TEST_F(GameFrameTest, UndoAndRedoAreDimmedWhileTheyHaveNothingToDo) {
+    Start();
+    engine.Step();
+    auto available = [](const vel::ui::Button* b) {
+        const bool on = b->interactable();
+        const float alpha = b->node().GetComponent<vel::ui::Image>()->color().a;
+        EXPECT_EQ(alpha, on ? 1.0f : GameFrame::kDimmedAlpha);
+        return on;
+    };
+    auto iconAlpha = [&] { return frame->undoBtn->node().Find("Icon")->GetComponent<vel::ui::Image>()->color().a; };
+    EXPECT_FALSE(available(frame->undoBtn.Get()));
+    EXPECT_FALSE(available(frame->redoBtn.Get()));
+    EXPECT_EQ(iconAlpha(), GameFrame::kDimmedAlpha);
+    game->AddLetter("a", nullptr, "Flower_1_A");
+    engine.Step();
+    EXPECT_TRUE(available(frame->undoBtn.Get()));
+    EXPECT_EQ(iconAlpha(), 1.0f);
+    EXPECT_FALSE(available(frame->redoBtn.Get()));
+    frame->undoBtn->Press();
+    EXPECT_EQ(Message(), "");
+    EXPECT_FALSE(available(frame->undoBtn.Get()));
+    EXPECT_TRUE(available(frame->redoBtn.Get()));
+    frame->undoBtn->Press();  // dimmed: nothing happens
+    frame->redoBtn->Press();
+    EXPECT_EQ(Message(), "a");
+    game->FinishEditing();
+    EXPECT_FALSE(available(frame->undoBtn.Get()));
+    EXPECT_FALSE(available(frame->redoBtn.Get()));
 }
 
 TEST_F(GameFrameTest, TheTextBoxButtonTogglesTheMessageBoxAndItsPicture) {

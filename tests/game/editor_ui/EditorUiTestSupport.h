@@ -92,6 +92,7 @@ struct EditorOptions {
     int width = 1080, height = 1920;  // the virtual screen
     std::shared_ptr<ObjectDataSO> catalogue;  // null: the generated catalogue
     LevelTheme theme = LevelTheme::Theme1;
+    std::string draft;  // when set: the text of "draft.json" in the data folder before the scene starts
 };
 
 class EditorScene {
@@ -100,6 +101,7 @@ public:
 
     explicit EditorScene(Options o = Options()) {
         SortingLayers::Reset();
+        if (!o.draft.empty()) gametest::WriteText(data.path() / "draft.json", o.draft);
         engine = std::make_unique<Engine>(gametest::ConfigWithData(data.path(), gametest::GeneratedAssets()));
         engine->app().screenWidth = o.width;
         engine->app().screenHeight = o.height;

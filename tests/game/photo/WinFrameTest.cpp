@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/bouquet/DraftStore.h"
+
 #include <chrono>
 
 #include "PhotoTestSupport.h"
@@ -351,10 +353,12 @@ TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
     gametest::WriteText(pictures / "Velumbra", "not a folder");
     s.world.UseDesktopGallery(pictures);
 
+    DraftStore::Save(Bouquet{});
     s.Open();
     ASSERT_TRUE(s.SaveAndWait());
     EXPECT_EQ(s.notice->txt_Notify->text(), "Failed to save texture");
     EXPECT_TRUE(s.store->stringList.empty());
+    EXPECT_TRUE(DraftStore::Load()) << "a failed save keeps the bouquet's draft";
     size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) files += entry.is_regular_file();
     EXPECT_EQ(files, 1u) << "only the file that was there before";
@@ -363,6 +367,7 @@ TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
     std::filesystem::remove(pictures / "Velumbra");
     ASSERT_TRUE(s.SaveAndWait());
     EXPECT_EQ(s.notice->txt_Notify->text(), "Saved Successfully");
+    EXPECT_FALSE(DraftStore::Load()) << "a finished save clears the draft";
     ASSERT_EQ(s.store->stringList.size(), 1u);
     auto png = ImageFile::Load(s.store->stringList[0]);
     ASSERT_TRUE(png);
@@ -374,9 +379,11 @@ TEST(WinFrameLeave, HomeAndNextClearTheNotedBackgroundAndLoadTheirScene) {
     struct Case {
         const char* button;
         const char* scene;
+        bool keepsDraft;  // Next starts a fresh bouquet; Home leaves the unsaved one for the next Play
     };
-    for (const Case c : {Case{"homeBtn", "Home"}, Case{"nextBtn", "Game"}}) {
+    for (const Case c : {Case{"homeBtn", "Home", true}, Case{"nextBtn", "Game", false}}) {
         Stage s(false);
+        DraftStore::Save(Bouquet{});
         s.world.engine->scenes().Register("Home", [](Scene&) {});
         s.world.engine->scenes().Register("Game", [](Scene&) {});
         s.Open();
@@ -389,6 +396,7 @@ TEST(WinFrameLeave, HomeAndNextClearTheNotedBackgroundAndLoadTheirScene) {
         s.world.Step(2);
         ASSERT_TRUE(s.world.engine->scenes().activeScene());
         EXPECT_EQ(s.world.engine->scenes().activeScene()->name(), c.scene) << c.button;
+        EXPECT_EQ(DraftStore::Load().has_value(), c.keepsDraft) << c.button;
     }
 }
 

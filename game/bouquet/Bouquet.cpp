@@ -1,0 +1,187 @@
+#include "game/bouquet/Bouquet.h"
+
+#include <cmath>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+bool OneCharacter(std::string_view s) {
+    if (s.empty()) return false;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    return length == s.size() && vel::IsUtf8(s);
+}
+
+const char* KindName(ObjectType kind) {
+    switch (kind) {
+        case ObjectType::Flower: return "flower";
+        case ObjectType::Wrapper: return "wrapper";
+        case ObjectType::Bow: return "bow";
+        case ObjectType::Pot: return "pot";
+        case ObjectType::Background: return "background";
+    }
+    return "?";
+}
+
+std::optional<ObjectType> KindNamed(std::string_view name) {
+    for (ObjectType k : {ObjectType::Flower, ObjectType::Wrapper, ObjectType::Bow, ObjectType::Pot, ObjectType::Background})
+        if (name == KindName(k)) return k;
+    return std::nullopt;
+}
+
+const vel::Json& Field(const vel::Json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) throw vel::JsonFieldError(where + "has no \"" + key + "\"");
+    return *it;
+}
+
+float Number(const vel::Json& object, const char* key, const std::string& where) {
+    const vel::Json& v = Field(object, key, where);
+    if (!v.is_number()) throw vel::JsonFieldError(where + "\"" + key + "\" is not a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e6) throw vel::JsonFieldError(where + "\"" + key + "\" is out of range");
+    return static_cast<float>(d);
+}
+
+std::string String(const vel::Json& object, const char* key, const std::string& where) {
+    const vel::Json& v = Field(object, key, where);
+    if (!v.is_string()) throw vel::JsonFieldError(where + "\"" + key + "\" is not a string");
+    return v.get<std::string>();
+}
+
+bool Flag(const vel::Json& object, const char* key, const std::string& where) {
+    const vel::Json& v = Field(object, key, where);
+    if (!v.is_boolean()) throw vel::JsonFieldError(where + "\"" + key + "\" is not true or false");
+    return v.get<bool>();
+}
+
+}  // namespace
+
+std::string Bouquet::Text() const {
+    std::string text;
+    for (const auto& e : entries) text += e;
+    return text;
+}
+
+std::string Bouquet::Check() const {
+    size_t paired = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& e = entries[i];
+        if (IsBlank(e)) continue;
+        if (!e.empty() && !OneCharacter(e)) return "entry " + std::to_string(i) + " is not one character";
+        if (paired >= objects.size())
+            return "entry " + std::to_string(i) + " has no object (" + std::to_string(objects.size()) + " objects)";
+        const BouquetObject& o = objects[paired];
+        if ((o.kind == ObjectType::Flower) == e.empty())
+            return "entry " + std::to_string(i) + " does not belong to object " + std::to_string(paired) + " (a " +
+                   KindName(o.kind) + ")";
+        ++paired;
+    }
+    if (paired != objects.size())
+        return std::to_string(objects.size() - paired) + " objects have no entry in the message";
+    int wrappers = 0, bows = 0, pots = 0;
+    for (size_t k = 0; k < objects.size(); ++k) {
+        const BouquetObject& o = objects[k];
+        const std::string at = "object " + std::to_string(k);
+        if (o.kind == ObjectType::Background) return at + " is a background";
+        if (o.id.empty()) return at + " has no catalogue id";
+        for (float v : {o.x, o.y, o.z, o.angle, o.scaleX, o.scaleY})
+            if (!std::isfinite(v)) return at + " has a position, angle or scale that is not a number";
+        wrappers += o.kind == ObjectType::Wrapper;
+        bows += o.kind == ObjectType::Bow;
+        pots += o.kind == ObjectType::Pot;
+    }
+    if (wrappers > 1 || bows > 1 || pots > 1) return "more than one wrapper, bow or pot";
+    return {};
+}
+
+std::string Bouquet::ToJson() const {
+    vel::Json j = vel::Json::object();
+    j["version"] = kVersion;
+    j["entries"] = entries;
+    vel::Json list = vel::Json::array();
+    for (const BouquetObject& o : objects) {
+        vel::Json e = vel::Json::object();
+        e["kind"] = KindName(o.kind);
+        e["id"] = o.id;
+        e["x"] = o.x;
+        e["y"] = o.y;
+        e["z"] = o.z;
+        e["angle"] = o.angle;
+        e["scaleX"] = o.scaleX;
+        e["scaleY"] = o.scaleY;
+        e["mirrored"] = o.mirrored;
+        e["order"] = o.order;
+        e["layer"] = o.layer;
+        list.push_back(std::move(e));
+    }
+    j["objects"] = std::move(list);
+    j["spawn"] = {spawnX, spawnY, spawnZ};
+    j["background"] = background;
+    j["cameraMode"] = cameraMode;
+    return vel::DumpJson(j);
+}
+
+std::optional<Bouquet> Bouquet::FromJson(std::string_view text, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<Bouquet> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    vel::Json j;
+    std::string parseError;
+    if (!vel::ParseJson(text, j, &parseError)) return fail("not JSON: " + parseError);
+    if (!j.is_object()) return fail("not a JSON object");
+    Bouquet b;
+    try {
+        const int version = vel::JsonInteger<int>(Field(j, "version", ""), "version");
+        if (version != kVersion)
+            return fail("version " + std::to_string(version) + " (this game reads " + std::to_string(kVersion) + ")");
+        const vel::Json& entries = Field(j, "entries", "");
+        if (!entries.is_array()) return fail("\"entries\" is not a list");
+        for (const vel::Json& e : entries) {
+            if (!e.is_string()) return fail("an entry is not a string");
+            b.entries.push_back(e.get<std::string>());
+        }
+        const vel::Json& objects = Field(j, "objects", "");
+        if (!objects.is_array()) return fail("\"objects\" is not a list");
+        for (size_t k = 0; k < objects.size(); ++k) {
+            const vel::Json& e = objects[k];
+            const std::string where = "object " + std::to_string(k) + " ";
+            if (!e.is_object()) return fail(where + "is not a JSON object");
+            BouquetObject o;
+            const std::string kind = String(e, "kind", where);
+            const auto parsed = KindNamed(kind);
+            if (!parsed) return fail(where + "has an unknown kind \"" + vel::EscapedForLog(kind) + "\"");
+            o.kind = *parsed;
+            o.id = String(e, "id", where);
+            o.x = Number(e, "x", where);
+            o.y = Number(e, "y", where);
+            o.z = Number(e, "z", where);
+            o.angle = Number(e, "angle", where);
+            o.scaleX = Number(e, "scaleX", where);
+            o.scaleY = Number(e, "scaleY", where);
+            o.mirrored = Flag(e, "mirrored", where);
+            o.order = vel::JsonInteger<int>(Field(e, "order", where), "order");
+            o.layer = String(e, "layer", where);
+            b.objects.push_back(std::move(o));
+        }
+        const vel::Json& spawn = Field(j, "spawn", "");
+        if (!spawn.is_array() || spawn.size() != 3) return fail("\"spawn\" is not a list of three numbers");
+        float* at[] = {&b.spawnX, &b.spawnY, &b.spawnZ};
+        for (size_t i = 0; i < 3; ++i) {
+            if (!spawn[i].is_number() || !std::isfinite(spawn[i].get<double>()))
+                return fail("\"spawn\" is not a list of three numbers");
+            *at[i] = static_cast<float>(spawn[i].get<double>());
+        }
+        b.background = String(j, "background", "");
+        b.cameraMode = Flag(j, "cameraMode", "");
+    } catch (const vel::JsonFieldError& e) {
+        return fail(e.what());
+    } catch (const std::exception& e) {
+        return fail(std::string("unreadable: ") + e.what());
+    }
+    if (std::string broken = b.Check(); !broken.empty()) return fail("the pairing is broken: " + broken);
+    return b;
+}

@@ -1,0 +1,356 @@
+// Undo, redo and the draft on a real editor (controller, keyboard, strip,
+// grids): capture and apply round trips, every edit one step, random edit
+// runs that never break the pairing of characters and flowers, and the
+// draft that brings the bouquet back after a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EditorUiTestSupport.h"
+#include "game/bouquet/DraftStore.h"
+#include "game/editor/BouquetEditor.h"
+#include "game/editor/EditorCatalogue.h"
+#include "game/editor/ObjectController.h"
+
+using namespace vel;
+using editorui::EditorScene;
+
+namespace {
+
+struct Ids {
+    std::vector<std::string> flowers, wrappers, bows, pots, backgrounds;
+};
+
+Ids CatalogueIds() {
+    Ids ids;
+    auto catalogue = EditorCatalogue();
+    if (!catalogue) return ids;
+    for (auto& w : catalogue->GetListWrapperData()) ids.wrappers.push_back(w->ID());
+    for (auto& e : catalogue->listObjectDatas) {
+        switch (e->ObjectType()) {
+            case ObjectType::Flower: ids.flowers.push_back(e->ID()); break;
+            case ObjectType::Bow: ids.bows.push_back(e->ID()); break;
+            case ObjectType::Pot: ids.pots.push_back(e->ID()); break;
+            case ObjectType::Background: ids.backgrounds.push_back(e->ID()); break;
+            case ObjectType::Wrapper: break;
+        }
+    }
+    return ids;
+}
+
+// What the editor shows besides the controller's lists: the strip and the text box.
+void ExpectViewsFollow(EditorScene& s, const std::string& where) {
+    const Bouquet b = BouquetEditor::Capture(*s.game);
+    EXPECT_EQ(b.Check(), "") << where;
+    EXPECT_EQ(s.game->orderTabGroup->listOrderTab.size(), b.objects.size()) << where;
+    EXPECT_EQ(s.Message(), b.Text()) << where;
+    for (size_t i = 0; i < s.game->listSpawnedObject.size(); ++i)
+        EXPECT_EQ(s.game->listSpawnedObject[i]->ID(), static_cast<int>(i)) << where;
+}
+
+// A bouquet made the way a player makes one: a wrapper, typed flowers, a bow,
+// moved, turned, scaled and mirrored objects, a background.
+void MakeSomething(EditorScene& s, const Ids& ids) {
+    GameController& g = *s.game;
+    g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers.at(1));
+    g.AddLetter("H", nullptr, ids.flowers.at(0));
+    g.AddSpacing();
+    g.AddLetter("i", nullptr, ids.flowers.at(1));
+    g.CreateBowObject(nullptr, ids.bows.at(0));
+    g.BreakLine();
+    g.AddLetter("!", nullptr, ids.flowers.at(2));
+    Transform& t = g.listSpawnedObject[1]->node().transform();
+    t.SetLocalPosition({0.25f, -1.5f, 0});
+    t.SetLocalRotation(42.5f);
+    t.SetLocalScale({1.75f, 1.75f, 1});
+    g.listSpawnedObject[2]->SpriteRenderer()->flipX = true;
+    g.CreateBackgroundObject(nullptr);
+    g.nameBG = ids.backgrounds.at(2);
+    s.Step();
+}
+
+}  // namespace
+
+TEST(BouquetCapture, ApplyingACapturedBouquetShowsItExactlyAgain) {
+    EditorScene s;
+    const Ids ids = CatalogueIds();
+    ASSERT_GE(ids.flowers.size(), 3u);
+    MakeSomething(s, ids);
+    const Bouquet made = BouquetEditor::Capture(*s.game);
+    ASSERT_EQ(made.Check(), "");
+    ASSERT_EQ(made.objects.size(), 5u);
+    EXPECT_EQ(made.Text(), "H i\n!");
+    EXPECT_EQ(made.objects[3].kind, ObjectType::Bow);
+    EXPECT_EQ(made.objects[3].id, ids.bows[0]);
+    EXPECT_TRUE(made.objects[2].mirrored);
+
+    // Something else on the stage, then the bouquet again.
+    s.game->DeleteLetterByIndex(1);
+    s.game->CreatePotObject(nullptr, ids.pots.at(0));
+    s.Step();
+    ASSERT_NE(BouquetEditor::Capture(*s.game), made);
+    ASSERT_TRUE(BouquetEditor::Apply(*s.game, made));
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), made);
+    ExpectViewsFollow(s, "after apply");
+    s.Step(3);
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), made) << "nothing moves once the frames run";
+
+    // From an empty stage, and back.
+    ASSERT_TRUE(BouquetEditor::Apply(*s.game, Bouquet{{}, {}, 0, 0, 0, made.background, false}));
+    EXPECT_TRUE(s.game->listSpawnedObject.empty());
+    ASSERT_TRUE(BouquetEditor::Apply(*s.game, made));
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), made);
+    ExpectViewsFollow(s, "from empty");
+    // Edits after an apply follow the usual rules: the delete key takes the last flower with its entry.
+    s.game->DeleteLastLetter();
+    EXPECT_EQ(s.Message(), "H i\n");
+    ExpectViewsFollow(s, "after a delete");
+}
+
+TEST(BouquetCapture, ABouquetThatBreaksThePairingIsNotApplied) {
+    EditorScene s;
+    MakeSomething(s, CatalogueIds());
+    const Bouquet before = BouquetEditor::Capture(*s.game);
+    Bouquet broken = before;
+    broken.entries.push_back("x");
+    EXPECT_FALSE(BouquetEditor::Apply(*s.game, broken));
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), before);
+}
+
+TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
+    EditorScene s;
+    const Ids ids = CatalogueIds();
+    GameController& g = *s.game;
+    EXPECT_FALSE(g.CanUndo());
+    const size_t start = g.history.UndoSteps();
+    g.AddLetter("a", nullptr, ids.flowers[0]);
+    s.Step();
+    g.AddLetter("b", nullptr, ids.flowers[1]);
+    s.Step();
+    g.AddLetter("c", nullptr, ids.flowers[2]);
+    s.Step();
+    EXPECT_EQ(g.history.UndoSteps(), start + 3);
+
+    // A hold-delete run and a drag both take many frames with the pointer held.
+    Input::Get().PointerDown({540, 1800});
+    s.Step();
+    g.DeleteLastLetter();
+    s.Step();
+    g.DeleteLastLetter();
+    s.Step();
+    Input::Get().PointerUp({540, 1800});
+    s.Step();
+    EXPECT_EQ(g.history.UndoSteps(), start + 4) << "the whole run is one step";
+    EXPECT_EQ(s.Message(), "a");
+    g.Undo();
+    EXPECT_EQ(s.Message(), "abc");
+    EXPECT_TRUE(g.CanRedo());
+    g.Redo();
+    EXPECT_EQ(s.Message(), "a");
+
+    Input::Get().PointerDown({540, 1800});
+    s.Step();
+    for (int i = 1; i <= 5; ++i) {
+        g.listSpawnedObject[0]->node().transform().SetLocalPosition({0.1f * i, 0, 0});
+        s.Step();
+    }
+    Input::Get().PointerUp({540, 1800});
+    s.Step();
+    EXPECT_EQ(g.history.UndoSteps(), start + 5) << "the whole gesture is one step";
+    g.Undo();
+    EXPECT_EQ(g.listSpawnedObject[0]->node().transform().localPosition().x, 0.0f);
+    g.AddLetter("d", nullptr, ids.flowers[3]);
+    s.Step();
+    EXPECT_FALSE(g.CanRedo()) << "a new edit ends the redo line";
+
+    g.FinishEditing();
+    EXPECT_FALSE(g.CanUndo()) << "after Done nothing is undone";
+    g.Undo();
+    EXPECT_EQ(s.Message(), "ad");
+}
+
+TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        EditorScene s;
+        const Ids ids = CatalogueIds();
+        ASSERT_FALSE(ids.flowers.empty() || ids.wrappers.empty() || ids.bows.empty() || ids.pots.empty() ||
+                     ids.backgrounds.empty());
+        GameController& g = *s.game;
+        ObjectController* gizmo = g.objectController.Get();
+        std::mt19937 rng(seed);
+        auto pick = [&](const std::vector<std::string>& list) {
+            return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(rng)];
+        };
+        auto anyObject = [&] {
+            return std::uniform_int_distribution<int>(0, static_cast<int>(g.listSpawnedObject.size()) - 1)(rng);
+        };
+        // The gizmo's gestures and buttons change the stage with the pointer down and end with its release.
+        auto gesture = [&](const std::function<void()>& change) {
+            Input::Get().PointerDown({540, 1800});
+            s.Step();
+            change();
+            Input::Get().PointerUp({540, 1800});
+        };
+        const Bouquet start = BouquetEditor::Capture(g);
+        // The history as it must be: the expected bouquet after every step.
+        std::vector<Bouquet> past, future;
+        Bouquet current = start;
+        for (int op = 0; op < 220; ++op) {
+            const int what = std::uniform_int_distribution<int>(0, 11)(rng);
+            const std::string where = "seed " + std::to_string(seed) + " op " + std::to_string(op) + " kind " +
+                                      std::to_string(what);
+            const bool any = !g.listSpawnedObject.empty();
+            bool undoRedo = false;
+            switch (what) {
+                case 0:
+                case 1: g.AddLetter(std::string(1, char('a' + op % 26)), nullptr, pick(ids.flowers)); break;
+                case 2: g.AddSpacing(); break;
+                case 3: g.DeleteLastLetter(); break;
+                case 4:
+                    if (any) g.DeleteLetterByIndex(anyObject());
+                    break;
+                case 5: {
+                    const int kind = std::uniform_int_distribution<int>(0, 2)(rng);
+                    if (kind == 0) g.CreateWrapperObject(nullptr, nullptr, nullptr, pick(ids.wrappers));
+                    if (kind == 1) g.CreateBowObject(nullptr, pick(ids.bows));
+                    if (kind == 2) g.CreatePotObject(nullptr, pick(ids.pots));
+                    break;
+                }
+                case 6:
+                    if (any) {
+                        Transform& t = g.listSpawnedObject[size_t(anyObject())]->node().transform();
+                        gesture([&] {
+                            t.SetPosition(t.position() + Vec3{0.37f, -0.21f, 0});
+                            t.SetRotation(t.rotation() + 13.0f);
+                            t.SetLocalScale(t.localScale() * 1.1f);
+                        });
+                    }
+                    break;
+                case 7:
+                    if (any && gizmo) {
+                        gizmo->SetObject(g.listSpawnedObject[size_t(anyObject())].Get());
+                        gesture([&] { gizmo->FlipObject(); });
+                    }
+                    break;
+                case 8:
+                    g.CreateBackgroundObject(nullptr);
+                    g.nameBG = pick(ids.backgrounds);
+                    break;
+                case 9:
+                case 10:
+                    undoRedo = true;
+                    g.Undo();
+                    if (!past.empty()) {
+                        future.push_back(current);
+                        current = past.back();
+                        past.pop_back();
+                    }
+                    break;
+                case 11:
+                    undoRedo = true;
+                    g.Redo();
+                    if (!future.empty()) {
+                        past.push_back(current);
+                        current = future.back();
+                        future.pop_back();
+                    }
+                    break;
+            }
+            s.Step();
+            const Bouquet now = BouquetEditor::Capture(g);
+            if (!undoRedo && now != current) {
+                past.push_back(current);
+                current = now;
+                future.clear();
+            }
+            ASSERT_EQ(now, current) << where;
+            ASSERT_EQ(g.CanUndo(), !past.empty()) << where;
+            ASSERT_EQ(g.CanRedo(), !future.empty()) << where;
+            ExpectViewsFollow(s, where);
+            if (HasFailure()) return;
+        }
+        ASSERT_LE(past.size(), EditHistory::kMaxSteps);
+        while (g.CanUndo()) {
+            g.Undo();
+            s.Step();
+        }
+        EXPECT_EQ(BouquetEditor::Capture(g), start) << "seed " << seed;
+        ExpectViewsFollow(s, "undone all");
+    }
+}
+
+TEST(Draft, TheBouquetInProgressIsWrittenAtMostOnceASecondAndAtPause) {
+    EditorScene s;
+    const Ids ids = CatalogueIds();
+    GameController& g = *s.game;
+    const auto draft = s.data.path() / DraftStore::kFileName;
+    auto stored = [&] { return Bouquet::FromJson(gametest::ReadText(draft)); };
+    g.AddLetter("a", nullptr, ids.flowers[0]);
+    s.Step();
+    ASSERT_TRUE(stored()) << "the first change after a quiet second is written at once";
+    EXPECT_EQ(*stored(), BouquetEditor::Capture(g));
+    const Bouquet first = *stored();
+
+    g.AddLetter("b", nullptr, ids.flowers[1]);
+    s.Step();
+    EXPECT_EQ(*stored(), first) << "within the second: not yet";
+    ASSERT_TRUE(s.engine->StepUntil([&] { return stored() && *stored() != first; }, 120));
+    EXPECT_EQ(*stored(), BouquetEditor::Capture(g));
+    EXPECT_GE(s.engine->clock().unscaledTime(), 1.0f);
+
+    g.AddLetter("c", nullptr, ids.flowers[2]);
+    s.Step();
+    EXPECT_NE(*stored(), BouquetEditor::Capture(g));
+    g.OnAppPause(true);
+    EXPECT_EQ(*stored(), BouquetEditor::Capture(g)) << "a pause writes what is pending at once";
+
+    DraftStore::Clear();
+    EXPECT_FALSE(DraftStore::Load()) << "Next and a finished save leave no draft";
+}
+
+TEST(Draft, TheNextStartRestoresTheDraftAndADamagedOneIsKeptAside) {
+    Bouquet made;
+    {
+        EditorScene s;
+        MakeSomething(s, CatalogueIds());
+        made = BouquetEditor::Capture(*s.game);
+        s.game->OnAppQuit();
+        ASSERT_EQ(*Bouquet::FromJson(gametest::ReadText(s.data.path() / DraftStore::kFileName)), made);
+    }
+    {
+        EditorScene::Options o;
+        o.draft = made.ToJson();
+        EditorScene s(o);
+        EXPECT_EQ(BouquetEditor::Capture(*s.game), made);
+        ExpectViewsFollow(s, "restored");
+        EXPECT_FALSE(s.game->CanUndo()) << "the restored bouquet is where undo starts";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    Bouquet unpaired = made;
+    unpaired.entries.pop_back();
+    std::string unpairedText = unpaired.ToJson();
+    const Case damaged[] = {
+        {"cut short", made.ToJson().substr(0, 40)},
+        {"not JSON", "\x01\x02garbage"},
+        {"broken pairing", unpairedText},
+    };
+    for (const Case& c : damaged) {
+        EditorScene::Options o;
+        o.draft = c.text;
+        ScopedLogCapture log;
+        EditorScene s(o);
+        EXPECT_TRUE(s.game->listSpawnedObject.empty()) << c.name << ": the editor starts fresh";
+        EXPECT_EQ(gametest::ReadText(s.data.path() / "draft.json.damaged"), c.text) << c.name;
+        bool said = false;
+        for (const auto& line : log.ring().Lines())
+            said |= line.text.rfind("[DRAFT] The draft is damaged; the editor starts fresh", 0) == 0;
+        EXPECT_TRUE(said) << c.name;
+    }
+}
