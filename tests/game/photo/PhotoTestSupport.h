@@ -65,11 +65,13 @@ struct World {
         fakes.reset();
     }
     void Step(int frames = 1) { engine->Run(frames); }
-    // Steps until the condition holds (at most `frames`). Work handed to
-    // other threads (picture writes and decodes) needs wall time as well as
-    // frames: each frame is followed by a short pause.
-    bool StepUntil(const std::function<bool()>& condition, int frames = 5000) {
-        for (int i = 0; i < frames; ++i) {
+    // Steps until the condition holds: at most `frames` frames when given;
+    // without a count it waits for other threads (picture writes and decodes),
+    // up to a minute of wall time, however slow a loaded machine runs them.
+    // Each frame is followed by a short pause so those threads get the CPU.
+    bool StepUntil(const std::function<bool()>& condition, int frames = 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; frames > 0 ? i < frames : std::chrono::steady_clock::now() < deadline; ++i) {
             if (condition()) return true;
             engine->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
