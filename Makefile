@@ -108,8 +108,10 @@ HOST ?= 127.0.0.1
 web-run: web
 	node web/serve.js $(WEB_DIR)/site $(PORT) $(HOST)
 
+# The reference bouquet comes from the release build's `velumbra render`.
 web-test: web
-	cd tests/web && node browser-test.js $(CURDIR)/$(WEB_DIR)/site
+	cmake --build build/release --target velumbra -j $(JOBS)
+	cd tests/web && node browser-test.js $(CURDIR)/$(WEB_DIR)/site $(CURDIR)/build/release/app/velumbra
 
 clean:
 	rm -rf build

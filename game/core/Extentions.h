@@ -16,6 +16,10 @@
 //   variable VELUMBRA_SEED instead when it holds a number, so a scripted
 //   run repeats exactly). Lists of 0 or 1 element
 //   are left as they are. Main thread only.
+// - RandomIndex(n): an index in [0, n) from the same generator, drawn the
+//   same way by every standard library (std::uniform_int_distribution's
+//   algorithm is each library's own, so a seeded run would pick otherwise
+//   in the browser build). n of 0 or 1 gives 0.
 // - GetDataByID(id): the item description from DataManager, or null.
 
 #include <cstdint>
@@ -52,11 +56,21 @@ public:
     static void Shuffle(std::vector<T>& list) {
         size_t n = list.size();
         while (n > 1) {
-            std::uniform_int_distribution<size_t> pick(0, n - 1);
-            const size_t k = pick(rng());
+            const size_t k = RandomIndex(n);
             --n;
             using std::swap;
             swap(list[k], list[n]);
+        }
+    }
+
+    static size_t RandomIndex(size_t n) {
+        if (n <= 1) return 0;
+        // Lemire's multiply-and-reject on 32-bit draws (n is far below 2^32 here).
+        const uint64_t range = static_cast<uint32_t>(n);
+        const uint32_t threshold = static_cast<uint32_t>(-static_cast<uint32_t>(range)) % static_cast<uint32_t>(range);
+        for (;;) {
+            const uint64_t m = static_cast<uint64_t>(rng()()) * range;
+            if (static_cast<uint32_t>(m) >= threshold) return static_cast<size_t>(m >> 32);
         }
     }
 

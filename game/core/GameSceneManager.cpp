@@ -18,9 +18,8 @@ void GameSceneManager::PlayRandomMusic() {
     if (listGameMusic.empty()) return;
     const bool anyOther = std::any_of(listGameMusic.begin(), listGameMusic.end(),
                                       [&](const auto& clip) { return clip != previousClip; });
-    std::uniform_int_distribution<size_t> pick(0, listGameMusic.size() - 1);
-    std::shared_ptr<vel::AudioClip> clip = listGameMusic[pick(Extentions::rng())];
-    while (anyOther && clip == previousClip) clip = listGameMusic[pick(Extentions::rng())];
+    std::shared_ptr<vel::AudioClip> clip = listGameMusic[Extentions::RandomIndex(listGameMusic.size())];
+    while (anyOther && clip == previousClip) clip = listGameMusic[Extentions::RandomIndex(listGameMusic.size())];
     if (SoundManager::HasInstance() || vel::Engine::Get().FindFirst<SoundManager>())
         if (auto* sound = SoundManager::Instance()) sound->PlayMusic(clip, 0.5f, true, 0.5f);
     previousClip = clip;

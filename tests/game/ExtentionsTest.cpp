@@ -76,6 +76,25 @@ TEST(Extentions, CheckKillTweenCompletesOrStopsALiveTweenOnly) {
     }
 }
 
+// A seeded run picks the same on every build: std::mt19937's output is fixed
+// by the standard, and the picks from it are the game's own (a library's
+// uniform_int_distribution drew otherwise in the browser build).
+TEST(Extentions, RandomIndexIsInRangeUniformAndTheSameOnEveryLibrary) {
+    Extentions::rng().seed(7);
+    std::vector<size_t> first;
+    for (int i = 0; i < 12; ++i) first.push_back(Extentions::RandomIndex(3));
+    EXPECT_EQ(first, (std::vector<size_t>{0, 0, 2, 0, 1, 2, 2, 1, 2, 0, 1, 0}));
+    EXPECT_EQ(Extentions::RandomIndex(0), 0u);
+    EXPECT_EQ(Extentions::RandomIndex(1), 0u);
+    std::vector<int> counts(5);
+    for (int i = 0; i < 50000; ++i) {
+        const size_t k = Extentions::RandomIndex(5);
+        ASSERT_LT(k, 5u);
+        ++counts[k];
+    }
+    for (int c : counts) EXPECT_NEAR(c, 10000, 500);
+}
+
 TEST(Extentions, ShuffleKeepsTheElementsAndReachesEveryOrder) {
     Extentions::rng().seed(1234);
     std::vector<int> empty, one{7};

@@ -34,8 +34,8 @@ const velumbra = path.resolve(process.argv[3] || path.join(site, '../../release/
 const SEED = '7';
 // Saved and rendered pictures come from two GL stacks (WebGL on SwiftShader,
 // desktop GL on Mesa): they may differ by rounding of blended edges, not by
-// content.
-const TOLERANCE = { meanAbs: 1.0, farShare: 0.005, far: 32 };
+// content (a different flower, tilt or letter gives about 1.4 and 2.5%).
+const TOLERANCE = { meanAbs: 0.25, farShare: 0.001, far: 32 };  // measured: 0.010 and 0%
 
 const started = Date.now();
 let failures = 0;
