@@ -1,10 +1,14 @@
-// Ads never cover a control or a text: the whole program, headless, walks
+// Every screen fits every screen shape: the whole program, headless, walks
 // every screen — each scene and each panel, the first launch included — at
-// every screen shape of kShapes, and on each screen compares the rectangle
-// of every ad shown (the simulated networks' banners and MRECs, the native
-// ad cards with all they draw) with every button, key, gizmo handle and text
-// the player can see on top. A screen shape or a screen added later goes
-// into its table (kShapes, or the walk in WalkEveryScreen).
+// every screen shape of kShapes, and on each screen checks every button,
+// key, gizmo handle and text the player can see on top:
+// - no ad shown (the simulated networks' banners and MRECs, the native ad
+//   cards with all they draw) meets it;
+// - it lies inside the screen (outside a scrolling list's window);
+// - no other control or text cuts it (one not inside the other); a text is
+//   where its letters are drawn, so one that runs out of its box is found.
+// A screen shape or a screen added later goes into its table (kShapes, or
+// the walk in WalkEveryScreen).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/desktop/BackKey.h"
@@ -51,11 +56,14 @@ using vel::Node;
 
 namespace {
 
-// Every screen shape the game supports: the reference phone and the narrowest.
+// Every screen shape the game supports, portrait 3:4 to 20:9, 720 to 1536
+// pixels wide: the reference phone, the narrowest, the tall phones, the
+// 10:16 and 3:4 tablets and a tall high-density phone.
 struct Shape {
     int width, height;
 };
-constexpr Shape kShapes[] = {{1080, 1920}, {720, 1280}};
+constexpr Shape kShapes[] = {{1080, 1920}, {720, 1280},  {1080, 2340}, {1080, 2400},
+                             {1080, 2520}, {1200, 1920}, {1536, 2048}, {1440, 3200}};
 
 // Screen pixels, origin at the bottom-left.
 struct Box {
@@ -85,8 +93,57 @@ std::string PathOf(const Node& n) {
 
 struct Item {
     std::string what;
-    Box box;
+    Box box;                      // the part seen: inside the screen and its list's window
+    const Node* node = nullptr;
+    Box whole{};                  // the whole of it, before any cut
+    bool inList = false;          // inside a scrolling window (a RectMask)
 };
+
+// The gizmo rides the object the player moves anywhere over the stage: its
+// handles sit on its frame's corners and may pass over the message, so they
+// are checked against the ads, the screen's edges and the panels, not
+// against each other or the stage's own message.
+bool OnStage(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        if (p->name() == "ObjectController" || p->name() == "gameplayCanvas") return true;
+    return false;
+}
+bool InGizmo(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        if (p->name() == "ObjectController") return true;
+    return false;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    constexpr float kSlack = 1.5f;  // rounding of the layout
+    return inner.x0 >= outer.x0 - kSlack && inner.y0 >= outer.y0 - kSlack && inner.x1 <= outer.x1 + kSlack &&
+           inner.y1 <= outer.y1 + kSlack;
+}
+
+// True when `a` is `b` or lies below it.
+bool Within(const Node* a, const Node* b) {
+    for (const Node* p = a; p; p = p->parent())
+        if (p == b) return true;
+    return false;
+}
+
+// Where a text's letters are drawn, in screen pixels: its lines (wrapped at
+// its box's width when it wraps) placed in `box` by its alignment, as the
+// label draws them — a text too long for its box runs out of it.
+Box InkOf(Node& n, const vel::ui::Text& t, const Box& box) {
+    auto* rt = n.GetComponent<vel::ui::RectTransform>();
+    if (!rt) return box;
+    const vel::Vec2 size = rt->size();
+    if (size.x <= 0 || size.y <= 0) return box;
+    const vel::Vec2 line = t.PreferredSize();
+    const float w = t.wrap() ? std::min(line.x, size.x) : line.x;
+    const float h = t.wrap() ? t.PreferredHeight(size.x) : line.y;
+    const float sx = (box.x1 - box.x0) / size.x, sy = (box.y1 - box.y0) / size.y;
+    const int col = int(t.alignment()) % 3, row = int(t.alignment()) / 3;
+    const float x0 = box.x0 + (box.x1 - box.x0 - w * sx) * (col * 0.5f);
+    const float y0 = box.y0 + (box.y1 - box.y0 - h * sy) * (1 - row * 0.5f);
+    return {x0, y0, x0 + w * sx, y0 + h * sy};
+}
 
 // What one screen shows: the ads, and the controls and texts on top.
 class ScreenSurvey {
@@ -109,6 +166,19 @@ public:
             for (const Item& c : controls_)
                 if (!ad.box.Cut(c.box).Empty())
                     out.push_back(ad.what + " " + ad.box.Text() + " covers " + c.what + " " + c.box.Text());
+        for (const Item& c : controls_)
+            if (!c.inList && !Inside(c.whole, screen_))
+                out.push_back(c.what + " " + c.whole.Text() + " lies outside the screen " + screen_.Text());
+        for (size_t i = 0; i < controls_.size(); ++i)
+            for (size_t j = i + 1; j < controls_.size(); ++j) {
+                const Item& a = controls_[i];
+                const Item& b = controls_[j];
+                if (Within(a.node, b.node) || Within(b.node, a.node)) continue;
+                if ((InGizmo(a.node) || InGizmo(b.node)) && OnStage(a.node) && OnStage(b.node)) continue;
+                const Box both = a.box.Cut(b.box);
+                if (both.x1 - both.x0 < 2 || both.y1 - both.y0 < 2) continue;
+                out.push_back(a.what + " " + a.box.Text() + " is cut by " + b.what + " " + b.box.Text());
+            }
         return out;
     }
 
@@ -201,10 +271,11 @@ private:
         }
         const bool counts = layer ? inLayer : (inFrames || outsideCounts_);
         if (counts && box) {
-            if (auto* b = n.GetComponent<vel::ui::Button>(); b && b->IsInteractable())
-                Add(controls_, "button " + PathOf(n), *box, clip);
-            else if (auto* t = n.GetComponent<vel::ui::Text>(); t && !t->text().empty())
-                Add(controls_, "text \"" + t->text().substr(0, 24) + "\" " + PathOf(n), *box, clip);
+            if (auto* b = n.GetComponent<vel::ui::Button>(); b && b->IsInteractable()) {
+                Add(controls_, "button " + PathOf(n), *box, clip, &n);
+            } else if (auto* t = n.GetComponent<vel::ui::Text>(); t && !t->text().empty()) {
+                Add(controls_, "text \"" + t->text().substr(0, 24) + "\" " + PathOf(n), InkOf(n, *t, *box), clip, &n);
+            }
         }
         for (size_t i = 0; i < n.childCount(); ++i) Walk(*n.child(i), layer, clip, inLayer, inFrames);
     }
@@ -225,10 +296,15 @@ private:
         }
     }
 
-    void Add(std::vector<Item>& to, std::string what, Box box, const std::optional<Box>& clip) const {
+    // Adds what the player sees of `box`; false when nothing of it is seen.
+    bool Add(std::vector<Item>& to, std::string what, Box box, const std::optional<Box>& clip,
+             const Node* node = nullptr) const {
+        const Box whole = box;
         box = box.Cut(screen_);
         if (clip) box = box.Cut(*clip);
-        if (!box.Empty()) to.push_back({std::move(what), box});
+        if (box.Empty()) return false;
+        to.push_back({std::move(what), box, node, whole, clip.has_value()});
+        return true;
     }
 
     Engine& engine_;
@@ -440,7 +516,7 @@ struct ShapeName {
 
 class ScreenLayout : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(ScreenLayout, NoAdCoversAControlOrATextOnAnyScreen) {
+TEST_P(ScreenLayout, EveryControlAndTextIsWholeOnScreenAndClearOfAds) {
     const Shape shape = GetParam();
     const fs::path dir = fs::temp_directory_path() / ("velumbra-layout-" + std::to_string(::getpid()) + "-" +
                                                       std::to_string(shape.width));
