@@ -8,6 +8,8 @@
 #   make soak SEED=n EVENTS=n   the game played by a seeded monkey (default 1, 100000)
 #   make install PREFIX=dir     the program, its assets, a desktop entry and an icon (default /usr/local)
 #   make fuzz FUZZ_SECONDS=n    every fuzz target for n seconds (default 60; FUZZ_SEED=n repeats a run)
+#   make shots [SHAPES="WxH ..."] a screenshot of every screen at every supported screen shape,
+#                                 in $(DIR)/shots/WxH/ (scripts/shots)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -33,7 +35,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak install fuzz clean
+.PHONY: all deps configure build run test bench soak install fuzz shots clean
 
 all: build
 
@@ -56,6 +58,9 @@ run: build
 
 test: build
 	cd $(DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+shots: build
+	scripts/shots $(DIR)/app/velumbra $(DIR)/shots $(SHAPES)
 
 bench: build
 	@for b in $(DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done
