@@ -113,8 +113,13 @@ Node* BuildWrapper(Node* parent) {
 
 // ---------------------------------------------------------------- game screen panel
 
+// A round button of the top bar, `x` from the reference's left edge: those on
+// the left half keep their distance from the left corner, the others from the
+// right one, so a wider screen spreads the bar to its corners.
 ui::Button* TopButton(Node* bar, const std::string& name, const std::string& picture, float x, const char* icon) {
-    return RoundButton(bar, name, picture, {x - 540, 0}, 120, icon);
+    ui::Button* button = RoundButton(bar, name, picture, {x - 540, 0}, 120, icon);
+    Pin(&button->node(), {x < 540 ? 0.f : 1.f, 0.5f});
+    return button;
 }
 
 // Slides `target` from `from` to `to` (anchored positions).
@@ -144,8 +149,10 @@ Node* BuildGameFrame(Node* parent) {
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
+    Pin(&frame->doneBtn->node(), {1, 0.5f});
     // Shown only in camera mode: at the stage's right edge, under the message box.
     frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
+    Pin(&frame->swapCameraBtn->node(), {1, 0.5f});
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
         icon->GetComponent<ui::Image>()->SetColor(kPlum);
     frame->cameraImg = frame->cameraBtn->node().Find("Icon")->GetComponent<ui::Image>();

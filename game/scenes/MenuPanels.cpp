@@ -285,6 +285,7 @@ Node* BuildTutorialFrame(Node* parent) {
     frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -280}, {600, 140}, "Start", "Play");
     // Only the game screen's help shows it: back to the bouquet.
     frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {448, 876}, 120, "Close");
+    Pin(&frame->closeBtn->node(), {1, 1});
     frame->closeBtn->node().SetActive(false);
     frame->btn_Start->node().SetActive(false);
     return root;

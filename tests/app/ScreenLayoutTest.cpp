@@ -6,12 +6,14 @@
 //   cards with all they draw) meets it;
 // - it lies inside the screen (outside a scrolling list's window);
 // - no other control or text cuts it (one not inside the other); a text is
-//   where its letters are drawn, so one that runs out of its box is found.
+//   where its letters are drawn, so one that runs out of its box is found;
+// and the result screen shows the picture with the screen's shape.
 // A screen shape or a screen added later goes into its table (kShapes, or
 // the walk in WalkEveryScreen).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <cstdlib>
 #include <functional>
@@ -319,7 +321,7 @@ private:
 class Walker {
 public:
     Walker(Engine& engine, const std::function<void()>& step, const Shape& shape)
-        : engine_(engine), step_(step), survey_(engine, shape) {}
+        : engine_(engine), step_(step), shape_(shape), survey_(engine, shape) {}
 
     std::vector<std::string> failures;
 
@@ -371,6 +373,16 @@ public:
         ++screens;
         adsSeen = survey_.adsSeen;
     }
+    // A picture taken of the screen (the result screen's) is shown with the screen's shape.
+    void CheckScreenShape(const std::string& screen, const std::string& name) {
+        Node* n = Find(name);
+        const std::optional<Box> box = n ? RectOf(*n) : std::nullopt;
+        if (!box || box->Empty()) return failures.push_back(screen + ": no picture " + name);
+        const float shown = (box->x1 - box->x0) / (box->y1 - box->y0);
+        const float screenShape = float(shape_.width) / float(shape_.height);
+        if (std::abs(shown / screenShape - 1) > 0.01f)
+            failures.push_back(screen + ": " + name + " " + box->Text() + " does not have the screen's shape");
+    }
     template <class T>
     T* Push() {
         T* frame = FrameManager::Instance()->Push<T>();
@@ -383,6 +395,7 @@ public:
 private:
     Engine& engine_;
     const std::function<void()>& step_;
+    Shape shape_;
     ScreenSurvey survey_;
 };
 
@@ -484,6 +497,7 @@ void WalkEveryScreen(Walker& w) {
     CheckNoConnection(w, "Game");
     w.Press("doneBtn");
     w.Check("Game/WinFrame");
+    w.CheckScreenShape("Game/WinFrame", "rawImage");
     CheckPanel<SettingFrame>(w, "Game", "SettingFrame over WinFrame");
     w.Press("saveBtn");
     w.Seconds(0.5f);
