@@ -1,7 +1,8 @@
 // Every screen fits every screen shape: the whole program, headless, walks
 // every screen — each scene and each panel, the first launch included — at
-// every screen shape of kShapes, and on each screen checks every button,
-// key, gizmo handle and text the player can see on top:
+// every screen shape of kShapes, and on each screen checks that no two ads
+// meet (each keeps its own band) and every button, key, gizmo handle and
+// text the player can see on top:
 // - no ad shown (the simulated networks' banners and MRECs, the native ad
 //   cards with all they draw) meets it;
 // - it lies inside the screen (outside a scrolling list's window);
@@ -168,6 +169,11 @@ public:
             for (const Item& c : controls_)
                 if (!ad.box.Cut(c.box).Empty())
                     out.push_back(ad.what + " " + ad.box.Text() + " covers " + c.what + " " + c.box.Text());
+        for (size_t i = 0; i < ads_.size(); ++i)
+            for (size_t j = i + 1; j < ads_.size(); ++j)
+                if (!ads_[i].box.Cut(ads_[j].box).Empty())
+                    out.push_back(ads_[i].what + " " + ads_[i].box.Text() + " meets " + ads_[j].what + " " +
+                                  ads_[j].box.Text() + ": each ad keeps its own band");
         for (const Item& c : controls_)
             if (!c.inList && !Inside(c.whole, screen_))
                 out.push_back(c.what + " " + c.whole.Text() + " lies outside the screen " + screen_.Text());
