@@ -77,7 +77,9 @@ TEST(PhotoPanels, TheResultPictureHasTheScreensShapeAndFillsTheRoomBetweenTheRow
         const Vec2 got = PhotoPanels::PictureSizeFor(c.canvas);
         EXPECT_NEAR(got.x, c.want.x, 0.01f) << c.canvas.x << "x" << c.canvas.y;
         EXPECT_NEAR(got.y, c.want.y, 0.01f) << c.canvas.x << "x" << c.canvas.y;
-        if (c.canvas.x > 0) EXPECT_NEAR(got.x / got.y, c.canvas.x / c.canvas.y, 1e-4f);
+        if (c.canvas.x > 0) {
+            EXPECT_NEAR(got.x / got.y, c.canvas.x / c.canvas.y, 1e-4f);
+        }
     }
 }
 
