@@ -412,10 +412,12 @@ Node* BuildLevelMenuFrame(Node* parent) {
     AddPicture(FillNode("Backdrop", root), "Pixel", kCream);
     Header(root, "Levels", 116, 560);
 
+    // One page wide (the reference's width), so a wider screen shows no part
+    // of the next page.
     Node* list = UiNode("myScroller", root);
     auto* rect = list->GetComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 0.5f}, {1, 0.5f});
-    rect->SetSizeDelta({0, 1150});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({1080, 1150});
     rect->SetAnchoredPosition({0, -20});
     list->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
     auto* scroll = list->AddComponent<ui::ScrollView>();

@@ -343,7 +343,8 @@ Node* BuildCollectionFrame(Node* parent) {
     AddPicture(root, "Pixel", kCream);
 
     Node* bar = UiNode("TopBar", root);
-    Place(bar, {0, -80}, {1080, 160}, {0.5f, 1});
+    auto* barRect = Place(bar, {0, -80}, {0, 160}, {0.5f, 1});
+    barRect->SetAnchors({0, 1}, {1, 1});  // across the whole width
     AddPicture(bar, "Pixel", kRose);
     Node* title = UiNode("Title", bar);
     Place(title, {0, 0}, {700, 120});
