@@ -353,12 +353,13 @@ Node* BuildCollectionFrame(Node* parent) {
     frame->btn_Back->node().GetComponent<ui::RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
     if (Node* icon = frame->btn_Back->node().Find("Icon")) icon->GetComponent<ui::Image>()->SetColor(kRose);
 
-    // Between the top bar and the banner area.
+    // Between the top bar and the banner area, the reference's width in the
+    // middle (a wider screen keeps the rows centred).
     Node* scroller = UiNode("myScroller", root);
     auto* scrollRect = scroller->GetComponent<ui::RectTransform>();
-    scrollRect->Stretch();
-    scrollRect->SetOffsetMin({0, 170});
-    scrollRect->SetOffsetMax({0, -160});
+    scrollRect->SetAnchors({0.5f, 0}, {0.5f, 1});
+    scrollRect->SetOffsetMin({-540, 170});
+    scrollRect->SetOffsetMax({540, -160});
     scroller->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());  // lets a drag start anywhere
     scroller->AddComponent<ui::ScrollView>();
     auto* list = scroller->AddComponent<ui::RecyclingList>();
