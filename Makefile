@@ -11,6 +11,8 @@
 #   make web                    the browser build (emscripten) into build/web/site
 #   make web-run [PORT=n]       serves build/web/site on this machine (default port 8080)
 #   make web-test               the browser test (headless chromium, a phone's screen)
+#   make shots [SHAPES="WxH ..."] a screenshot of every screen at every supported screen shape,
+#                                 in $(DIR)/shots/WxH/ (scripts/shots)
 
 BUILD ?= release
 JOBS  ?= $(shell nproc)
@@ -36,7 +38,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak install fuzz clean web web-deps web-run web-test
+.PHONY: all deps configure build run test bench soak install fuzz shots clean web web-deps web-run web-test
 
 all: build
 
@@ -59,6 +61,9 @@ run: build
 
 test: build
 	cd $(DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+shots: build
+	scripts/shots $(DIR)/app/velumbra $(DIR)/shots $(SHAPES)
 
 bench: build
 	@for b in $(DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2 || true; done

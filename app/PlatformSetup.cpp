@@ -1,5 +1,7 @@
 #include "app/PlatformSetup.h"
 
+#include <algorithm>
+
 #include "engine/automation/CommandLine.h"
 #include "engine/core/Engine.h"
 
@@ -29,11 +31,15 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
         case vel::AdsMode::NoFill: sdk.adsOutcome = vel::sdk::AdOutcome::NoFill; break;
         case vel::AdsMode::Fail: sdk.adsOutcome = vel::sdk::AdOutcome::Fail; break;
     }
-    // A phone as wide in density-independent pixels as the 1080-pixel reference
-    // at 420 dpi (411 dp): a narrower virtual screen is a lower-density phone,
-    // not a 274 dp one that no MREC (300 dp) could fit.
+    // The ads scale with the screen as the game's canvases do (the smaller of
+    // the width and height ratios to the 1080x1920 reference at 420 dpi): a
+    // smaller virtual screen is a lower-density phone, not a 274 dp one that
+    // no MREC (300 dp) could fit, and a tablet's banner keeps its size next
+    // to the buttons instead of growing with the width alone.
     if (options.width > 0) {
-        sdk.screenDpi = 420.0f * static_cast<float>(options.width) / 1080.0f;
+        float scale = static_cast<float>(options.width) / 1080.0f;
+        if (options.height > 0) scale = std::min(scale, static_cast<float>(options.height) / 1920.0f);
+        sdk.screenDpi = 420.0f * scale;
         engine.app().screenDpi = sdk.screenDpi;
     }
     sdk.remoteConfigFile = options.remoteConfig;

@@ -23,11 +23,12 @@ if(TARGET velumbra AND TARGET velumbra_assets)
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0"
     PASS_REGULAR_EXPRESSION "e2e: install passed")
 endif()
-# Bouquets from the command line: `velumbra render` writes the picture Save writes; refusals; `list`.
+# Bouquets from the command line: `velumbra render` writes the picture Save writes (at the reference,
+# a tall phone's and a tablet's shape); refusals; `list`.
 if(TARGET velumbra)
   add_test(NAME e2e.render
     COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render-run.py $<TARGET_FILE:velumbra>
-            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render_save.txt)
+            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render_save.txt ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render_save_shapes.txt)
   set_tests_properties(e2e.render PROPERTIES
     ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
     PASS_REGULAR_EXPRESSION "e2e: render passed")

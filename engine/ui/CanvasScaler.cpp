@@ -5,9 +5,17 @@
 
 namespace vel::ui {
 
+float CanvasScaler::ExpandFactor(Vec2 target, Vec2 reference) {
+    if (reference.x <= 0 || reference.y <= 0 || target.x <= 0 || target.y <= 0) return 1;
+    const float f = std::min(target.x / reference.x, target.y / reference.y);
+    return f > 0 && std::isfinite(f) ? f : 1;
+}
+
 float CanvasScaler::ScaleFactorFor(Vec2 target) const {
     float f = constantScaleFactor;
-    if (mode == Mode::ScaleWithScreenSize) {
+    if (mode == Mode::Expand) {
+        f = ExpandFactor(target, referenceResolution);
+    } else if (mode == Mode::ScaleWithScreenSize) {
         if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || target.x <= 0 || target.y <= 0) return 1;
         const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
         // Averaging in log space keeps the factor symmetric: twice as wide and

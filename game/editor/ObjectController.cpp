@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
@@ -143,10 +144,15 @@ void ObjectController::UpdateCanvasTransform() {
     const vel::Vec3 world = t.lossyScale();
     const vel::Vec2 size{std::fabs(world.x * box.size.x), std::fabs(world.y * box.size.y)};
 
-    // One canvas unit = one screen pixel of the camera, so the buttons keep their size on screen.
+    // One canvas unit = one reference pixel of the screen's canvases (a screen
+    // pixel scaled as the panels are), so the handles keep their size next to
+    // the buttons on every screen, whatever the object's own scale.
     const vel::Camera* cam = ViewCamera();
     float unitsPerPixel = 0.01f;
-    if (cam && cam->pixelHeight() > 0) unitsPerPixel = 2 * cam->orthographicSize / float(cam->pixelHeight());
+    if (cam && cam->pixelHeight() > 0) {
+        const vel::Vec2 screen{float(cam->pixelWidth()), float(cam->pixelHeight())};
+        unitsPerPixel = 2 * cam->orthographicSize / screen.y * vel::ui::CanvasScaler::ExpandFactor(screen);
+    }
 
     vel::Transform& ct = objectCanvas->node().transform();
     const float z = ct.position().z;

@@ -19,6 +19,13 @@ void ShowBanner(bool show) {
         if (auto* banner = admob->AdmobBanner()) banner->ShowBannerView(show, false);
 }
 
+bool BannerShown() {
+    auto* admob = Admob();
+    auto* banner = admob ? admob->AdmobBanner() : nullptr;
+    const auto& view = banner ? banner->bannerView() : nullptr;
+    return view && !view->destroyed() && view->visible();
+}
+
 void ShowMrec(bool show) {
     if (auto* max = Max())
         if (auto* mrec = max->ApplovinMrec()) mrec->ShowMRec(show);

@@ -14,6 +14,8 @@ namespace MenuAds {
 
 // The AdMob bottom banner: shown again (without a new request) or hidden.
 void ShowBanner(bool show);
+// True while the AdMob bottom banner's view is shown (its band is taken).
+bool BannerShown();
 // The AppLovin MAX medium rectangle.
 void ShowMrec(bool show);
 // An AppLovin MAX interstitial with no placement.

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/ads/UINativeAdView.h"
+#include "game/menus/MenuAds.h"
 #include "game/core/GameManager.h"
 #include "game/core/Logs.h"
 #include "game/core/SceneLoaderManager.h"
@@ -66,7 +67,7 @@ void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (rawImage && capture) rawImage->SetTexture(capture->RenderTextTure());
     if (auto* device = CameraDeviceController::Instance()) device->SetCameraWin();
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(winSound, 1);
-    if (adView) adView->Show(true);
+    if (adView) adView->Show(!MenuAds::BannerShown());
 }
 
 void WinFrame::Hide(std::function<void()> onCompleted, bool instant) {
@@ -189,6 +190,8 @@ int WinFrame::PendingSaves() const {
 }
 
 void WinFrame::OnFrame() {
+    // The native card takes the banner's band when no banner shows there.
+    if (adView && node().activeInHierarchy()) adView->Show(!MenuAds::BannerShown());
     while (!recording_.empty() && recording_.front()->done()) {
         ShowRecorded(recording_.front());
         recording_.pop_front();

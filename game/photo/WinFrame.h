@@ -6,7 +6,9 @@
 // Opening (OnShow): the base show; `rawImage` shows the capture target itself
 // (what the capture camera draws while the screen is open is what it shows);
 // the feed canvas and the gameplay canvas go to the capture camera
-// (CameraDeviceController::SetCameraWin); `winSound` at volume 1; the ad slot on.
+// (CameraDeviceController::SetCameraWin); `winSound` at volume 1; the ad slot
+// on while no AdMob banner shows (the card takes the banner's band, so it
+// follows the banner each frame).
 //
 // Saving (Save button, SaveTextureAsPNG):
 // 1. the target is read back on the main thread into an RGB picture of its

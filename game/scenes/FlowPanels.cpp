@@ -211,9 +211,11 @@ Node* BuildHomeFrame(Node* parent) {
 
     Node* title = UiNode("Title", root);
     Place(title, FromTopLeft(540, 150), {960, 150});
+    Pin(title, {0.5f, 1});
     AddLabel(title, "Velumbra", 110, kRose, ui::TextAnchor::MiddleCenter, true);
     Node* tagline = UiNode("Tagline", root);
     Place(tagline, FromTopLeft(540, 248), {960, 60});
+    Pin(tagline, {0.5f, 1});
     AddLabel(tagline, "Say it with flowers", 46, kPlum);
 
     Node* figure = UiNode("spineUI", root);
@@ -226,6 +228,7 @@ Node* BuildHomeFrame(Node* parent) {
     frame->btn_Collection = PillButton(root, "btn_Collection", "Button_Mint", FromTopLeft(540, 1455), {560, 140},
                                        "Collection", "Collection");
     frame->btn_Setting = RoundButton(root, "btn_Setting", "Button_Round_Lilac", FromTopLeft(968, 112), 140, "Settings");
+    Pin(&frame->btn_Setting->node(), {1, 1});
 
     auto* play = Pop(root, &frame->btn_Play->node(), 0.1f, 0.35f, 0.6f);
     auto* collection = Pop(root, &frame->btn_Collection->node(), 0.2f, 0.35f, 0.6f);
@@ -409,10 +412,12 @@ Node* BuildLevelMenuFrame(Node* parent) {
     AddPicture(FillNode("Backdrop", root), "Pixel", kCream);
     Header(root, "Levels", 116, 560);
 
+    // One page wide (the reference's width), so a wider screen shows no part
+    // of the next page.
     Node* list = UiNode("myScroller", root);
     auto* rect = list->GetComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 0.5f}, {1, 0.5f});
-    rect->SetSizeDelta({0, 1150});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({1080, 1150});
     rect->SetAnchoredPosition({0, -20});
     list->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
     auto* scroll = list->AddComponent<ui::ScrollView>();

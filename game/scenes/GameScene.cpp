@@ -59,16 +59,27 @@ constexpr const char* kWrapperTemplate = "Stage/Wrapper";
 constexpr const char* kGameFrameTemplate = "Frames/GameFrame";
 
 // Stage placement, world units (1 unit = 100 reference px, y up, screen centre at 0).
+// The camera's half height on the reference shape; a taller screen sees more
+// of the stage above and below (one unit stays 100 canvas units).
 constexpr float kCameraSize = 9.6f;
 // The stem point of the starting wrapper (y 730 px): its gizmo's lower handles
-// (112 screen pixels, so larger on a smaller screen) stay above the native ad
-// card's band (1056-1156).
+// (112 canvas units) stay above the native ad card's band (1056-1156).
 constexpr Vec3 kWrapperAt{0, 2.3f, 0};
 constexpr float kSpawnAbove = 2;        // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
 
 constexpr vel::Color kStageClear{0.99f, 0.95f, 0.93f, 1};
+
+// The stage's camera shows one world unit as 100 units of the screen's
+// canvases: the reference's 19.2 units of height, and more on a screen
+// taller than 9:16 (a wider one sees more at the sides), so the bouquet keeps
+// its size and shape next to the panels.
+float StageCameraSize(const vel::AppSettings& app) {
+    const vel::Vec2 screen{float(app.screenWidth), float(app.screenHeight)};
+    if (screen.x <= 0 || screen.y <= 0) return kCameraSize;
+    return kCameraSize * screen.y / (1920 * ui::CanvasScaler::ExpandFactor(screen));
+}
 
 std::shared_ptr<vel::Sprite> Picture(const std::string& path) { return vel::Resources::Load<vel::Sprite>(path); }
 
@@ -102,8 +113,13 @@ Node* BuildWrapper(Node* parent) {
 
 // ---------------------------------------------------------------- game screen panel
 
+// A round button of the top bar, `x` from the reference's left edge: those on
+// the left half keep their distance from the left corner, the others from the
+// right one, so a wider screen spreads the bar to its corners.
 ui::Button* TopButton(Node* bar, const std::string& name, const std::string& picture, float x, const char* icon) {
-    return RoundButton(bar, name, picture, {x - 540, 0}, 120, icon);
+    ui::Button* button = RoundButton(bar, name, picture, {x - 540, 0}, 120, icon);
+    Pin(&button->node(), {x < 540 ? 0.f : 1.f, 0.5f});
+    return button;
 }
 
 // Slides `target` from `from` to `to` (anchored positions).
@@ -133,8 +149,10 @@ Node* BuildGameFrame(Node* parent) {
     frame->hideTextBoxBtn = TopButton(bar, "hideTextBoxBtn", "Button_Round_Mint", 598, "TextBoxOn");
     frame->cameraBtn = TopButton(bar, "cameraBtn", "Button_Round_Mint", 738, "CameraOn");
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
+    Pin(&frame->doneBtn->node(), {1, 0.5f});
     // Shown only in camera mode: at the stage's right edge, under the message box.
     frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
+    Pin(&frame->swapCameraBtn->node(), {1, 0.5f});
     if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
         icon->GetComponent<ui::Image>()->SetColor(kPlum);
     frame->cameraImg = frame->cameraBtn->node().Find("Icon")->GetComponent<ui::Image>();
@@ -146,8 +164,9 @@ Node* BuildGameFrame(Node* parent) {
 
     // The native ad card in its own band at the bottom of the stage, 1056-1156,
     // under the starting bouquet's gizmo (nothing shows while there is no ad).
+    // Kept at its distance from the bottom edge, as the editor's bands are.
     frame->adView = CompactAdCard(root, {1000, 100}, 12);
-    Place(&frame->adView->node(), {0, 960 - 1106}, {1000, 100});
+    Place(&frame->adView->node(), {0, 1920 - 1106}, {1000, 100}, {0.5f, 0});
 
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
@@ -240,7 +259,7 @@ void BuildGameScene(vel::Scene&) {
     camNode->SetTag("MainCamera");
     camNode->transform().SetLocalPosition({0, 0, -10});
     auto* camera = camNode->AddComponent<vel::Camera>();
-    camera->orthographicSize = kCameraSize;
+    camera->orthographicSize = StageCameraSize(vel::Engine::Get().app());
     camera->backgroundColor = kStageClear;
 
     Node* stage = Node::Create("Stage");

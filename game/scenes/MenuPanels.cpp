@@ -285,6 +285,7 @@ Node* BuildTutorialFrame(Node* parent) {
     frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -280}, {600, 140}, "Start", "Play");
     // Only the game screen's help shows it: back to the bouquet.
     frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {448, 876}, 120, "Close");
+    Pin(&frame->closeBtn->node(), {1, 1});
     frame->closeBtn->node().SetActive(false);
     frame->btn_Start->node().SetActive(false);
     return root;
@@ -342,7 +343,8 @@ Node* BuildCollectionFrame(Node* parent) {
     AddPicture(root, "Pixel", kCream);
 
     Node* bar = UiNode("TopBar", root);
-    Place(bar, {0, -80}, {1080, 160}, {0.5f, 1});
+    auto* barRect = Place(bar, {0, -80}, {0, 160}, {0.5f, 1});
+    barRect->SetAnchors({0, 1}, {1, 1});  // across the whole width
     AddPicture(bar, "Pixel", kRose);
     Node* title = UiNode("Title", bar);
     Place(title, {0, 0}, {700, 120});
@@ -351,12 +353,13 @@ Node* BuildCollectionFrame(Node* parent) {
     frame->btn_Back->node().GetComponent<ui::RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
     if (Node* icon = frame->btn_Back->node().Find("Icon")) icon->GetComponent<ui::Image>()->SetColor(kRose);
 
-    // Between the top bar and the banner area.
+    // Between the top bar and the banner area, the reference's width in the
+    // middle (a wider screen keeps the rows centred).
     Node* scroller = UiNode("myScroller", root);
     auto* scrollRect = scroller->GetComponent<ui::RectTransform>();
-    scrollRect->Stretch();
-    scrollRect->SetOffsetMin({0, 170});
-    scrollRect->SetOffsetMax({0, -160});
+    scrollRect->SetAnchors({0.5f, 0}, {0.5f, 1});
+    scrollRect->SetOffsetMin({-540, 170});
+    scrollRect->SetOffsetMax({540, -160});
     scroller->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());  // lets a drag start anywhere
     scroller->AddComponent<ui::ScrollView>();
     auto* list = scroller->AddComponent<ui::RecyclingList>();

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SoundButton.h"
@@ -47,6 +48,23 @@ ui::RectTransform* Place(Node* node, Vec2 pos, Vec2 size, Vec2 anchor) {
     rt->SetAnchoredPosition(pos);
     rt->SetSizeDelta(size);
     return rt;
+}
+
+ui::RectTransform* Pin(Node* node, Vec2 anchor) {
+    constexpr Vec2 kReference{1080, 1920};
+    auto* rt = node->GetComponent<ui::RectTransform>();
+    const Vec2 at = rt->anchoredPosition();
+    const Vec2 from = rt->anchorMin();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetAnchoredPosition({at.x - (anchor.x - from.x) * kReference.x, at.y - (anchor.y - from.y) * kReference.y});
+    return rt;
+}
+
+Vec2 ScreenCanvasSize() {
+    const auto& app = vel::Engine::Get().app();
+    const Vec2 screen{float(app.screenWidth), float(app.screenHeight)};
+    if (screen.x <= 0 || screen.y <= 0) return {1080, 1920};
+    return screen / ui::CanvasScaler::ExpandFactor(screen);
 }
 
 Node* FillNode(const std::string& name, Node* parent) {

@@ -48,6 +48,17 @@ vel::ui::RectTransform* Place(vel::Node* node, vel::Vec2 pos, vel::Vec2 size, ve
 // A child that fills its parent.
 vel::Node* FillNode(const std::string& name, vel::Node* parent);
 
+// The canvases cover at least the 1080x1920 reference and a taller or wider
+// screen gives them more room (CanvasScaler's Expand). Pin keeps a node
+// placed centre-anchored on the reference layout where it is there, but
+// measured from `anchor` of its parent: a top row pinned at {0.5, 1} stays as
+// far below the top edge on a taller screen, a corner button pinned at {1, 1}
+// as far from the top-right corner on a wider one, a bottom row pinned at
+// {0.5, 0} above the banner's band. The parent spans the reference there.
+vel::ui::RectTransform* Pin(vel::Node* node, vel::Vec2 anchor);
+// The size of a full-screen canvas on this screen, in canvas units.
+vel::Vec2 ScreenCanvasSize();
+
 // An image of a UI picture (sliced when the picture has a border).
 vel::ui::Image* AddPicture(vel::Node* node, const std::string& uiName, vel::Color color = vel::Color::White());
 vel::ui::Image* AddIcon(vel::Node* node, const std::string& iconName, vel::Color color = vel::Color::White());

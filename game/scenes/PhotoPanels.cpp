@@ -59,6 +59,27 @@ namespace {
 
 // The result screen's live picture: the capture target at 70 %.
 constexpr Vec2 kPictureSize{756, 1344};
+
+}  // namespace
+
+// The result screen's picture on a canvas of `canvas` units: the screen's
+// shape (the picture is taken at the screen's size), as tall as the room
+// between the top row and the buttons (the reference's 1344 plus what a
+// taller canvas adds), narrowed to fit 900 units of width when wider.
+Vec2 PictureSizeFor(Vec2 canvas) {
+    if (canvas.x <= 0 || canvas.y <= 0) return kPictureSize;
+    const float aspect = canvas.x / canvas.y;
+    float h = kPictureSize.y + std::max(0.f, canvas.y - 1920);
+    float w = h * aspect;
+    constexpr float kMaxWidth = 900;
+    if (w > kMaxWidth) {
+        w = kMaxWidth;
+        h = w / aspect;
+    }
+    return {w, h};
+}
+
+namespace {
 constexpr vel::Color kBackdrop{1.0f, 0.93f, 0.94f, 1};
 
 // A root canvas of the 1080x1920 reference on the layer "UI".
@@ -96,28 +117,37 @@ Node* BuildWinFrame(Node* parent) {
 
     // Positions: centre offsets from the screen's centre (y up) for the layout
     // drawn at 1080x1920 (home and settings at y 100, the picture 190..1534,
-    // the buttons at y 1655).
+    // the buttons at y 1655), the top row pinned to the top corners and the
+    // bottom rows above the banner's band on other shapes.
     frame->homeBtn = RoundButton(root, "homeBtn", "Button_Round_Pink", {-448, 860}, 120, "Home");
+    Pin(&frame->homeBtn->node(), {0, 1});
     frame->settingBtn = RoundButton(root, "settingBtn", "Button_Round_Lilac", {448, 860}, 120, "Settings");
+    Pin(&frame->settingBtn->node(), {1, 1});
     Node* title = UiNode("Title", root);
     Place(title, {0, 860}, {600, 120});
+    Pin(title, {0.5f, 1});
     AddLabel(title, "Your bouquet", 64, kPlum, ui::TextAnchor::MiddleCenter, true);
 
+    // The picture has the screen's shape: it fills the room between the rows.
+    const Vec2 pictureSize = PictureSizeFor(ScreenCanvasSize());
     Node* card = UiNode("PictureCard", root);
-    Place(card, {0, 98}, {kPictureSize.x + 48, kPictureSize.y + 48});
+    Place(card, {0, 98}, {pictureSize.x + 48, pictureSize.y + 48});
     AddPicture(card, "Panel");
     Node* picture = UiNode("rawImage", card);
-    Place(picture, {0, 0}, kPictureSize);
+    Place(picture, {0, 0}, pictureSize);
     auto* raw = picture->AddComponent<ui::RawImage>();
     raw->SetRaycastTarget(false);
     frame->rawImage = raw;
 
     frame->nextBtn = PillButton(root, "nextBtn", "Button_Mint", {-240, -695}, {300, 150}, "Next", "Next");
+    Pin(&frame->nextBtn->node(), {0.5f, 0});
     frame->saveBtn = PillButton(root, "saveBtn", "Button_Pink", {180, -695}, {420, 150}, "Save", "Save");
+    Pin(&frame->saveBtn->node(), {0.5f, 0});
 
     // Under the buttons, y 1758..1898.
     UINativeAdView* ad = CompactAdCard(root, {1000, 140});
     Place(&ad->node(), {0, 960 - 1828}, {1000, 140});
+    Pin(&ad->node(), {0.5f, 0});
     frame->adView = ad;
 
     frame->winSound = vel::Resources::Load<vel::AudioClip>("Sounds/Win");

@@ -34,6 +34,8 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace vel {
 class Camera;
 class Node;
@@ -62,6 +64,9 @@ const vel::Template* WinFrameTemplate();
 const vel::Template* CollectionFrameTemplate();
 // The long-lived managers of this file, in launch order.
 std::vector<const vel::Template*> ManagerTemplates();
+// The result screen's picture size on a full-screen canvas of `canvas` units:
+// the screen's shape, filling the room between the top row and the buttons.
+vel::Vec2 PictureSizeFor(vel::Vec2 canvas);
 
 struct Stage {
     CameraSupport* cameraSupport = nullptr;

@@ -121,5 +121,22 @@ TEST_F(PlatformSetup, AdsAndRemoteConfigReachTheSimulatedSdks) {
     EXPECT_EQ(Sdk().remoteConfigFile, file);
 }
 
+// The ads scale as the game's canvases do, by the smaller of the width and
+// height ratios to the 1080x1920 reference at 420 dpi: a 50 dp banner is as
+// tall next to the buttons on a tablet as on the reference phone.
+TEST_F(PlatformSetup, TheScreenDensityFollowsTheSmallerRatioToTheReference) {
+    struct Case {
+        const char* size;
+        float dpi;
+    };
+    for (const Case& c : {Case{"1080x1920", 420}, Case{"720x1280", 280}, Case{"1080x2400", 420},
+                          Case{"1536x2048", 448}, Case{"1200x1920", 420}, Case{"1440x3200", 560}}) {
+        SCOPED_TRACE(c.size);
+        StartWith({"--size", c.size});
+        EXPECT_NEAR(Sdk().screenDpi, c.dpi, 0.01f);
+        EXPECT_NEAR(engine_->app().screenDpi, c.dpi, 0.01f);
+    }
+}
+
 }  // namespace
 #endif

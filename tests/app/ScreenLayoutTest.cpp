@@ -1,13 +1,20 @@
-// Ads never cover a control or a text: the whole program, headless, walks
+// Every screen fits every screen shape: the whole program, headless, walks
 // every screen — each scene and each panel, the first launch included — at
-// every screen shape of kShapes, and on each screen compares the rectangle
-// of every ad shown (the simulated networks' banners and MRECs, the native
-// ad cards with all they draw) with every button, key, gizmo handle and text
-// the player can see on top. A screen shape or a screen added later goes
-// into its table (kShapes, or the walk in WalkEveryScreen).
+// every screen shape of kShapes, and on each screen checks that no two ads
+// meet (each keeps its own band) and every button, key, gizmo handle and
+// text the player can see on top:
+// - no ad shown (the simulated networks' banners and MRECs, the native ad
+//   cards with all they draw) meets it;
+// - it lies inside the screen (outside a scrolling list's window);
+// - no other control or text cuts it (one not inside the other); a text is
+//   where its letters are drawn, so one that runs out of its box is found;
+// and the result screen shows the picture with the screen's shape.
+// A screen shape or a screen added later goes into its table (kShapes, or
+// the walk in WalkEveryScreen).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <cstdlib>
 #include <functional>
@@ -31,6 +38,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/desktop/BackKey.h"
@@ -51,11 +59,14 @@ using vel::Node;
 
 namespace {
 
-// Every screen shape the game supports: the reference phone and the narrowest.
+// Every screen shape the game supports, portrait 3:4 to 20:9, 720 to 1536
+// pixels wide: the reference phone, the narrowest, the tall phones, the
+// 10:16 and 3:4 tablets and a tall high-density phone.
 struct Shape {
     int width, height;
 };
-constexpr Shape kShapes[] = {{1080, 1920}, {720, 1280}};
+constexpr Shape kShapes[] = {{1080, 1920}, {720, 1280},  {1080, 2340}, {1080, 2400},
+                             {1080, 2520}, {1200, 1920}, {1536, 2048}, {1440, 3200}};
 
 // Screen pixels, origin at the bottom-left.
 struct Box {
@@ -85,8 +96,57 @@ std::string PathOf(const Node& n) {
 
 struct Item {
     std::string what;
-    Box box;
+    Box box;                      // the part seen: inside the screen and its list's window
+    const Node* node = nullptr;
+    Box whole{};                  // the whole of it, before any cut
+    bool inList = false;          // inside a scrolling window (a RectMask)
 };
+
+// The gizmo rides the object the player moves anywhere over the stage: its
+// handles sit on its frame's corners and may pass over the message, so they
+// are checked against the ads, the screen's edges and the panels, not
+// against each other or the stage's own message.
+bool OnStage(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        if (p->name() == "ObjectController" || p->name() == "gameplayCanvas") return true;
+    return false;
+}
+bool InGizmo(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        if (p->name() == "ObjectController") return true;
+    return false;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    constexpr float kSlack = 1.5f;  // rounding of the layout
+    return inner.x0 >= outer.x0 - kSlack && inner.y0 >= outer.y0 - kSlack && inner.x1 <= outer.x1 + kSlack &&
+           inner.y1 <= outer.y1 + kSlack;
+}
+
+// True when `a` is `b` or lies below it.
+bool Within(const Node* a, const Node* b) {
+    for (const Node* p = a; p; p = p->parent())
+        if (p == b) return true;
+    return false;
+}
+
+// Where a text's letters are drawn, in screen pixels: its lines (wrapped at
+// its box's width when it wraps) placed in `box` by its alignment, as the
+// label draws them — a text too long for its box runs out of it.
+Box InkOf(Node& n, const vel::ui::Text& t, const Box& box) {
+    auto* rt = n.GetComponent<vel::ui::RectTransform>();
+    if (!rt) return box;
+    const vel::Vec2 size = rt->size();
+    if (size.x <= 0 || size.y <= 0) return box;
+    const vel::Vec2 line = t.PreferredSize();
+    const float w = t.wrap() ? std::min(line.x, size.x) : line.x;
+    const float h = t.wrap() ? t.PreferredHeight(size.x) : line.y;
+    const float sx = (box.x1 - box.x0) / size.x, sy = (box.y1 - box.y0) / size.y;
+    const int col = int(t.alignment()) % 3, row = int(t.alignment()) / 3;
+    const float x0 = box.x0 + (box.x1 - box.x0 - w * sx) * (col * 0.5f);
+    const float y0 = box.y0 + (box.y1 - box.y0 - h * sy) * (1 - row * 0.5f);
+    return {x0, y0, x0 + w * sx, y0 + h * sy};
+}
 
 // What one screen shows: the ads, and the controls and texts on top.
 class ScreenSurvey {
@@ -109,6 +169,24 @@ public:
             for (const Item& c : controls_)
                 if (!ad.box.Cut(c.box).Empty())
                     out.push_back(ad.what + " " + ad.box.Text() + " covers " + c.what + " " + c.box.Text());
+        for (size_t i = 0; i < ads_.size(); ++i)
+            for (size_t j = i + 1; j < ads_.size(); ++j)
+                if (!ads_[i].box.Cut(ads_[j].box).Empty())
+                    out.push_back(ads_[i].what + " " + ads_[i].box.Text() + " meets " + ads_[j].what + " " +
+                                  ads_[j].box.Text() + ": each ad keeps its own band");
+        for (const Item& c : controls_)
+            if (!c.inList && !Inside(c.whole, screen_))
+                out.push_back(c.what + " " + c.whole.Text() + " lies outside the screen " + screen_.Text());
+        for (size_t i = 0; i < controls_.size(); ++i)
+            for (size_t j = i + 1; j < controls_.size(); ++j) {
+                const Item& a = controls_[i];
+                const Item& b = controls_[j];
+                if (Within(a.node, b.node) || Within(b.node, a.node)) continue;
+                if ((InGizmo(a.node) || InGizmo(b.node)) && OnStage(a.node) && OnStage(b.node)) continue;
+                const Box both = a.box.Cut(b.box);
+                if (both.x1 - both.x0 < 2 || both.y1 - both.y0 < 2) continue;
+                out.push_back(a.what + " " + a.box.Text() + " is cut by " + b.what + " " + b.box.Text());
+            }
         return out;
     }
 
@@ -201,10 +279,11 @@ private:
         }
         const bool counts = layer ? inLayer : (inFrames || outsideCounts_);
         if (counts && box) {
-            if (auto* b = n.GetComponent<vel::ui::Button>(); b && b->IsInteractable())
-                Add(controls_, "button " + PathOf(n), *box, clip);
-            else if (auto* t = n.GetComponent<vel::ui::Text>(); t && !t->text().empty())
-                Add(controls_, "text \"" + t->text().substr(0, 24) + "\" " + PathOf(n), *box, clip);
+            if (auto* b = n.GetComponent<vel::ui::Button>(); b && b->IsInteractable()) {
+                Add(controls_, "button " + PathOf(n), *box, clip, &n);
+            } else if (auto* t = n.GetComponent<vel::ui::Text>(); t && !t->text().empty()) {
+                Add(controls_, "text \"" + t->text().substr(0, 24) + "\" " + PathOf(n), InkOf(n, *t, *box), clip, &n);
+            }
         }
         for (size_t i = 0; i < n.childCount(); ++i) Walk(*n.child(i), layer, clip, inLayer, inFrames);
     }
@@ -225,10 +304,15 @@ private:
         }
     }
 
-    void Add(std::vector<Item>& to, std::string what, Box box, const std::optional<Box>& clip) const {
+    // Adds what the player sees of `box`; false when nothing of it is seen.
+    bool Add(std::vector<Item>& to, std::string what, Box box, const std::optional<Box>& clip,
+             const Node* node = nullptr) const {
+        const Box whole = box;
         box = box.Cut(screen_);
         if (clip) box = box.Cut(*clip);
-        if (!box.Empty()) to.push_back({std::move(what), box});
+        if (box.Empty()) return false;
+        to.push_back({std::move(what), box, node, whole, clip.has_value()});
+        return true;
     }
 
     Engine& engine_;
@@ -243,7 +327,7 @@ private:
 class Walker {
 public:
     Walker(Engine& engine, const std::function<void()>& step, const Shape& shape)
-        : engine_(engine), step_(step), survey_(engine, shape) {}
+        : engine_(engine), step_(step), shape_(shape), survey_(engine, shape) {}
 
     std::vector<std::string> failures;
 
@@ -295,6 +379,16 @@ public:
         ++screens;
         adsSeen = survey_.adsSeen;
     }
+    // A picture taken of the screen (the result screen's) is shown with the screen's shape.
+    void CheckScreenShape(const std::string& screen, const std::string& name) {
+        Node* n = Find(name);
+        const std::optional<Box> box = n ? RectOf(*n) : std::nullopt;
+        if (!box || box->Empty()) return failures.push_back(screen + ": no picture " + name);
+        const float shown = (box->x1 - box->x0) / (box->y1 - box->y0);
+        const float screenShape = float(shape_.width) / float(shape_.height);
+        if (std::abs(shown / screenShape - 1) > 0.01f)
+            failures.push_back(screen + ": " + name + " " + box->Text() + " does not have the screen's shape");
+    }
     template <class T>
     T* Push() {
         T* frame = FrameManager::Instance()->Push<T>();
@@ -307,6 +401,7 @@ public:
 private:
     Engine& engine_;
     const std::function<void()>& step_;
+    Shape shape_;
     ScreenSurvey survey_;
 };
 
@@ -408,6 +503,7 @@ void WalkEveryScreen(Walker& w) {
     CheckNoConnection(w, "Game");
     w.Press("doneBtn");
     w.Check("Game/WinFrame");
+    w.CheckScreenShape("Game/WinFrame", "rawImage");
     CheckPanel<SettingFrame>(w, "Game", "SettingFrame over WinFrame");
     w.Press("saveBtn");
     w.Seconds(0.5f);
@@ -440,7 +536,7 @@ struct ShapeName {
 
 class ScreenLayout : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(ScreenLayout, NoAdCoversAControlOrATextOnAnyScreen) {
+TEST_P(ScreenLayout, EveryControlAndTextIsWholeOnScreenAndClearOfAds) {
     const Shape shape = GetParam();
     const fs::path dir = fs::temp_directory_path() / ("velumbra-layout-" + std::to_string(::getpid()) + "-" +
                                                       std::to_string(shape.width));

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """`velumbra render` writes exactly the picture Save writes.
 
-    render-run.py VELUMBRA SCRIPT
+    render-run.py VELUMBRA SCRIPT [SHAPES_SCRIPT]
 
 Plays SCRIPT headless (it types "Hi!", picks the first bow and the third
 background, presses Done and Save), then asks `velumbra render` for the same
 bouquet in another fresh folder, both with the same seed (so the flowers'
 tilts repeat), and compares the album's PNG with the rendered one pixel for
-pixel. Also checks the refusals: an unknown id (exit 2, the valid ids
-listed), a character without a key (exit 2, its position), an --out path
-holding a FIFO, a link or a folder (exit 1, left as it was), and `list`.
+pixel. With SHAPES_SCRIPT (the same without the background), the same at a
+tall phone's and a tablet's shape: the game and `render` both run with
+`--size`, and the saved picture has the screen's size. Also checks the
+refusals: an unknown id (exit 2, the valid ids listed), a character without
+a key (exit 2, its position), an --out path holding a FIFO, a link or a
+folder (exit 1, left as it was), and `list`.
 Prints "e2e: render passed" on success.
 """
 import glob
@@ -106,8 +109,51 @@ def not_a_launch(binary, work, env):
             fail(f"{args[0]} counted as a launch: TimeOpenApp went from 3 to {launches}")
 
 
+def same_picture(saved, rendered, what):
+    with open(saved, "rb") as a, open(rendered, "rb") as b:
+        if a.read() == b.read():
+            return
+    wa, ha, ca, ra = png_pixels(saved)
+    wb, hb, cb, rb = png_pixels(rendered)
+    if (wa, ha, ca) != (wb, hb, cb):
+        fail(f"{what}: saved {wa}x{ha}x{ca}, rendered {wb}x{hb}x{cb}")
+    differing = sum(1 for y in range(ha) if ra[y] != rb[y])
+    if differing:
+        fail(f"{what}: {differing} of {ha} rows differ between the saved and the rendered picture")
+
+
+def at_shapes(binary, script, work, env):
+    """The game and `render --size` at other shapes give the same picture, of the screen's size."""
+    name = os.path.basename(script)
+    shutil.copy(script, work)
+    for size in ["1080x2400", "1536x2048"]:
+        folder = os.path.join(work, "shape-" + size)
+        os.makedirs(folder)
+        played = run([binary, "--headless", "--size", size, "--scene", "Game", "--ads", "nofill",
+                      "--data-dir", folder + "/data", "--pictures-dir", folder + "/pictures",
+                      "--script", name, "--log", folder + "/play.log"], work, env)
+        if played.returncode != 0:
+            fail(f"{size}: the game exited with {played.returncode}")
+        saved = glob.glob(os.path.join(folder, "pictures", "**", "*.png"), recursive=True)
+        if len(saved) != 1:
+            fail(f"{size}: the album holds {len(saved)} pictures, expected one")
+        out = os.path.join(folder, "bouquet.png")
+        rendered = run([binary, "render", "--size", size, "--text", "Hi!", "--bow", "Bow_0", "--out", out,
+                        "--data-dir", folder + "/render-data", "--pictures-dir", folder + "/render-pictures"],
+                       work, env)
+        if rendered.returncode != 0:
+            fail(f"{size}: render exited with {rendered.returncode}: {rendered.stderr.strip().splitlines()[-1:]}")
+        with open(saved[0], "rb") as f:
+            head = f.read(24)
+        width, height = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+        if f"{width}x{height}" != size:
+            fail(f"{size}: the saved picture is {width}x{height}, not the screen's size")
+        same_picture(saved[0], out, size)
+
+
 def main():
     binary, script = sys.argv[1], sys.argv[2]
+    shapes_script = sys.argv[3] if len(sys.argv) > 3 else None
     env = dict(os.environ, VELUMBRA_SEED="7")
     work = tempfile.mkdtemp()
     try:
@@ -127,16 +173,9 @@ def main():
                         "--out", out, "--data-dir", "render/data", "--pictures-dir", "render/pictures"], work, env)
         if rendered.returncode != 0:
             fail(f"render exited with {rendered.returncode}: {rendered.stderr.strip().splitlines()[-1:]}")
-        with open(saved[0], "rb") as a, open(out, "rb") as b:
-            same_bytes = a.read() == b.read()
-        if not same_bytes:
-            wa, ha, ca, ra = png_pixels(saved[0])
-            wb, hb, cb, rb = png_pixels(out)
-            if (wa, ha, ca) != (wb, hb, cb):
-                fail(f"saved {wa}x{ha}x{ca}, rendered {wb}x{hb}x{cb}")
-            differing = sum(1 for y in range(ha) if ra[y] != rb[y])
-            if differing:
-                fail(f"{differing} of {ha} rows differ between the saved and the rendered picture")
+        same_picture(saved[0], out, "1080x1920")
+        if shapes_script:
+            at_shapes(binary, shapes_script, work, env)
 
         refused = run([binary, "render", "--text", "Hi", "--pot", "Pot_99", "--out", "x.png",
                        "--data-dir", "render/data"], work, env)

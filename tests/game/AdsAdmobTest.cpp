@@ -725,6 +725,26 @@ TEST_F(AdsAdmob, ABannerThatFailsKeepsItsVisibilityAndRetriesIntoTheSameView) {
     EXPECT_EQ(fakes.admob.banners().size(), 1u);
 }
 
+// The banner is asked at the width of the game's 1080x1920 column: the whole
+// screen on a phone as tall as the reference or taller, the column on a wider
+// screen, so an adaptive banner (taller for a wider ask) fits its band.
+TEST(AdsAdmobBanner, ColumnWidthIsTheWholeScreenUnlessTheScreenIsWiderThanTheColumn) {
+    struct Case {
+        int w, h;
+        float dpi;
+        int wantDp;
+    };
+    const Case cases[] = {
+        {1080, 1920, 420, sdk::AdSize::FullWidth}, {720, 1280, 280, sdk::AdSize::FullWidth},
+        {1080, 2400, 420, sdk::AdSize::FullWidth}, {1440, 3200, 560, sdk::AdSize::FullWidth},
+        {1200, 1920, 420, 411},                    {1536, 2048, 448, 411},
+        {1920, 1080, 236.25f, 411},                {1536, 2048, 0, 1152},  // no dpi: 160
+        {0, 0, 420, sdk::AdSize::FullWidth},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdmobBanner::ColumnWidthDp(c.w, c.h, c.dpi), c.wantDp) << c.w << "x" << c.h << " at " << c.dpi;
+}
+
 TEST_F(AdsAdmob, BannerHeightIsZeroWithoutAViewAndLogsTheDensity) {
     Arrange(2);
     EXPECT_EQ(banner().HeightBanner(), 0);

@@ -93,22 +93,35 @@ TEST_F(RectLayout, ChildFollowsParentResizeAndScale) {
 }
 
 TEST_F(RectLayout, ScalerMatchesReferenceResolution) {
+    using Mode = CanvasScaler::Mode;
     struct Case {
         int w, h;
+        Mode mode;
         float match, want;
     };
-    const Case cases[] = {{1080, 1920, 0.5f, 1}, {540, 960, 0.5f, 0.5f}, {1080, 960, 0, 1},
-                          {1080, 960, 1, 0.5f}, {2160, 960, 0.5f, 1}};
+    const Case cases[] = {
+        {1080, 1920, Mode::ScaleWithScreenSize, 0.5f, 1}, {540, 960, Mode::ScaleWithScreenSize, 0.5f, 0.5f},
+        {1080, 960, Mode::ScaleWithScreenSize, 0, 1},     {1080, 960, Mode::ScaleWithScreenSize, 1, 0.5f},
+        {2160, 960, Mode::ScaleWithScreenSize, 0.5f, 1},
+        // Expand: the smaller ratio, so the reference fits whole on every shape.
+        {1080, 1920, Mode::Expand, 0.5f, 1}, {720, 1280, Mode::Expand, 0.5f, 2.f / 3},
+        {1080, 2400, Mode::Expand, 0.5f, 1}, {1536, 2048, Mode::Expand, 0.5f, 2048.f / 1920},
+        {1440, 3200, Mode::Expand, 0.5f, 1440.f / 1080}, {2160, 960, Mode::Expand, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         f.engine->app().screenWidth = c.w;
         f.engine->app().screenHeight = c.h;
         Canvas* canvas = f.AddCanvas();
         auto* scaler = canvas->node().AddComponent<CanvasScaler>();
+        scaler->mode = c.mode;
         scaler->matchWidthOrHeight = c.match;
         canvas->UpdateLayout();
         EXPECT_NEAR(canvas->scaleFactor(), c.want, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
         EXPECT_NEAR(canvas->size().x, c.w / c.want, 1e-2f);
         EXPECT_NEAR(canvas->size().y, c.h / c.want, 1e-2f);
+        if (c.mode == Mode::Expand) {
+            EXPECT_GE(canvas->size().x, 1080 - 1e-2f) << c.w << "x" << c.h;
+            EXPECT_GE(canvas->size().y, 1920 - 1e-2f) << c.w << "x" << c.h;
+        }
         // Canvas units map back onto the whole screen.
         const auto corners = canvas->rectTransform().GetWorldCorners();
         EXPECT_NEAR(corners[2].x, float(c.w), 1e-2f);

@@ -58,6 +58,31 @@ TEST(PhotoPanels, TheResultScreenHasEveryFieldOnANodeOfItsName) {
     EXPECT_TRUE(frame->showAnimation);
 }
 
+// The result screen's picture is taken at the screen's size: it is shown
+// with the screen's shape, as tall as the room between the top row and the
+// buttons (the reference's 1344 plus what a taller canvas adds), at most 900
+// units wide.
+TEST(PhotoPanels, TheResultPictureHasTheScreensShapeAndFillsTheRoomBetweenTheRows) {
+    struct Case {
+        Vec2 canvas, want;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {756, 1344}},           // the reference
+        {{1080, 2400}, {1080 * 1824 / 2400.f, 1824}},  // a 20:9 phone: taller
+        {{1200, 1920}, {840, 1344}},           // 10:16
+        {{1440, 1920}, {900, 1200}},           // 3:4: as wide as it may be
+        {{0, 0}, {756, 1344}},                 // no screen yet
+    };
+    for (const Case& c : cases) {
+        const Vec2 got = PhotoPanels::PictureSizeFor(c.canvas);
+        EXPECT_NEAR(got.x, c.want.x, 0.01f) << c.canvas.x << "x" << c.canvas.y;
+        EXPECT_NEAR(got.y, c.want.y, 0.01f) << c.canvas.x << "x" << c.canvas.y;
+        if (c.canvas.x > 0) {
+            EXPECT_NEAR(got.x / got.y, c.canvas.x / c.canvas.y, 1e-4f);
+        }
+    }
+}
+
 TEST(PhotoPanels, TheNoticeStartsHiddenAndTheCollectionFrameBuildsHidden) {
     phototest::World world;
     PhotoPanels::Register();
