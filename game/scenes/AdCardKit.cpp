@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "game/ads/AdsTemplates.h"
 #include "game/ads/Advertiser_DisplayField.h"
 #include "game/ads/Body_DisplayField.h"
@@ -66,6 +67,9 @@ UINativeAdView* CompactAdCard(Node* parent, Vec2 size, float pad) {
     auto* body = TopLeft(root, "Body", {textX, pad + 46}, {textW, h - 2 * pad - 46});
     auto* bodyField = AdField<Body_DisplayField>(&body->node());
     bodyField->txtContent = AddLabel(&body->node(), "", 26, kPlum, ui::TextAnchor::UpperLeft);
+    // The ad's own lines are of any length: they stay inside the card.
+    advertiser->node().AddComponent<ui::TextFit>()->minFontSize = 24;
+    body->node().AddComponent<ui::TextFit>()->minFontSize = 18;
     auto* action = TopLeft(root, "CallToAction", {size.x - pad - actionW, (h - 84) / 2}, {actionW, 84});
     AddPicture(&action->node(), "Button_Pink");
     action->node().AddComponent<ui::Button>();
