@@ -26,6 +26,7 @@
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/KeyboardTabFrame.h"
+#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/OrderTab.h"
 #include "game/editor/OrderTabGroup.h"
 
@@ -323,7 +324,20 @@ Node* BuildKeyboard(Node* parent) {
                                Pages(&KeyboardController::ShowCapitalLetters));
     toSmall->node().SetActive(false);
     toCapital->node().SetActive(false);
-    FixedKey(keys, "KeySpace", kPageKeyW + kGap, row4, 6 * kKeyW + 5 * kGap, "space", "", kPlum, kb,
+    // The flower-set key: a flower tinted with the set's colour and the set's number.
+    auto* flowerSet = FixedKey(keys, "KeyFlowerSet", kPageKeyW + kGap, row4, kKeyW, "", "Flower", kRose, kb,
+                               [](KeyboardButtonController& k) {
+                                   if (auto* sw = k.node().GetComponent<FlowerSetSwitch>()) sw->Toggle();
+                               });
+    auto* setSwitch = flowerSet->node().AddComponent<FlowerSetSwitch>();
+    if (Node* icon = flowerSet->node().FindInDescendants("Icon")) {
+        PlaceCentre(icon, {-12, 6}, {52, 52});
+        setSwitch->icon = icon->GetComponent<ui::Image>();
+    }
+    Node* setLabel = UiNode("flowerSetText", &flowerSet->node());
+    PlaceCentre(setLabel, {28, -14}, {36, 36});
+    setSwitch->label = AddLabel(setLabel, "1", 30, kPlum, ui::TextAnchor::MiddleCenter);
+    FixedKey(keys, "KeySpace", kPageKeyW + kGap + kPitchX, row4, 5 * kKeyW + 4 * kGap, "space", "", kPlum, kb,
              [](KeyboardButtonController& k) { k.AddSpacing(); });
     FixedKey(keys, "KeyEnter", kKeysW - kPageKeyW, row4, kPageKeyW, "", "Enter", kPlum, kb,
              [](KeyboardButtonController& k) { k.BreakLine(); });
