@@ -122,9 +122,9 @@ void DrawBow(Canvas& c, const BowStyle& s, uint64_t seed) {
       },
       0, 5, 10, Color{0.25, 0.1, 0.15, 0.3});
   for (double side : {-1.0, 1.0}) RibbonPiece(c, s, [&](cairo_t* l) { TailPath(l, side, s.cut); }, 1.2, seed);
-  auto loops = [&](const LoopForm& form, double shade) {
+  auto loops = [&](const BowStyle& look, const LoopForm& form, double shade) {
     for (double side : {-1.0, 1.0}) {
-      RibbonPiece(c, s, [&](cairo_t* l) { LoopPathShaped(l, side, form); }, shade, seed);
+      RibbonPiece(c, look, [&](cairo_t* l) { LoopPathShaped(l, side, form); }, shade, seed);
       // The inner fold of each loop.
       cairo_save(cr);
       cairo_translate(cr, kKnotX, kKnotY);
@@ -140,8 +140,13 @@ void DrawBow(Canvas& c, const BowStyle& s, uint64_t seed) {
       cairo_stroke(cr);
     }
   };
-  loops(outer, 1.0);
-  if (twoPairs) loops(inner, 0.7);
+  loops(s, outer, 1.0);
+  if (twoPairs) {
+    // The front pair a shade lighter, so it reads apart from the pair behind.
+    BowStyle front = s;
+    front.finish.base = Lighten(s.finish.base, 0.16);
+    loops(front, inner, 0.7);
+  }
   // The knot.
   Finish knot = s.finish;
   if (s.knot.a > 0) knot = Finish{s.knot, {}, Pattern::Plain};
