@@ -240,18 +240,19 @@ void DrawFlap(Canvas& c, const WrapperStyle& s, uint64_t seed) {
   inside.base = Darken(s.finish.base, 0.1);
   inside.ink = WithAlpha(s.finish.ink, s.finish.ink.a * 0.6);
   PaintFinish(cr, inside, 0, 0, kW, kH, seed + 1);
-  // Creases running down from the dips between the peaks.
+  // Creases running down from the dips between the peaks (blurred together:
+  // they only meet where they fade out).
+  Canvas crease(kW, kH);
   for (double x : {90.0, 172.0, 256.0, 340.0, 422.0}) {
-    Canvas crease(kW, kH);
     cairo_move_to(crease.cr(), x, FlapTop(x));
     cairo_curve_to(crease.cr(), x + (256 - x) * 0.2, 180, x + (256 - x) * 0.5, 260, 256 + (x - 256) * 0.4, 320);
     cairo_set_source_rgba(crease.cr(), 0, 0, 0, 1);
     cairo_set_line_width(crease.cr(), 10);
     cairo_stroke(crease.cr());
-    Blur(crease.surface(), 12);
-    cairo_set_source_rgba(cr, 0.25, 0.08, 0.12, 0.16);
-    cairo_mask_surface(cr, crease.surface(), 0, 0);
   }
+  Blur(crease.surface(), 12);
+  cairo_set_source_rgba(cr, 0.25, 0.08, 0.12, 0.16);
+  cairo_mask_surface(cr, crease.surface(), 0, 0);
   // Darker towards the bottom, where it meets the cone.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 40, 0, 300);
   AddStop(g, 0, Color{1, 1, 1, 0.12});
