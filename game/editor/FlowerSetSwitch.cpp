@@ -85,9 +85,9 @@ void FlowerSetSwitch::SetFlowerSet(LevelTheme theme) {
 
 void FlowerSetSwitch::ShowFlowerSet() {
     const bool second = CurrentFlowerSet() == LevelTheme::Theme2;
-    if (auto* text = label.Get()) text->SetText(second ? "2" : "1");
+    if (auto* text = flowerSetText.Get()) text->SetText(second ? "2" : "1");
     // Rose for the garden set, lilac for the wildflower set.
-    if (auto* image = icon.Get())
+    if (auto* image = flowerSetIcon.Get())
         image->SetColor(second ? vel::Color{0xB9 / 255.f, 0xA3 / 255.f, 0xE3 / 255.f, 1}
                                : vel::Color{0xF2 / 255.f, 0x7B / 255.f, 0xA0 / 255.f, 1});
 }

@@ -8,7 +8,7 @@
 //   made when the scene has none), refills the keyboard's keys from the new
 //   set, turns every flower already on the stage into the flower of the same
 //   key in the new set (position, turn, size, mirroring and drawing order
-//   kept) and gives its strip tab the new picture, then updates its label.
+//   kept) and gives its strip tab the new picture, then updates its number and colour.
 //   A stage flower whose picture is not of the old set is left as it is.
 // - CurrentFlowerSet(): the level's theme, Theme1 without a LevelManager.
 
@@ -20,8 +20,8 @@
 
 class FlowerSetSwitch : public vel::Component {
 public:
-    vel::Ref<vel::ui::Text> label;   // "1" or "2"
-    vel::Ref<vel::ui::Image> icon;   // tinted with the set's colour
+    vel::Ref<vel::ui::Text> flowerSetText;    // "1" or "2"
+    vel::Ref<vel::ui::Image> flowerSetIcon;   // tinted with the set's colour
 
     static LevelTheme CurrentFlowerSet();
     void Toggle();

@@ -16,6 +16,7 @@
 #include "game/editor/Constant.h"
 #include "game/editor/EditorPicture.h"
 #include "game/editor/FitWidth.h"
+#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/GridTabFrame.h"
@@ -26,7 +27,6 @@
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/KeyboardTabFrame.h"
-#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/OrderTab.h"
 #include "game/editor/OrderTabGroup.h"
 
@@ -331,12 +331,13 @@ Node* BuildKeyboard(Node* parent) {
                                });
     auto* setSwitch = flowerSet->node().AddComponent<FlowerSetSwitch>();
     if (Node* icon = flowerSet->node().FindInDescendants("Icon")) {
+        icon->SetName("flowerSetIcon");
         PlaceCentre(icon, {-12, 6}, {52, 52});
-        setSwitch->icon = icon->GetComponent<ui::Image>();
+        setSwitch->flowerSetIcon = icon->GetComponent<ui::Image>();
     }
     Node* setLabel = UiNode("flowerSetText", &flowerSet->node());
     PlaceCentre(setLabel, {28, -14}, {36, 36});
-    setSwitch->label = AddLabel(setLabel, "1", 30, kPlum, ui::TextAnchor::MiddleCenter);
+    setSwitch->flowerSetText = AddLabel(setLabel, "1", 30, kPlum, ui::TextAnchor::MiddleCenter);
     FixedKey(keys, "KeySpace", kPageKeyW + kGap + kPitchX, row4, 5 * kKeyW + 4 * kGap, "space", "", kPlum, kb,
              [](KeyboardButtonController& k) { k.AddSpacing(); });
     FixedKey(keys, "KeyEnter", kKeysW - kPageKeyW, row4, kPageKeyW, "", "Enter", kPlum, kb,

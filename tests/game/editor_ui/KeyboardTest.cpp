@@ -128,12 +128,16 @@ TEST(FlowerSet, TheKeySwapsKeysStageFlowersAndStripTabsBothWays) {
     const Step steps[] = {{LevelTheme::Theme2, "2", "KeyButton_J"}, {LevelTheme::Theme1, "1", ""},
                           {LevelTheme::Theme2, "2", ""}};
     std::vector<std::string> typed = {"H", "I"};
+    ASSERT_TRUE(setSwitch->flowerSetIcon);
+    vel::Color lastTint = setSwitch->flowerSetIcon->color();
     for (const Step& step : steps) {
         const std::string prefix = "Flower_" + std::to_string(static_cast<int>(step.set)) + "_";
         SCOPED_TRACE(prefix);
         s.Tap(key);
         EXPECT_EQ(LevelManager::Instance()->LevelTheme(), step.set);
-        EXPECT_EQ(setSwitch->label->text(), step.label);
+        EXPECT_EQ(setSwitch->flowerSetText->text(), step.label);
+        EXPECT_NE(setSwitch->flowerSetIcon->color(), lastTint) << "the key's flower takes the set's colour";
+        lastTint = setSwitch->flowerSetIcon->color();
         for (const auto& ref : s.Keyboard()->listKeyBtn) {
             ASSERT_TRUE(ref->objectData);
             EXPECT_EQ(ref->objectData->ID(), prefix + ToString(ref->KeyCode()));
