@@ -9,7 +9,7 @@
 //   `theme`), hands the list to the grid (which rebuilds its cells, no
 //   border shown) and scrolls the grid back to its top.
 // - Cells: backgrounds use the tall 9:16 cell (tallCellSize, tallColumns a
-//   row, so every background shows at once), every other type the square one
+//   row; the first row shows whole, the rest scroll), every other type the square one
 //   (squareCellSize, squareColumns a row, scrolling), with equal gaps over
 //   the grid's width; SetCellSize sets the grid's cell size directly.
 

@@ -3,7 +3,8 @@
 // the keyboard (the picture grids ignore it).
 //
 // - `levelTheme` is Theme1 when the component is created; SetLevelTheme
-//   changes it (nothing in the game does; a scene may author another).
+//   changes it (the keyboard's flower-set key does,
+//   through FlowerSetSwitch; a scene may author another).
 // - The first instance becomes `Instance` and is kept across scene loads
 //   (its node must be a root); a later instance destroys its own node.
 

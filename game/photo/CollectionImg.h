@@ -4,8 +4,9 @@
 //
 // loadimg(id, save): the background name at position `id` of the store's
 // background list picks the cell's background: "Background_0" ..
-// "Background_5" (every background of the catalogue) show lsImg[0..5]; any
-// other name, or no name at that position, leaves the cell's own background.
+// "Background_5" show lsImg[0..5] (loaded with the cell); a later one of the
+// catalogue ("Background_6" ..) its small grid picture, loaded when needed;
+// any other name, or no name at that position, leaves the cell's own background.
 
 #include <memory>
 #include <string_view>
@@ -33,6 +34,6 @@ public:
 
     void loadimg(int id, const SaveImage* save);
 
-    // 0..5 for "Background_0".."Background_5", else -1.
+    // n for "Background_n" (0 .. 99, no leading zero), else -1.
     static int BackgroundIndex(std::string_view name);
 };

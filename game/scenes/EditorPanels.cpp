@@ -17,6 +17,7 @@
 #include "game/editor/Constant.h"
 #include "game/editor/EditorPicture.h"
 #include "game/editor/FitWidth.h"
+#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/GridTabFrame.h"
@@ -324,7 +325,21 @@ Node* BuildKeyboard(Node* parent) {
                                Pages(&KeyboardController::ShowCapitalLetters));
     toSmall->node().SetActive(false);
     toCapital->node().SetActive(false);
-    FixedKey(keys, "KeySpace", kPageKeyW + kGap, row4, 6 * kKeyW + 5 * kGap, "space", "", kPlum, kb,
+    // The flower-set key: a flower tinted with the set's colour and the set's number.
+    auto* flowerSet = FixedKey(keys, "KeyFlowerSet", kPageKeyW + kGap, row4, kKeyW, "", "Flower", kRose, kb,
+                               [](KeyboardButtonController& k) {
+                                   if (auto* sw = k.node().GetComponent<FlowerSetSwitch>()) sw->Toggle();
+                               });
+    auto* setSwitch = flowerSet->node().AddComponent<FlowerSetSwitch>();
+    if (Node* icon = flowerSet->node().FindInDescendants("Icon")) {
+        icon->SetName("flowerSetIcon");
+        PlaceCentre(icon, {-12, 6}, {52, 52});
+        setSwitch->flowerSetIcon = icon->GetComponent<ui::Image>();
+    }
+    Node* setLabel = UiNode("flowerSetText", &flowerSet->node());
+    PlaceCentre(setLabel, {28, -14}, {36, 36});
+    setSwitch->flowerSetText = AddLabel(setLabel, "1", 30, kPlum, ui::TextAnchor::MiddleCenter);
+    FixedKey(keys, "KeySpace", kPageKeyW + kGap + kPitchX, row4, 5 * kKeyW + 4 * kGap, "space", "", kPlum, kb,
              [](KeyboardButtonController& k) { k.AddSpacing(); });
     FixedKey(keys, "KeyEnter", kKeysW - kPageKeyW, row4, kPageKeyW, "", "Enter", kPlum, kb,
              [](KeyboardButtonController& k) { k.BreakLine(); });

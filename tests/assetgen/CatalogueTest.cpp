@@ -21,6 +21,43 @@ const std::vector<std::string> kKeys = {
     "Special5", "Special6", "Special7", "Special8", "Special9", "Special10", "Special11", "Special12",
     "Special13", "Special14", "Special15", "Special16"};
 
+// A coarse look of a picture: mean RGBA over a kGrid x kGrid grid of its cells.
+std::vector<double> Signature(const std::string& path, int kGrid) {
+  auto pic = LoadPicture(path);
+  std::vector<double> sig(kGrid * kGrid * 4, 0.0);
+  if (!pic) return sig;
+  cairo_surface_flush(pic.get());
+  const int w = cairo_image_surface_get_width(pic.get()), h = cairo_image_surface_get_height(pic.get());
+  const int stride = cairo_image_surface_get_stride(pic.get());
+  const unsigned char* d = cairo_image_surface_get_data(pic.get());
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const size_t cell = static_cast<size_t>((y * kGrid / h) * kGrid + x * kGrid / w) * 4;
+      for (int c = 0; c < 4; ++c) sig[cell + c] += d[y * stride + x * 4 + c];
+    }
+  }
+  for (double& v : sig) v /= static_cast<double>(w / kGrid) * (h / kGrid) * 255.0;
+  return sig;
+}
+
+double LookDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  double diff = 0;
+  for (size_t k = 0; k < a.size(); ++k) diff += std::fabs(a[k] - b[k]);
+  return diff / static_cast<double>(a.size());
+}
+
+// No two entries of the list look alike: their icons differ clearly.
+void ExpectAllLookDifferent(const std::vector<nlohmann::json>& entries, int grid, double atLeast) {
+  std::vector<std::pair<std::string, std::vector<double>>> sigs;
+  for (const auto& e : entries) sigs.emplace_back(e["id"], Signature(e["icon"], grid));
+  for (size_t i = 0; i < sigs.size(); ++i) {
+    for (size_t j = i + 1; j < sigs.size(); ++j) {
+      EXPECT_GT(LookDifference(sigs[i].second, sigs[j].second), atLeast)
+          << sigs[i].first << " looks like " << sigs[j].first;
+    }
+  }
+}
+
 class Catalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { catalogue_ = ReadJson(Root() / "ObjectDataSO.json"); }
@@ -79,11 +116,31 @@ TEST_F(Catalogue, BackgroundsStartWithTheFourKnownIds) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(backgrounds[i]["id"], "Background_" + std::to_string(i));
 }
 
-TEST_F(Catalogue, OffersAtLeastSixOfEachDecoration) {
-  EXPECT_GE(catalogue_["listWrapperDatas"].size(), 6u);
-  EXPECT_GE(OfType(2).size(), 6u);  // bows
-  EXPECT_GE(OfType(3).size(), 6u);  // pots
-  for (const auto& w : catalogue_["listWrapperDatas"]) EXPECT_EQ(w["objectType"], 1) << w["id"];
+// The pickers' choice: at least this many of each decoration, numbered from 0
+// without a gap in catalogue order, every wrapper with its strip icon too.
+TEST_F(Catalogue, OffersTheFullChoiceOfEachDecorationNumberedInOrder) {
+  struct Offer {
+    int type;
+    const char* prefix;
+    size_t atLeast;
+  };
+  const Offer offers[] = {{1, "Wrapper_", 24}, {2, "Bow_", 16}, {3, "Pot_", 16}, {4, "Background_", 16}};
+  for (const Offer& o : offers) {
+    const auto entries = o.type == 1 ? std::vector<nlohmann::json>(catalogue_["listWrapperDatas"].begin(),
+                                                                   catalogue_["listWrapperDatas"].end())
+                                     : OfType(o.type);
+    EXPECT_GE(entries.size(), o.atLeast) << o.prefix;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto& e = entries[i];
+      EXPECT_EQ(e["id"], o.prefix + std::to_string(i));
+      EXPECT_EQ(e["objectType"], o.type) << e["id"];
+      EXPECT_TRUE(e["isShare"].get<bool>()) << e["id"];
+      EXPECT_EQ(e["theme"], 0) << e["id"];
+      if (o.type == 1) {
+        EXPECT_TRUE(LoadPicture(e["icon"].get<std::string>() + "_Strip")) << e["id"] << " strip icon";
+      }
+    }
+  }
   for (const auto& e : catalogue_["listObjectDatas"]) EXPECT_NE(e["objectType"], 1) << e["id"];
 }
 
@@ -145,38 +202,22 @@ TEST_F(Catalogue, FlowerPivotIsAtTheFootOfTheStem) {
 
 // No two keys of a theme share a look: their icons differ clearly.
 TEST_F(Catalogue, FlowersOfAThemeAllLookDifferent) {
-  constexpr int kGrid = 16;
-  auto signature = [](const std::string& path) {
-    auto pic = LoadPicture(path);
-    std::vector<double> sig(kGrid * kGrid * 4, 0.0);
-    if (!pic) return sig;
-    cairo_surface_flush(pic.get());
-    const int w = cairo_image_surface_get_width(pic.get()), h = cairo_image_surface_get_height(pic.get());
-    const int stride = cairo_image_surface_get_stride(pic.get());
-    const unsigned char* d = cairo_image_surface_get_data(pic.get());
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const size_t cell = static_cast<size_t>((y * kGrid / h) * kGrid + x * kGrid / w) * 4;
-        for (int c = 0; c < 4; ++c) sig[cell + c] += d[y * stride + x * 4 + c];
-      }
-    }
-    for (double& v : sig) v /= static_cast<double>(w / kGrid) * (h / kGrid) * 255.0;
-    return sig;
-  };
   for (int theme = 1; theme <= 2; ++theme) {
-    std::vector<std::pair<std::string, std::vector<double>>> sigs;
+    std::vector<nlohmann::json> flowers;
     for (const auto& e : OfType(0)) {
-      if (e["theme"] == theme) sigs.emplace_back(e["id"], signature(e["icon"]));
+      if (e["theme"] == theme) flowers.push_back(e);
     }
-    for (size_t i = 0; i < sigs.size(); ++i) {
-      for (size_t j = i + 1; j < sigs.size(); ++j) {
-        double diff = 0;
-        for (size_t k = 0; k < sigs[i].second.size(); ++k) diff += std::fabs(sigs[i].second[k] - sigs[j].second[k]);
-        diff /= static_cast<double>(sigs[i].second.size());
-        EXPECT_GT(diff, 0.02) << sigs[i].first << " looks like " << sigs[j].first;
-      }
-    }
+    ExpectAllLookDifferent(flowers, 16, 0.02);
   }
+}
+
+// The same for each decoration, on a finer grid (cells of a few pixels, so
+// prints and edges count, not only the shared silhouette): no repeated
+// picture or near copy. The closest pairs today differ by 0.012 (wrappers)
+// to 0.03 (pots).
+TEST_F(Catalogue, DecorationsOfAKindAllLookDifferent) {
+  ExpectAllLookDifferent({catalogue_["listWrapperDatas"].begin(), catalogue_["listWrapperDatas"].end()}, 54, 0.006);
+  for (int type : {2, 3, 4}) ExpectAllLookDifferent(OfType(type), 54, 0.006);
 }
 
 // Nine-slice borders must leave a stretchable middle inside the picture.

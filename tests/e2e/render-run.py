@@ -177,6 +177,18 @@ def main():
         if shapes_script:
             at_shapes(binary, shapes_script, work, env)
 
+        # The second flower set and the last of each decoration render too, and differently.
+        outs = {}
+        for theme in ("1", "2"):
+            outs[theme] = os.path.join(work, "render", f"theme{theme}.png")
+            done = run([binary, "render", "--text", "Hi!", "--theme", theme, "--wrapper", "Wrapper_23",
+                        "--bow", "Bow_15", "--pot", "Pot_15", "--background", "Background_15",
+                        "--out", outs[theme], "--data-dir", "render/data"], work, env)
+            if done.returncode != 0 or not os.path.exists(outs[theme]):
+                fail(f"render --theme {theme} exited with {done.returncode}: {done.stderr.strip()[-300:]}")
+        if png_pixels(outs["1"])[3] == png_pixels(outs["2"])[3]:
+            fail("render --theme 2 drew the same picture as --theme 1")
+
         refused = run([binary, "render", "--text", "Hi", "--pot", "Pot_99", "--out", "x.png",
                        "--data-dir", "render/data"], work, env)
         if refused.returncode != 2 or "unknown pot 'Pot_99'; valid: Pot_0," not in refused.stderr:
@@ -216,6 +228,11 @@ def main():
         if listed.returncode != 0 or [l.split(":")[0] for l in lines] != ["wrapper", "bow", "pot", "background"] \
                 or "Bow_0" not in lines[1]:
             fail(f"list printed {lines}")
+        # The whole generated choice, in catalogue order.
+        for line, prefix, least in zip(lines, ("Wrapper_", "Bow_", "Pot_", "Background_"), (24, 16, 16, 16)):
+            ids = line.split(":", 1)[1].split()
+            if len(ids) < least or ids != [f"{prefix}{i}" for i in range(len(ids))]:
+                fail(f"list: {line!r} is not {prefix}0 .. at least {prefix}{least - 1}")
         not_a_launch(binary, work, env)
         print("e2e: render passed")
     finally:

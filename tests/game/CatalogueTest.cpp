@@ -131,16 +131,26 @@ TEST(GeneratedCatalogue, GivesEveryFlowerKeyAFlowerPerThemeAndAWrapperGrid) {
             EXPECT_TRUE(Resources::Exists(f->Sprite(), ".png")) << f->Sprite();
         }
     }
-    for (ObjectType type : {ObjectType::Bow, ObjectType::Pot, ObjectType::Background}) {
-        auto entries = so->GetListObjectData(type, true, LevelTheme::None);
-        EXPECT_FALSE(entries.empty()) << int(type);
-        for (const auto& e : entries) EXPECT_TRUE(Resources::Exists(e->Sprite(), ".png")) << e->Sprite();
+    // The picker's choice: every decoration has its stage picture and its grid icon.
+    struct Offer {
+        ObjectType type;
+        size_t atLeast;
+    };
+    for (const Offer& offer : {Offer{ObjectType::Bow, 16}, Offer{ObjectType::Pot, 16}, Offer{ObjectType::Background, 16}}) {
+        auto entries = so->GetListObjectData(offer.type, true, LevelTheme::None);
+        EXPECT_GE(entries.size(), offer.atLeast) << int(offer.type);
+        for (const auto& e : entries) {
+            EXPECT_TRUE(Resources::Exists(e->Sprite(), ".png")) << e->Sprite();
+            EXPECT_TRUE(Resources::Exists(e->Icon(), ".png")) << e->Icon();
+        }
     }
     auto wrappers = so->GetListWrapperData();
-    EXPECT_FALSE(wrappers.empty());
+    EXPECT_GE(wrappers.size(), 24u);
     std::set<std::string> ids;
     for (const auto& w : wrappers) {
+        EXPECT_TRUE(Resources::Exists(w->Sprite(), ".png")) << w->Sprite();
         EXPECT_TRUE(Resources::Exists(w->TopSprite(), ".png")) << w->TopSprite();
+        EXPECT_TRUE(Resources::Exists(w->Icon(), ".png")) << w->Icon();
         ids.insert(w->ID());
     }
     EXPECT_EQ(ids.size(), wrappers.size()) << "wrapper ids are unique";

@@ -147,6 +147,167 @@ void PaintFinish(cairo_t* cr, const Finish& f, double x, double y, double w, dou
       cairo_fill(cr);
       break;
     }
+    case Pattern::Chevron: {
+      // Zigzag bands.
+      const double step = 46 * s, amp = 16 * s;
+      cairo_set_line_width(cr, 11 * s);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      for (double yy = y - step; yy < y + h + step; yy += step) {
+        bool up = true;
+        cairo_move_to(cr, x - step, yy);
+        for (double xx = x - step; xx < x + w + step; xx += amp * 2, up = !up) cairo_line_to(cr, xx + amp * 2, yy + (up ? -amp : 0));
+      }
+      SetColor(cr, f.ink);
+      cairo_stroke(cr);
+      break;
+    }
+    case Pattern::Stars: {
+      SetColor(cr, f.ink);
+      const double step = 64 * s;
+      int row = 0;
+      for (double yy = y; yy < y + h + step; yy += step * 0.8, ++row) {
+        for (double xx = x + ((row % 2) ? step / 2 : 0); xx < x + w + step; xx += step) {
+          const double r = rng.Uniform(9, 14) * s;
+          StarPath(cr, xx + rng.Uniform(-8, 8), yy + rng.Uniform(-8, 8), r, r * 0.45, 5, rng.Uniform(0, kPi));
+          cairo_fill(cr);
+          Circle(cr, xx + step * 0.35, yy + step * 0.3, 2.6 * s);
+          cairo_fill(cr);
+        }
+      }
+      break;
+    }
+    case Pattern::Sprigs: {
+      // Little leafy sprigs, alternately tilted.
+      const double step = 70 * s;
+      int row = 0;
+      for (double yy = y; yy < y + h + step; yy += step * 0.8, ++row) {
+        for (double xx = x + ((row % 2) ? step / 2 : 0); xx < x + w + step; xx += step) {
+          cairo_save(cr);
+          cairo_translate(cr, xx, yy);
+          cairo_rotate(cr, ((row + static_cast<int>(xx / step)) % 2 ? 0.6 : -0.6));
+          cairo_move_to(cr, 0, 16 * s);
+          cairo_line_to(cr, 0, -16 * s);
+          cairo_set_line_width(cr, 2.2 * s);
+          SetColor(cr, f.ink);
+          cairo_stroke(cr);
+          for (int k = 0; k < 3; ++k) {
+            const double ly = (10 - k * 10) * s;
+            for (double side : {-1.0, 1.0}) {
+              cairo_save(cr);
+              cairo_translate(cr, 0, ly);
+              cairo_rotate(cr, side * 0.9);
+              cairo_scale(cr, 3.2 * s, 7.5 * s);
+              Circle(cr, 0, -1, 1);
+              cairo_restore(cr);
+            }
+          }
+          cairo_fill(cr);
+          Circle(cr, 0, -19 * s, 4 * s);
+          SetColor(cr, f.ink);
+          cairo_fill(cr);
+          cairo_restore(cr);
+        }
+      }
+      break;
+    }
+    case Pattern::Confetti: {
+      // Scattered dashes and dots in the ink and two neighbouring hues.
+      const int count = static_cast<int>(w * h / (900 * s * s));
+      const Color inks[] = {f.ink, Shift(f.ink, 50), Shift(f.ink, -60)};
+      for (int i = 0; i < count; ++i) {
+        const double px = x + rng.Uniform(0, w), py = y + rng.Uniform(0, h);
+        SetColor(cr, inks[rng.Int(0, 2)]);
+        if (rng.Uniform() < 0.5) {
+          Circle(cr, px, py, rng.Uniform(3, 5.5) * s);
+          cairo_fill(cr);
+        } else {
+          const double a = rng.Uniform(0, kPi), len = rng.Uniform(8, 14) * s;
+          cairo_move_to(cr, px - len / 2 * std::cos(a), py - len / 2 * std::sin(a));
+          cairo_line_to(cr, px + len / 2 * std::cos(a), py + len / 2 * std::sin(a));
+          cairo_set_line_width(cr, 4 * s);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          cairo_stroke(cr);
+        }
+      }
+      break;
+    }
+    case Pattern::Argyle: {
+      const double dw = 56 * s, dh = 84 * s;
+      int row = 0;
+      for (double yy = y - dh; yy < y + h + dh; yy += dh / 2, ++row) {
+        if (row % 2) continue;
+        for (double xx = x - dw; xx < x + w + dw; xx += dw) {
+          cairo_move_to(cr, xx, yy - dh / 2);
+          cairo_line_to(cr, xx + dw / 2, yy);
+          cairo_line_to(cr, xx, yy + dh / 2);
+          cairo_line_to(cr, xx - dw / 2, yy);
+          cairo_close_path(cr);
+        }
+      }
+      SetColor(cr, WithAlpha(f.ink, f.ink.a * 0.55));
+      cairo_fill(cr);
+      // Fine crossing stitch lines.
+      cairo_set_line_width(cr, 1.4 * s);
+      const double ext = w + h;
+      for (double t = -ext; t < ext; t += dw) {
+        cairo_move_to(cr, x + t, y);
+        cairo_line_to(cr, x + t + h * dw / dh, y + h);
+        cairo_move_to(cr, x + t, y);
+        cairo_line_to(cr, x + t - h * dw / dh, y + h);
+      }
+      SetColor(cr, WithAlpha(Lighten(f.ink, 0.6), 0.8));
+      cairo_set_dash(cr, nullptr, 0, 0);
+      cairo_stroke(cr);
+      break;
+    }
+    case Pattern::Scales: {
+      // Overlapping half circles like fish scales or roof tiles.
+      const double r = 22 * s;
+      int row = 0;
+      for (double yy = y - r; yy < y + h + r; yy += r * 0.9, ++row) {
+        for (double xx = x + ((row % 2) ? r : 0) - 2 * r; xx < x + w + 2 * r; xx += r * 2) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, xx, yy, r * 0.92, 0, kPi);
+        }
+      }
+      SetColor(cr, f.ink);
+      cairo_set_line_width(cr, 2.4 * s);
+      cairo_stroke(cr);
+      break;
+    }
+    case Pattern::Waves: {
+      cairo_set_line_width(cr, 5 * s);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (double yy = y; yy < y + h + 30 * s; yy += 30 * s) {
+        for (double xx = x; xx <= x + w; xx += 4) {
+          const double py = yy + std::sin((xx - x) / (18 * s)) * 7 * s;
+          if (xx == x) cairo_move_to(cr, xx, py); else cairo_line_to(cr, xx, py);
+        }
+      }
+      SetColor(cr, f.ink);
+      cairo_stroke(cr);
+      break;
+    }
+    case Pattern::Plaid: {
+      // Tartan: wide soft bands, crossed by thin lines in a second colour.
+      const double step = 96 * s;
+      for (double xx = x; xx < x + w; xx += step) cairo_rectangle(cr, xx, y, step * 0.36, h);
+      for (double yy = y; yy < y + h; yy += step) cairo_rectangle(cr, x, yy, w, step * 0.36);
+      SetColor(cr, WithAlpha(f.ink, f.ink.a * 0.35));
+      cairo_fill(cr);
+      cairo_set_line_width(cr, 2.5 * s);
+      for (double xx = x + step * 0.62; xx < x + w; xx += step) {
+        cairo_move_to(cr, xx, y);
+        cairo_line_to(cr, xx, y + h);
+      }
+      for (double yy = y + step * 0.62; yy < y + h; yy += step) {
+        cairo_move_to(cr, x, yy);
+        cairo_line_to(cr, x + w, yy);
+      }
+      SetColor(cr, WithAlpha(Lighten(f.ink, 0.7), 0.9));
+      cairo_stroke(cr);
+      break;
+    }
   }
   cairo_restore(cr);
 }

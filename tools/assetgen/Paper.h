@@ -6,7 +6,10 @@
 
 namespace assetgen {
 
-enum class Pattern { Plain, Kraft, Dots, Lace, Stripes, Newsprint, Gingham, Florets, Hearts };
+enum class Pattern {
+  Plain, Kraft, Dots, Lace, Stripes, Newsprint, Gingham, Florets, Hearts,
+  Chevron, Stars, Sprigs, Confetti, Argyle, Scales, Waves, Plaid
+};
 
 struct Finish {
   Color base;

@@ -139,3 +139,53 @@ TEST(Grid, BackgroundIconsFillTheirCellOthersAreInsetAndTheAdBadgeNeverShows) {
         }
     }
 }
+
+// The generated catalogue fills more than a screen of each grid: every entry
+// gets its cell in catalogue order, the last ones lie below the viewport at
+// first, and scrolling to the end brings the last cell into view where a tap
+// picks it.
+TEST(Grid, TheGeneratedChoiceScrollsToItsLastCellWhichATapPicks) {
+    EditorScene s;
+    struct Case {
+        const char* tab;
+        const char* prefix;
+        size_t atLeast;
+    };
+    const Case cases[] = {{"wrapperTab", "Wrapper_", 24}, {"bowTab", "Bow_", 16}, {"potTab", "Pot_", 16},
+                          {"backgroundTab", "Background_", 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        s.Tap(s.Find(c.tab));
+        s.Step();
+        GridTabFrame* grid = s.Grid();
+        ASSERT_NE(grid, nullptr);
+        const auto ids = CellIds(grid);
+        ASSERT_GE(ids.size(), c.atLeast);
+        for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], c.prefix + std::to_string(i));
+        ui::ScrollView* scroll = grid->scrollView.Get();
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_NE(scroll->viewport(), nullptr);
+        auto inView = [&](Node* cell) {
+            const Vec2 p = s.CentreOf(cell);
+            const auto v = scroll->viewport()->GetWorldCorners();
+            return p.x > v[0].x && p.x < v[2].x && p.y > std::min(v[0].y, v[2].y) && p.y < std::max(v[0].y, v[2].y);
+        };
+        EXPECT_TRUE(inView(Cell(grid, 0)));
+        Node* last = Cell(grid, ids.size() - 1);
+        EXPECT_FALSE(inView(last)) << "more than one screen of cells";
+        scroll->SetNormalizedPosition(1);
+        s.Step();
+        ASSERT_TRUE(inView(last));
+        s.Tap(last);
+        std::vector<bool> expected(ids.size(), false);
+        expected.back() = true;
+        EXPECT_EQ(Borders(grid), expected);
+        if (std::string(c.tab) == "backgroundTab") {
+            EXPECT_EQ(s.game->nameBG, ids.back());
+        }
+        // Left scrolled: the next visit must start at the top again (checked above and below).
+        EXPECT_GT(scroll->scrollPosition(), 0.0f);
+    }
+    s.Tap(s.Find("wrapperTab"));
+    EXPECT_EQ(s.Grid()->scrollView->scrollPosition(), 0.0f);
+}

@@ -12,6 +12,8 @@
 #include "engine/render/ImageFile.h"
 #include "engine/core/Resources.h"
 #include "game/editor/Constant.h"
+#include "game/editor/FlowerSetSwitch.h"
+#include "game/editor/LevelManager.h"
 #include "game/editor/KeyPressEffect.h"
 
 using namespace vel;
@@ -85,6 +87,96 @@ TEST_P(KeyboardFlowers, EachKeyWearsTheFlowerOfItsCodeFromTheLevelsTheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KeyboardFlowers, ::testing::Values(LevelTheme::Theme1, LevelTheme::Theme2));
+
+namespace {
+
+std::string PictureName(const std::shared_ptr<Sprite>& sprite) {
+    if (!sprite) return "<none>";
+    const std::string& name = sprite->name();
+    const size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
+
+// The flower-set key: each tap swaps the keys, the flowers already on the
+// stage and their strip tabs to the same keys' flowers of the other set,
+// keeping the message, places and drawing orders; the choice stays when the
+// flower tab is opened again.
+TEST(FlowerSet, TheKeySwapsKeysStageFlowersAndStripTabsBothWays) {
+    EditorScene s({.withDevice = true});
+    if (!s.render) GTEST_SKIP() << "no headless drawing device";
+    s.TapShown("KeyButton_H");
+    s.TapShown("KeySpace");
+    s.TapShown("KeyButton_I");
+    ASSERT_EQ(s.game->listSpawnedObject.size(), 2u);
+    Node* key = s.FindShown("KeyFlowerSet");
+    ASSERT_NE(key, nullptr);
+    auto* setSwitch = key->GetComponent<FlowerSetSwitch>();
+    ASSERT_NE(setSwitch, nullptr);
+    std::vector<int> orders;
+    std::vector<Vec3> places;
+    for (const auto& o : s.game->listSpawnedObject) {
+        orders.push_back(o->SpriteRenderer()->sortingOrder);
+        places.push_back(o->node().transform().position());
+    }
+    struct Step {
+        LevelTheme set;
+        const char* label;
+        const char* type;  // a key typed after the switch ("" for none)
+    };
+    const Step steps[] = {{LevelTheme::Theme2, "2", "KeyButton_J"}, {LevelTheme::Theme1, "1", ""},
+                          {LevelTheme::Theme2, "2", ""}};
+    std::vector<std::string> typed = {"H", "I"};
+    ASSERT_TRUE(setSwitch->flowerSetIcon);
+    vel::Color lastTint = setSwitch->flowerSetIcon->color();
+    for (const Step& step : steps) {
+        const std::string prefix = "Flower_" + std::to_string(static_cast<int>(step.set)) + "_";
+        SCOPED_TRACE(prefix);
+        s.Tap(key);
+        EXPECT_EQ(LevelManager::Instance()->LevelTheme(), step.set);
+        EXPECT_EQ(setSwitch->flowerSetText->text(), step.label);
+        EXPECT_NE(setSwitch->flowerSetIcon->color(), lastTint) << "the key's flower takes the set's colour";
+        lastTint = setSwitch->flowerSetIcon->color();
+        for (const auto& ref : s.Keyboard()->listKeyBtn) {
+            ASSERT_TRUE(ref->objectData);
+            EXPECT_EQ(ref->objectData->ID(), prefix + ToString(ref->KeyCode()));
+        }
+        if (*step.type) {
+            s.TapShown(step.type);
+            typed.push_back("J");
+            orders.push_back(s.game->listSpawnedObject.back()->SpriteRenderer()->sortingOrder);
+            places.push_back(s.game->listSpawnedObject.back()->node().transform().position());
+        }
+        ASSERT_EQ(s.game->listSpawnedObject.size(), typed.size());
+        const auto& tabs = s.built.orderTabGroup->listOrderTab;
+        for (size_t i = 0; i < typed.size(); ++i) {
+            const auto& object = s.game->listSpawnedObject[i];
+            EXPECT_EQ(PictureName(object->SpriteRenderer()->sprite), prefix + typed[i]) << i;
+            EXPECT_EQ(object->SpriteRenderer()->sortingOrder, orders[i]) << i;
+            EXPECT_EQ(object->node().transform().position(), places[i]) << i;
+            ASSERT_LT(i, tabs.size());
+            EXPECT_EQ(PictureName(tabs[i]->icon->sprite()), prefix + typed[i]) << "strip tab " << i;
+        }
+        EXPECT_EQ(s.Message(), typed.size() == 3 ? "h ij" : "h i");
+    }
+    // Another tab and back: the keys keep the chosen set.
+    s.Tap(s.Find("wrapperTab"));
+    s.Tap(s.Find("flowerTab"));
+    for (const auto& ref : s.Keyboard()->listKeyBtn) EXPECT_EQ(ref->objectData->ID().rfind("Flower_2_", 0), 0u);
+}
+
+// Without pictures (no drawing device) the keys still follow the set and the
+// stage is left as it is.
+TEST(FlowerSet, WithoutPicturesTheKeysFollowAndTheStageStays) {
+    EditorScene s;
+    s.TapShown("KeyButton_Q");
+    s.TapShown("KeyFlowerSet");
+    EXPECT_EQ(FlowerSetSwitch::CurrentFlowerSet(), LevelTheme::Theme2);
+    EXPECT_EQ(s.Keyboard()->listKeyBtn.front()->objectData->ID(), "Flower_2_Q");
+    EXPECT_EQ(s.game->listSpawnedObject.size(), 1u);
+    EXPECT_EQ(s.Message(), "q");
+}
 
 TEST(Keyboard, AShortThemeFillsKeysInOrderAndTheRestKeepTheirFlowers) {
     EditorScene s({.catalogue = editorui::SmallCatalogue(40)});

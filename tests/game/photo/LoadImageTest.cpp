@@ -41,10 +41,41 @@ TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) 
         const char* name;
         int index;
     };
-    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_4", 4},
-                         Case{"Background_5", 5}, Case{"Background_6", -1}, Case{"Background_10", -1},
+    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_5", 5},
+                         Case{"Background_6", 6}, Case{"Background_15", 15}, Case{"Background_99", 99},
+                         Case{"Background_100", -1}, Case{"Background_07", -1}, Case{"Background_", -1},
+                         Case{"Background_1x", -1}, Case{"Background_-1", -1}, Case{"background_1", -1},
                          Case{"Wrapper_2", -1}, Case{"Bow_1", -1}, Case{"", -1}})
         EXPECT_EQ(CollectionImg::BackgroundIndex(c.name), c.index) << c.name;
+}
+
+// A saved bouquet on one of the later backgrounds shows that background's
+// grid picture in its cell; a preloaded one its full picture; a name the
+// catalogue lacks leaves the cell's own.
+TEST(CollectionImgBackground, LaterBackgroundsShowTheirGridPicture) {
+    phototest::World world(true);
+    if (!world.render) GTEST_SKIP() << "no headless SDL device";
+    if (!Resources::Exists("Sprites/Icons/Backgrounds/Background_12", ".png")) GTEST_SKIP() << "no generated assets";
+    SaveImage* store = Node::Create("SaveImage")->AddComponent<SaveImage>();
+    world.Step();
+    store->stringBg = {"Background_12", "Background_3", "Background_77"};
+    Node* n = Node::Create("Cell");
+    auto* cell = n->AddComponent<CollectionImg>();
+    cell->imgBg = Node::Create("imgBg", n)->AddComponent<ui::Image>();
+    for (int i = 0; i < CollectionImg::kBackgrounds; ++i)
+        cell->lsImg.push_back(Resources::Load<Sprite>("Sprites/Backgrounds/Background_" + std::to_string(i)));
+    const auto own = Resources::Load<Sprite>("Sprites/Backgrounds/Background_0");
+    struct Case {
+        int id;
+        std::shared_ptr<Sprite> shown;
+    };
+    for (const Case& c : {Case{0, Resources::Load<Sprite>("Sprites/Icons/Backgrounds/Background_12")},
+                          Case{1, cell->lsImg[3]}, Case{2, own}}) {
+        cell->imgBg->SetSprite(own);
+        cell->loadimg(c.id, store);
+        ASSERT_TRUE(c.shown) << c.id;
+        EXPECT_EQ(cell->imgBg->sprite(), c.shown) << store->stringBg[static_cast<size_t>(c.id)];
+    }
 }
 
 TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
