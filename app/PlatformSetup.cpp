@@ -21,6 +21,8 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
         if (name == "back") platform.cameras.push_back({"Back Camera", false});
     }
     platform.network = options.network;
+    // A headless run (tests, scripts) never launches the desktop's opener.
+    platform.launchOpener = !options.headless;
     vel::platform::Platform::InstallDesktop(engine, platform);
 
     vel::sdk::SdkOptions sdk;

@@ -103,6 +103,11 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
             q.theme = v == "1" ? 1 : 2;
             return true;
         });
+        valued.emplace("--scale", [&](std::string_view v) {
+            if (v != "2" && v != "3") return false;
+            q.scale = v == "2" ? 2 : 3;
+            return true;
+        });
         valued.emplace("--wrapper", id(q.wrapper));
         valued.emplace("--bow", id(q.bow));
         valued.emplace("--pot", id(q.pot));
@@ -180,6 +185,8 @@ std::string CommandLine::Help(std::string_view program) {
            "  --text TEXT             the message, typed on the flower keyboard\n"
            "  --out FILE.png          where the picture goes\n"
            "  --theme 1|2             the keyboard's flower set (default 1)\n"
+           "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
+           "                          times the screen's size (default: the screen's)\n"
            "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
            "                          pictures from the catalogue (see list)\n"
            "\n"

@@ -58,6 +58,7 @@ struct RenderRequest {
     std::filesystem::path out;
     int theme = 1;
     std::string wrapper, bow, pot, background;
+    int scale = 1;  // --scale 2|3: the stage drawn again at that many times the screen's size
 };
 
 struct CommandLineResult {
