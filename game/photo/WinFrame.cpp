@@ -83,7 +83,9 @@ void WinFrame::Hide(std::function<void()> onCompleted, bool instant) {
 void WinFrame::OnSaveBtn() { SaveTextureAsPNG(); }
 
 void WinFrame::SaveTextureAsPNG() {
-    const int scale = SoundManager::HasInstance() ? SoundManager::Instance()->PictureScale() : 1;
+    SoundManager* settings =
+        SoundManager::HasInstance() ? SoundManager::Instance() : vel::Engine::Get().FindFirst<SoundManager>();
+    const int scale = settings ? settings->PictureScale() : 1;
     if (std::optional<vel::Image> texture = CaptureScreenTexture(scale)) {
         SaveTextureToGallery(std::move(*texture));
     } else {
