@@ -62,6 +62,7 @@ void WinFrame::OnCreate() {
 void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     savedPath_.clear();  // a new show is a new bouquet: Share saves it first
+    if (PendingSaves() == 0) shareWhenSaved_ = false;
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     if (capture) capture->SetDrawing(true);
@@ -257,7 +258,10 @@ void WinFrame::OnShareBtn() {
     }
     if (shareWhenSaved_) return;  // a second press while its save is written
     shareWhenSaved_ = true;
-    if (PendingSaves() == 0) SaveTextureAsPNG();  // else the save under way is the one shared
+    if (PendingSaves() > 0) return;  // the save under way is the one shared
+    SaveTextureAsPNG();
+    // Nothing handed over (no gallery, the screen not shown): said, not left waiting.
+    if (shareWhenSaved_ && PendingSaves() == 0) DropShare(kShareUnsavedText);
 }
 
 void WinFrame::Share(const std::string& path) {

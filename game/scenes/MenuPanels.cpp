@@ -112,10 +112,10 @@ Node* BuildSettingFrame(Node* parent) {
         Node* text = UiNode("Label", row);
         Place(text, {-40, 0}, {300, 100});
         AddLabel(text, "Picture size", 48, kPlum, ui::TextAnchor::MiddleLeft, true);
-        Node* value = UiNode("pictureSizeText", row);
+        Node* value = UiNode("PictureSizePill", row);
         Place(value, {-140, 0}, {200, 96}, {1, 0.5f});
         AddPicture(value, "Button_Pink")->SetRaycastTarget(false);
-        Node* valueLabel = UiNode("Value", value);
+        Node* valueLabel = UiNode("pictureSizeText", value);
         Place(valueLabel, {0, 2}, {180, 90});
         frame->pictureSizeText = AddLabel(valueLabel, "1x", 44, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
         frame->btnPictureSize = button;

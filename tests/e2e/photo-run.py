@@ -278,7 +278,7 @@ def check_share(work):
     setting = json.loads(prefs.get("SETTING", "{}"))
     if setting.get("PictureScale") != 2:
         fail("the picture size should be stored with the settings: SETTING is %r" % prefs.get("SETTING"))
-    if find(os.path.join(work, "settings.json"), "/pictureSizeText/Value").get("text") != "2x":
+    if find(os.path.join(work, "settings.json"), "/PictureSizePill/pictureSizeText").get("text") != "2x":
         fail("the settings panel should show 2x after one press")
     if not active(os.path.join(work, "shared.json"), "/WinFrame"):
         fail("the result screen should stay open")

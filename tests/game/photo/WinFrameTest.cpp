@@ -513,6 +513,21 @@ TEST(WinFrameShare, AShareThatCannotBeDoneSaysWhy) {
     }
 }
 
+// Nothing to capture: each press says so, none is left waiting for a save that never comes.
+TEST(WinFrameShare, APressThatCannotStartASaveSaysWhyEveryTime) {
+    Stage s(false);
+    s.Open();
+    for (int press = 0; press < 2; ++press) {
+        s.frame->OnShareBtn();
+        s.world.Step(3);
+        EXPECT_EQ(s.frame->PendingSaves(), 0);
+        ASSERT_TRUE(s.notice->IsShowing()) << press;
+        EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kShareUnsavedText) << press;
+        s.notice->txt_Notify->SetText("");
+    }
+    EXPECT_TRUE(s.world.platform().share.shared.empty());
+}
+
 // Sharp pictures ----------------------------------------------------------------------------
 
 namespace {
