@@ -82,6 +82,12 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
              o.permissionsGranted = v == "grant";
              return true;
          }},
+        {"--share",
+         [&](std::string_view v) {
+             if (v != "desktop" && v != "android") return false;
+             o.shareAsAndroid = v == "android";
+             return true;
+         }},
     };
     RenderRequest& q = r.render;
     bool hasText = false;
@@ -204,6 +210,8 @@ std::string CommandLine::Help(std::string_view program) {
            "  --cameras LIST          device cameras: none, back, front, or front,back\n"
            "                          (default front,back)\n"
            "  --permissions grant|deny  answer to permission requests (default grant)\n"
+           "  --share desktop|android what Share does: open the picture and copy its path\n"
+           "                          (default), or log the intent a phone would send\n"
            "  --software-renderer     draw with SDL's software renderer\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
