@@ -26,7 +26,7 @@ class BrowserShareService : public ShareService {
 public:
     explicit BrowserShareService(BrowserShareHook hook) : hook_(std::move(hook)) {}
     ShareResult SharePicture(const std::string& path) override {
-        if (!hook_) return {false, "Cannot share: this browser has no share sheet"};
+        if (!hook_) return {false, "Browser cannot share"};
         return hook_(path);
     }
     const char* Name() const override { return "browser"; }

@@ -24,7 +24,7 @@ namespace vel::platform {
 
 struct ShareResult {
     bool shared = false;
-    std::string notice;  // what the player is told
+    std::string notice;  // what the player is told: short, it fits one line of the notice
 };
 
 class ShareService {
@@ -37,11 +37,11 @@ public:
 
 class DesktopShareService : public ShareService {
 public:
-    static constexpr const char* kOpenedText = "Opened; its path is on the clipboard";
+    static constexpr const char* kOpenedText = "Opened; path copied";
     static constexpr const char* kOpenedNoClipboardText = "Opened the picture";
-    static constexpr const char* kCopiedOnlyText = "No viewer opened; the path is on the clipboard";
-    static constexpr const char* kNoFileText = "Cannot share: the picture is not on disk";
-    static constexpr const char* kNothingText = "Cannot share: no viewer and no clipboard";
+    static constexpr const char* kCopiedOnlyText = "No viewer; path copied";
+    static constexpr const char* kNoFileText = "Cannot share: no file";
+    static constexpr const char* kNothingText = "Cannot share: no viewer";
 
     // Opens a file; false (with `why`) when it could not.
     using Opener = std::function<bool(const std::string& path, std::string* why)>;
@@ -72,7 +72,7 @@ private:
 class AndroidShareService : public ShareService {
 public:
     static constexpr const char* kSharedText = "Choose where to share";
-    static constexpr const char* kNoFileText = "Cannot share: the picture is not on disk";
+    static constexpr const char* kNoFileText = "Cannot share: no file";
 
     ShareResult SharePicture(const std::string& path) override;
     const char* Name() const override { return "android"; }

@@ -72,8 +72,8 @@ public:
     // The picture is in the album but its record could not be written (found again at the next start).
     static constexpr const char* kUnrecordedText = "Saved, but not recorded";
     static constexpr const char* kNoPermissionText = "Allow photos to save";
-    static constexpr const char* kNoShareText = "Sharing is not available here";
-    static constexpr const char* kShareUnsavedText = "Cannot share: the picture could not be saved";
+    static constexpr const char* kNoShareText = "No sharing here";
+    static constexpr const char* kShareUnsavedText = "Not saved: not shared";
 
     vel::Ref<vel::ui::Button> homeBtn;
     vel::Ref<vel::ui::Button> settingBtn;

@@ -280,7 +280,7 @@ def check_share(work, android=False):
         opened = re.findall(r"Share - would open (.*) with xdg-open \(headless: nothing launched\)", log)
         if opened != [saved, saved]:
             fail("both presses should open the saved file %r; the opener was asked for %r" % (saved, opened))
-        notice = "Opened; its path is on the clipboard"
+        notice = "Opened; path copied"
     shown = re.findall(r"TextNotify - Show: (.*)", log)
     if shown != [notice] * 2:
         fail("each share should say %r; shown: %r" % (notice, shown))

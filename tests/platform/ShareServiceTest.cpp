@@ -178,7 +178,7 @@ TEST(BrowserShare, TheHookAnswersAndWithoutOneTheShareSaysWhy) {
 
     const ShareResult none = ShareServiceForBrowser(nullptr)->SharePicture("/pictures/a.png");
     EXPECT_FALSE(none.shared);
-    EXPECT_NE(none.notice.find("Cannot share"), std::string::npos);
+    EXPECT_NE(none.notice.find("cannot share"), std::string::npos);
 }
 
 TEST(PlatformShare, TheDesktopServicesShareAsTheOptionsSay) {
