@@ -81,6 +81,9 @@ bool DesktopShareService::RunOpener(const std::string& program, const std::strin
     }
     if (child == 0) {
         close(report[0]);
+        // The opener (and the viewer it may become) keeps none of the game's
+        // files open: every descriptor above stderr closes at the exec.
+        close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
         execvp(argv[0], const_cast<char* const*>(argv));
         const int error = errno;
         [[maybe_unused]] ssize_t n = write(report[1], &error, sizeof error);

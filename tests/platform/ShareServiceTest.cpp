@@ -3,6 +3,7 @@
 // hook, and the answer each gives when the share cannot be done.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,8 +109,14 @@ TEST(DesktopShare, TheOpenerIsStartedWithoutAShellAndThePathIsOneArgument) {
     ShareFolder folder;
     const fs::path opener = folder.root / "opener.sh";
     const fs::path args = folder.root / "opener.args";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << args.string()
-                          << ".tmp\" && mv \"" << args.string() << ".tmp\" \"" << args.string() << "\"\n";
+    // It also lists its shell's open descriptors: 0, 1, 2 and the shell's own.
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" \"$(ls /proc/$$/fd | sort -n | tr '\\n' ' ')\" > \""
+                          << args.string() << ".tmp\" && mv \"" << args.string() << ".tmp\" \"" << args.string() << "\"\n";
+    // A file of the game's, open without close-on-exec, at a number the shell does not use itself.
+    const int opened = ::open(opener.c_str(), O_RDONLY);
+    const int kept = ::fcntl(opened, F_DUPFD, 50);
+    ::close(opened);
+    ASSERT_GE(kept, 50);
     fs::permissions(opener, fs::perms::owner_all);
 
     std::string why;
@@ -119,7 +126,18 @@ TEST(DesktopShare, TheOpenerIsStartedWithoutAShellAndThePathIsOneArgument) {
     while (!fs::exists(args) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(args)) << "the opener never ran";
-    EXPECT_EQ(ReadAll(args), "1\n" + folder.picture.string() + "\n");
+    ::close(kept);
+    std::istringstream lines(ReadAll(args));
+    std::string count, first, fds;
+    std::getline(lines, count);
+    std::getline(lines, first);
+    std::getline(lines, fds);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(first, folder.picture.string());
+    fds = " " + fds;
+    EXPECT_EQ(fds.find(" " + std::to_string(kept) + " "), std::string::npos)
+        << "the game's descriptor " << kept << " reached the opener:" << fds;
+    EXPECT_EQ(fds.rfind(" 0 1 2 ", 0), 0u) << fds;
     EXPECT_FALSE(fs::exists(folder.root / "pwned"));
     EXPECT_FALSE(fs::exists("pwned2"));
     EXPECT_FALSE(fs::exists(folder.root / "pwned2"));
