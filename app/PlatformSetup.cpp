@@ -23,6 +23,9 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
         if (name == "back") platform.cameras.push_back({"Back Camera", false});
     }
     platform.network = options.network;
+    // A headless run (tests, scripts) never launches the desktop's opener.
+    platform.launchOpener = !options.headless;
+    platform.share = options.shareAsAndroid ? vel::platform::ShareMode::Android : vel::platform::ShareMode::Desktop;
     vel::platform::Platform::InstallDesktop(engine, platform);
 
     vel::sdk::SdkOptions sdk;

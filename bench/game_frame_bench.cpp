@@ -323,6 +323,65 @@ std::vector<uint8_t> LibpngDefault(const vel::Image& img) {
     return out;
 }
 
+// The process's peak resident memory so far (VmHWM), in MB.
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The sharp picture (the picture-size setting, 94 flowers on the stage): at
+// k times the screen the stage is drawn again into a k-times target on the
+// main thread and read back (what the press costs the frame), then encoded
+// and written on the worker as every save. Reported per k: the main thread's
+// part, the worker's part, the file, and the rise of the process's peak
+// resident memory over the 1x run (run in the order 1, 2, 3).
+void SharpPicture(benchmark::State& state) {
+    static double peakAt1x = 0;
+    const int k = static_cast<int>(state.range(0));
+    GameWorld w(false);
+    if (!w.rs) return state.SkipWithError("no render device");
+    w.Type(94);
+    w.engine->Step();
+    vel::Camera* camera = vel::Camera::Main();
+    if (!camera) return state.SkipWithError("no main camera");
+    auto& gallery = vel::platform::Platform::Get().gallery();
+    vel::RenderDevice& device = w.rs->device();
+    std::vector<double> main, worker;
+    size_t bytes = 0;
+    int saves = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        vel::Image picture;
+        if (k == 1) {
+            picture = w.rs->Screenshot();
+        } else {
+            auto large = device.CreateRenderTexture(device.screenWidth() * k, device.screenHeight() * k,
+                                                    CameraSupport::ChooseColorFormat(device),
+                                                    CameraSupport::ChooseDepthFormat(device));
+            picture = w.rs->DrawCameraInto(*camera, large);
+        }
+        const auto t1 = Clock::now();
+        PictureSaveJob job(gallery, std::move(picture), "Velumbra", "sharp_" + std::to_string(saves++) + ".png");
+        job.Wait();
+        const auto t2 = Clock::now();
+        main.push_back(Ms(t1 - t0));
+        worker.push_back(Ms(t2 - t1));
+        std::error_code ec;
+        if (job.ok()) bytes = fs::file_size(job.path(), ec);
+    }
+    if (k == 1) peakAt1x = PeakResidentMb();
+    std::sort(main.begin(), main.end());
+    std::sort(worker.begin(), worker.end());
+    state.counters["main_ms"] = main[main.size() / 2];
+    state.counters["worker_ms"] = worker[worker.size() / 2];
+    state.counters["file_KB"] = double(bytes) / 1024.0;
+    state.counters["peak_MB"] = PeakResidentMb();
+    state.counters["peak_rise_MB"] = PeakResidentMb() - peakAt1x;
+}
+
 // Saving the bouquet (94 flowers on the stage): the read-back, then the
 // encode and write on the saver's worker while frames go on. Reported: the
 // longest frame while the save runs against the median normal frame (both
@@ -569,5 +628,6 @@ BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CollectionBrowse)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SharpPicture)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

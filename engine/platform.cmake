@@ -23,6 +23,6 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/sdk/SdkKeys.h.in
   ${CMAKE_BINARY_DIR}/generated/velumbra/SdkKeys.h @ONLY)
 
 velumbra_library(vel_platform DIRS platform sdk DEPS vel_world
-  PRIVATE_DEPS nlohmann_json::nlohmann_json)
+  PRIVATE_DEPS nlohmann_json::nlohmann_json PkgConfig::SDL2)
 # The app version the platform reports (AppInfo::version).
 target_compile_definitions(vel_platform PRIVATE VELUMBRA_VERSION="${PROJECT_VERSION}")

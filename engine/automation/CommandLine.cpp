@@ -82,6 +82,12 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
              o.permissionsGranted = v == "grant";
              return true;
          }},
+        {"--share",
+         [&](std::string_view v) {
+             if (v != "desktop" && v != "android") return false;
+             o.shareAsAndroid = v == "android";
+             return true;
+         }},
     };
     RenderRequest& q = r.render;
     bool hasText = false;
@@ -101,6 +107,11 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
         valued.emplace("--theme", [&](std::string_view v) {
             if (v != "1" && v != "2") return false;
             q.theme = v == "1" ? 1 : 2;
+            return true;
+        });
+        valued.emplace("--scale", [&](std::string_view v) {
+            if (v != "2" && v != "3") return false;
+            q.scale = v == "2" ? 2 : 3;
             return true;
         });
         valued.emplace("--wrapper", id(q.wrapper));
@@ -181,6 +192,8 @@ std::string CommandLine::Help(std::string_view program) {
            "                          1000 characters)\n"
            "  --out FILE.png          where the picture goes\n"
            "  --theme 1|2             the keyboard's flower set (default 1)\n"
+           "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
+           "                          times the screen's size (default: the screen's)\n"
            "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
            "                          pictures from the catalogue (see list)\n"
            "\n"
@@ -198,6 +211,8 @@ std::string CommandLine::Help(std::string_view program) {
            "  --cameras LIST          device cameras: none, back, front, or front,back\n"
            "                          (default front,back)\n"
            "  --permissions grant|deny  answer to permission requests (default grant)\n"
+           "  --share desktop|android what Share does: open the picture and copy its path\n"
+           "                          (default), or log the intent a phone would send\n"
            "  --software-renderer     draw with SDL's software renderer\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"

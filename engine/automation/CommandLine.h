@@ -14,7 +14,8 @@
 //   --log FILE            also write the log to FILE
 //   --remote-config FILE  remote configuration values (JSON)
 //   --ads fill|nofill|fail, --network on|off, --cameras none|back|front,back,
-//   --permissions grant|deny   simulation switches read by the platform layers
+//   --permissions grant|deny, --share desktop|android
+//                         simulation switches read by the platform layers
 //   --software-renderer   pin SDL's software renderer
 //   -h, --help / -V, --version
 // The commands: none plays the game; `render` makes a bouquet headless and
@@ -49,6 +50,7 @@ struct AppOptions {
     std::optional<bool> network;        // unset: the machine's own interfaces decide
     std::vector<std::string> cameras{"front", "back"};  // device cameras present, in order
     bool permissionsGranted = true;
+    bool shareAsAndroid = false;  // --share android: Share logs the phone's intent instead of opening the file
     bool softwareRenderer = false;
 };
 
@@ -58,6 +60,7 @@ struct RenderRequest {
     std::filesystem::path out;
     int theme = 1;
     std::string wrapper, bow, pot, background;
+    int scale = 1;  // --scale 2|3: the stage drawn again at that many times the screen's size
 };
 
 struct CommandLineResult {

@@ -51,6 +51,15 @@ Platform::Services Platform::DesktopServices(const PlatformOptions& options) {
     s.network = std::make_unique<DesktopNetwork>();
     s.network->SetOverride(options.network);
     s.bridge = std::make_unique<DesktopAndroidBridge>();
+    switch (options.share) {
+        case ShareMode::Desktop:
+            s.share = options.launchOpener
+                          ? std::make_unique<DesktopShareService>()
+                          : std::make_unique<DesktopShareService>(DesktopShareService::LoggingOpener(),
+                                                                  &DesktopShareService::SdlClipboard);
+            break;
+        case ShareMode::Android: s.share = std::make_unique<AndroidShareService>(); break;
+    }
     return s;
 }
 

@@ -10,7 +10,8 @@
 //
 // Services: app() version and folders, permissions() run-time permissions
 // and camera authorisation, gallery() pictures, cameras() device cameras,
-// network() reachability, bridge() the Android Java bridge.
+// network() reachability, bridge() the Android Java bridge, share() the
+// picture sharing (optional: null where the platform has none).
 // While installed it refreshes the playing camera feeds at the start of
 // every frame (the Input phase), before components run.
 
@@ -23,6 +24,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/RuntimePermissions.h"
+#include "engine/platform/ShareService.h"
 
 namespace vel {
 class Engine;
@@ -40,9 +42,10 @@ public:
         std::unique_ptr<DeviceCameras> cameras;
         std::unique_ptr<NetworkReachability> network;
         std::unique_ptr<AndroidBridge> bridge;
+        std::unique_ptr<ShareService> share;  // may be left out: no sharing
     };
 
-    // Every service must be given.
+    // Every service but `share` must be given.
     explicit Platform(Services services);
     ~Platform();
     Platform(const Platform&) = delete;
@@ -68,6 +71,7 @@ public:
     DeviceCameras& cameras() { return *services_.cameras; }
     NetworkReachability& network() { return *services_.network; }
     AndroidBridge& bridge() { return *services_.bridge; }
+    ShareService* share() { return services_.share.get(); }
 
 private:
     Services services_;

@@ -19,6 +19,8 @@
 namespace vel::platform {
 
 enum class PermissionMode { Grant, Deny };
+// Which answer Share gives: the desktop's opener and clipboard, or the simulated phone's intent.
+enum class ShareMode { Desktop, Android };
 
 // One camera the desktop simulates.
 struct SimulatedCamera {
@@ -34,6 +36,9 @@ struct PlatformOptions {
     std::vector<SimulatedCamera> cameras = {{"Front Camera", true}, {"Back Camera", false}};
     // Unset: read the machine's network interfaces; true/false: forced on/off.
     std::optional<bool> network;
+    ShareMode share = ShareMode::Desktop;
+    // Off (headless runs): the desktop share logs the opener's call and launches nothing.
+    bool launchOpener = true;
 };
 
 // "grant" | "deny".

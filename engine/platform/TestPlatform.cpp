@@ -12,18 +12,21 @@ TestPlatform InstallTestPlatform(Engine& engine, std::filesystem::path dataDir, 
     auto cameras = std::make_unique<TestCameras>();
     auto network = std::make_unique<TestNetwork>();
     auto bridge = std::make_unique<TestAndroidBridge>();
+    auto share = std::make_unique<TestShareService>();
     TestPermissions& p = *permissions;
     TestGallerySaver& g = *gallery;
     TestCameras& c = *cameras;
     TestNetwork& n = *network;
     TestAndroidBridge& b = *bridge;
+    TestShareService& sh = *share;
     s.permissions = std::move(permissions);
     s.gallery = std::move(gallery);
     s.cameras = std::move(cameras);
     s.network = std::move(network);
     s.bridge = std::move(bridge);
+    s.share = std::move(share);
     Platform& platform = Platform::Install(engine, std::move(s));
-    return {platform, p, g, c, n, b};
+    return {platform, p, g, c, n, b, sh};
 }
 
 }  // namespace vel::platform

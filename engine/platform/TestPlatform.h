@@ -19,6 +19,7 @@
 #include "engine/platform/TestGallerySaver.h"
 #include "engine/platform/TestNetwork.h"
 #include "engine/platform/TestPermissions.h"
+#include "engine/platform/TestShareService.h"
 
 namespace vel::platform {
 
@@ -29,6 +30,7 @@ struct TestPlatform {
     TestCameras& cameras;
     TestNetwork& network;
     TestAndroidBridge& bridge;
+    TestShareService& share;
 };
 
 TestPlatform InstallTestPlatform(Engine& engine, std::filesystem::path dataDir = "/tmp/velumbra-test/data",

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -109,6 +110,15 @@ void RenderSystem::DrawCamera(Camera& camera) {
         it.renderable->Draw(ctx);
         ++stats_.renderables;
     }
+}
+
+Image RenderSystem::DrawCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& target) {
+    if (!target) return {};
+    Gather();
+    std::shared_ptr<RenderTexture> own = std::exchange(camera.targetTexture, target);
+    DrawCamera(camera);
+    camera.targetTexture = std::move(own);
+    return device_->ReadPixels(target.get());
 }
 
 const Camera* RenderSystem::CameraShowing(int layer) const {

@@ -49,6 +49,10 @@ public:
 
     // Draws one frame now (the Draw phase calls this; tests and tools may too).
     void DrawFrame();
+    // Draws one camera now, into `target` instead of its own target, and reads
+    // the picture back (RGB24 of the target's size): the same view drawn again
+    // at another size. The camera's own target is kept. Empty when the read fails.
+    Image DrawCameraInto(Camera& camera, const std::shared_ptr<RenderTexture>& target);
     // Off: the Draw phase draws nothing (a tool that draws when it wants). Default on.
     void SetDrawEachFrame(bool on) { drawEachFrame_ = on; }
     // The virtual screen as RGB24, as the last frame drew it.

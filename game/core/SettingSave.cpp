@@ -29,6 +29,7 @@ std::string SettingSave::ToJson() const {
     j["VibrateEnabled"] = VibrateEnabled;
     j["MusicVolume"] = Shortest(MusicVolume);
     j["SoundVolume"] = Shortest(SoundVolume);
+    if (PictureScale != 1) j["PictureScale"] = PictureScale;  // absent: 1, as records written before it
     return j.dump();
 }
 
@@ -57,6 +58,16 @@ void ReadVolume(const vel::Json& j, const char* key, float& out, std::vector<std
     out = static_cast<float>(clamped);
 }
 
+// The saved picture's size: 1, 2 or 3; anything else keeps the default.
+void ReadPictureScale(const vel::Json& j, int& out, std::vector<std::string>& notes) {
+    auto it = j.find("PictureScale");
+    if (it == j.end()) return;
+    if (it->is_number_integer() && SettingSave::IsPictureScale(it->get<long long>()))
+        out = static_cast<int>(it->get<long long>());
+    else
+        notes.push_back("PictureScale is " + it->dump() + ", not 1, 2 or 3: the default is used");
+}
+
 }  // namespace
 
 std::optional<SettingSave> SettingSave::FromJson(std::string_view text, std::string* error) {
@@ -73,6 +84,7 @@ std::optional<SettingSave> SettingSave::FromJson(std::string_view text, std::str
     ReadSwitch(j, "VibrateEnabled", s.VibrateEnabled, notes);
     ReadVolume(j, "MusicVolume", s.MusicVolume, notes);
     ReadVolume(j, "SoundVolume", s.SoundVolume, notes);
+    ReadPictureScale(j, s.PictureScale, notes);
     if (error) {
         error->clear();
         for (const std::string& note : notes) *error += (error->empty() ? "" : "; ") + note;

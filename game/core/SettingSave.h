@@ -2,6 +2,8 @@
 // SettingSave: the player's settings, stored whole as the JSON text of the
 // preference "SETTING", fields in this order:
 //   {"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0}
+// then "PictureScale" (1, 2 or 3: the saved picture at the screen's size or
+// drawn again at 2 or 3 times it), written only when it is not 1.
 // Volumes are 0..1 (clamped by SoundManager when read and set).
 
 #include <optional>
@@ -15,6 +17,9 @@ public:
     bool VibrateEnabled = true;
     float MusicVolume = 1;
     float SoundVolume = 1;
+    int PictureScale = 1;
+
+    static constexpr bool IsPictureScale(long long v) { return v >= 1 && v <= 3; }
 
     // The compact JSON text (the stored form).
     std::string ToJson() const;

@@ -46,6 +46,10 @@ bool SoundManager::SoundEnabled() { return SettingS().SoundEnabled; }
 void SoundManager::SetSoundEnabled(bool value) { SettingS().SoundEnabled = value; }
 bool SoundManager::VibrateEnabled() { return SettingS().VibrateEnabled; }
 void SoundManager::SetVibrateEnabled(bool value) { SettingS().VibrateEnabled = value; }
+int SoundManager::PictureScale() { return SettingS().PictureScale; }
+void SoundManager::SetPictureScale(int scale) {
+    if (SettingSave::IsPictureScale(scale)) SettingS().PictureScale = scale;
+}
 
 void SoundManager::PlayMusic(std::shared_ptr<vel::AudioClip> audioClip, float volumeScale, bool loop,
                              float fadeDuration) {

@@ -68,6 +68,9 @@ public:
     void SetSoundEnabled(bool value);
     bool VibrateEnabled();
     void SetVibrateEnabled(bool value);
+    // The saved picture's size setting, 1..3 (another value is ignored).
+    int PictureScale();
+    void SetPictureScale(int scale);
 
     void PlayMusic(std::shared_ptr<vel::AudioClip> audioClip, float volumeScale, bool loop, float fadeDuration);
     void StopMusic(float fadeDuration, std::function<void()> onComplete);

@@ -183,7 +183,7 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
         if (frame > 600) break;
     }
     if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
-    std::optional<vel::Image> picture = result->CaptureScreenTexture();
+    std::optional<vel::Image> picture = result->CaptureScreenTexture(request.scale);
     if (!picture) return fail(1, "render: the bouquet could not be read back");
     const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
     // The picture replaces only a regular file: a device, FIFO, folder or link

@@ -15,7 +15,9 @@
 // 4. places the wrapper, bow, pot and background asked for, as a tap on
 //    their cell would;
 // 5. presses Done, lets the result screen settle, reads the capture target
-//    back and writes it as PNG, with the gallery's encoder.
+//    back (--scale 2|3: the stage drawn again at that many times the screen's
+//    size, as the picture-size setting does) and writes it as PNG, with the
+//    gallery's encoder.
 // Exit codes: 0 written, 1 the scene or the file failed (an `out` path
 // holding anything but a regular file is refused and left alone), 2 a
 // refused request.

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/menus/MenuAds.h"
 
@@ -28,6 +29,7 @@ void SettingFrame::OnCreate() {
     bind(btnSound, &SettingFrame::OnBtnSound);
     bind(btnVibrate, &SettingFrame::OnBtnVibrate);
     bind(btnBack, &SettingFrame::OnBtnClose);
+    bind(btnPictureSize, &SettingFrame::OnBtnPictureSize);
 }
 
 void SettingFrame::OnShow(std::function<void()> onCompleted, bool instant) {
@@ -53,6 +55,7 @@ void SettingFrame::SetupSprite() {
     SetKnobPicture(musicToggleImg.Get(), sound->MusicEnabled());
     SetKnobPicture(soundToggleImg.Get(), sound->SoundEnabled());
     SetKnobPicture(vibrateToggleImg.Get(), sound->VibrateEnabled());
+    if (auto* text = pictureSizeText.Get()) text->SetText(PictureSizeLabel(sound->PictureScale()));
     SetupTogglePosition();
 }
 
@@ -110,3 +113,12 @@ void SettingFrame::OnBtnVibrate() {
 }
 
 void SettingFrame::OnBtnClose() { Hide(nullptr, false); }
+
+std::string SettingFrame::PictureSizeLabel(int scale) { return std::to_string(scale) + "x"; }
+
+void SettingFrame::OnBtnPictureSize() {
+    SoundManager* sound = Sound();
+    if (!sound) return;
+    sound->SetPictureScale(sound->PictureScale() % 3 + 1);
+    if (auto* text = pictureSizeText.Get()) text->SetText(PictureSizeLabel(sound->PictureScale()));
+}

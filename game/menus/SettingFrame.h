@@ -11,9 +11,13 @@
 //   MoveToggleWithPadding moves it t = clamp(toggleSpeed × fixed step, 0, 1)
 //   of the way there, once per call (with the defaults: all the way).
 // - A toggle button flips its setting, then sets that knob's picture and moves it.
+// - Picture size (btnPictureSize): each press steps the saved picture's size
+//   1x -> 2x -> 3x -> 1x (SoundManager::PictureScale, stored with the other
+//   settings); pictureSizeText shows it.
 // - Hide: base hide; MREC hidden; banner shown again without reloading.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +26,7 @@
 namespace vel::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace vel::ui
 
 class SettingFrame : public FrameBase {
@@ -29,6 +34,8 @@ public:
     float toggleSpeed = 100;
     float padding = 20;
     vel::Ref<vel::ui::Button> btnMusic, btnSound, btnVibrate, btnBack;
+    vel::Ref<vel::ui::Button> btnPictureSize;
+    vel::Ref<vel::ui::Text> pictureSizeText;
     std::shared_ptr<vel::Sprite> onSprite, offSprite;
     vel::Ref<vel::ui::Image> musicToggleImg, soundToggleImg, vibrateToggleImg;
     vel::Ref<vel::ui::Image> musicSliderImg, soundSliderImg, vibrateSliderImg;
@@ -43,6 +50,9 @@ public:
     void OnBtnSound();
     void OnBtnVibrate();
     void OnBtnClose();
+    void OnBtnPictureSize();
+    // "1x", "2x", "3x".
+    static std::string PictureSizeLabel(int scale);
 
     void SetupSprite();
     void SetupTogglePosition();

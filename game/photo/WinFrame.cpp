@@ -1,8 +1,8 @@
 #include "game/photo/WinFrame.h"
 
-#include "game/bouquet/DraftStore.h"
-
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/ads/UINativeAdView.h"
+#include "game/bouquet/DraftStore.h"
 #include "game/menus/MenuAds.h"
 #include "game/core/GameManager.h"
 #include "game/core/Logs.h"
@@ -57,10 +58,13 @@ void WinFrame::OnCreate() {
     bind(settingBtn, &WinFrame::OnSettingBtn);
     bind(saveBtn, &WinFrame::OnSaveBtn);
     bind(nextBtn, &WinFrame::OnNextBtn);
+    bind(shareBtn, &WinFrame::OnShareBtn);
 }
 
 void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
+    savedPath_.clear();  // a new show is a new bouquet: Share saves it first
+    if (PendingSaves() == 0) shareWhenSaved_ = false;
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     if (capture) capture->SetDrawing(true);
@@ -82,15 +86,20 @@ void WinFrame::Hide(std::function<void()> onCompleted, bool instant) {
 void WinFrame::OnSaveBtn() { SaveTextureAsPNG(); }
 
 void WinFrame::SaveTextureAsPNG() {
-    if (std::optional<vel::Image> texture = CaptureScreenTexture())
+    SoundManager* settings =
+        SoundManager::HasInstance() ? SoundManager::Instance() : vel::Engine::Get().FindFirst<SoundManager>();
+    const int scale = settings ? settings->PictureScale() : 1;
+    if (std::optional<vel::Image> texture = CaptureScreenTexture(scale)) {
         SaveTextureToGallery(std::move(*texture));
-    else
+    } else {
         Logs::LogError("Texture is null. Cannot save.");
+        if (shareWhenSaved_) DropShare(kShareUnsavedText);
+    }
     GameController* game = GameController::Instance();
     if (SaveImage* store = Store()) store->addTolist(game ? game->nameBG : std::string(), false);
 }
 
-std::optional<vel::Image> WinFrame::CaptureScreenTexture() {
+std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     vel::Camera* camera = capture ? capture->Camera() : nullptr;
@@ -98,7 +107,29 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture() {
     if (GameManager::HasInstance()) GameManager::Instance()->render = target;
     vel::RenderSystem* render = vel::Engine::Get().Service<vel::RenderSystem>();
     if (!target || !render) return std::nullopt;
-    vel::Image picture = render->device().ReadPixels(target.get());
+    vel::RenderDevice& device = render->device();
+    const int largest = std::max(target->width(), target->height());
+    const int fits = largest > 0 ? std::max(1, device.maxTextureSize() / largest) : 1;
+    if (scale > fits) {
+        Logs::LogWarning("WinFrame - a " + std::to_string(scale) + "x picture is larger than the device draws; " +
+                         std::to_string(fits) + "x instead");
+        scale = fits;
+    }
+    vel::Image picture;
+    if (scale <= 1) {
+        picture = device.ReadPixels(target.get());
+    } else {
+        // The stage drawn again at the larger size: every edge as sharp as on the screen.
+        auto large = device.CreateRenderTexture(target->width() * scale, target->height() * scale,
+                                                ::CameraSupport::ChooseColorFormat(device),
+                                                ::CameraSupport::ChooseDepthFormat(device));
+        if (!large) {
+            Logs::LogError("WinFrame - the " + std::to_string(scale) + "x render target could not be made");
+            return std::nullopt;
+        }
+        large->SetName("CaptureTargetLarge");
+        picture = render->DrawCameraInto(*camera, large);
+    }
     if (picture.empty()) return std::nullopt;
     return picture;
 }
@@ -129,6 +160,10 @@ vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
         if (!request->granted) {
             Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
             if (TextNotify* notice = TextNotify::Instance()) notice->Show(kNoPermissionText, kFailedColor);
+            if (shareWhenSaved_) {
+                shareWhenSaved_ = false;
+                Logs::LogWarning("WinFrame - Share - the picture could not be saved: no permission");
+            }
             co_return;
         }
     }
@@ -151,34 +186,43 @@ void WinFrame::FinishJob() {
     job_.reset();
     if (!ok) {
         if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
+        if (shareWhenSaved_) DropShare(kShareUnsavedText);
         return;
     }
     Logs::Log("WinFrame - saved " + vel::PathForLog(path));
     // The bouquet is in the album now: its draft is done with.
     DraftStore::Clear();
+    savedPath_ = path;
+    // Shared as soon as the file is on disk; its record is written meanwhile
+    // and, once written, leaves the share's notice standing.
+    const bool shared = std::exchange(shareWhenSaved_, false);
+    if (shared) Share(path);
     // "Saved Successfully" only once the picture is written and recorded: the
     // record's write is waited for frame by frame (it runs on the writer).
     std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;
     if (record && !record->done())
-        recording_.push_back(std::move(record));
+        recording_.push_back({std::move(record), shared});
     else
-        ShowRecorded(record);
+        ShowRecorded({record, shared});
 }
 
-void WinFrame::ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record) {
-    const bool recorded = record && record->ok();
+void WinFrame::ShowRecorded(const Recording& recording) {
+    const bool recorded = recording.record && recording.record->ok();
+    if (recorded && recording.shared) return;
     if (TextNotify* notice = TextNotify::Instance())
         notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
 }
 
 void WinFrame::FinishAll() {
+    if (shareWhenSaved_) Logs::LogWarning("WinFrame - Share - the screen went before the picture was saved; not shared");
+    shareWhenSaved_ = false;  // the picture is still saved and recorded below
     while (job_ || !waiting_.empty()) {
         StartNextJob();
         FinishJob();
     }
-    for (const auto& record : recording_) {
-        record->Wait();
-        ShowRecorded(record);
+    for (const Recording& recording : recording_) {
+        recording.record->Wait();
+        ShowRecorded(recording);
     }
     recording_.clear();
 }
@@ -192,7 +236,7 @@ int WinFrame::PendingSaves() const {
 void WinFrame::OnFrame() {
     // The native card takes the banner's band when no banner shows there.
     if (adView && node().activeInHierarchy()) adView->Show(!MenuAds::BannerShown());
-    while (!recording_.empty() && recording_.front()->done()) {
+    while (!recording_.empty() && recording_.front().record->done()) {
         ShowRecorded(recording_.front());
         recording_.pop_front();
     }
@@ -205,6 +249,46 @@ void WinFrame::OnFrame() {
 void WinFrame::OnDestroy() { FinishAll(); }
 
 void WinFrame::OnAppQuit() { FinishAll(); }
+
+// ---------------------------------------------------------------- sharing
+
+void WinFrame::OnShareBtn() {
+    vel::platform::Platform* platform = vel::platform::Platform::Find();
+    if (!platform || !platform->share()) {
+        DropShare(kNoShareText);
+        return;
+    }
+    if (!savedPath_.empty()) {
+        Share(savedPath_);
+        return;
+    }
+    if (shareWhenSaved_) return;  // a second press while its save is written
+    shareWhenSaved_ = true;
+    if (PendingSaves() > 0) return;  // the save under way is the one shared
+    SaveTextureAsPNG();
+    // Nothing handed over (no gallery, the screen not shown): said, not left waiting.
+    if (shareWhenSaved_ && PendingSaves() == 0) DropShare(kShareUnsavedText);
+}
+
+void WinFrame::Share(const std::string& path) {
+    vel::platform::Platform* platform = vel::platform::Platform::Find();
+    vel::platform::ShareService* share = platform ? platform->share() : nullptr;
+    if (!share) {
+        DropShare(kNoShareText);
+        return;
+    }
+    const vel::platform::ShareResult result = share->SharePicture(path);
+    Logs::Log(std::string("WinFrame - Share - ") + share->Name() + ": " + (result.shared ? "shared " : "not shared ") +
+              vel::PathForLog(path));
+    if (TextNotify* notice = TextNotify::Instance())
+        notice->Show(result.notice, result.shared ? kSavedColor : kFailedColor);
+}
+
+void WinFrame::DropShare(const char* why) {
+    shareWhenSaved_ = false;
+    Logs::LogWarning(std::string("WinFrame - Share - ") + why);
+    if (TextNotify* notice = TextNotify::Instance()) notice->Show(why, kFailedColor);
+}
 
 // ---------------------------------------------------------------- leaving
 

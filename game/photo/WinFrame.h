@@ -30,6 +30,17 @@
 // A save still being written when the screen goes (scene change, quit) is
 // finished and recorded first.
 //
+// The picture's size is the "Picture size" setting (SoundManager::PictureScale):
+// 1 reads the target back as it is; 2 or 3 draws the stage again into a
+// target that many times larger (never an enlarged 1x picture), on the main
+// thread like the read-back; the encode and write stay on the worker.
+//
+// Sharing (Share button): the picture of this bouquet, saved first when it
+// is not saved yet (the save above, then the share when its file is on disk),
+// goes to the platform's ShareService; its answer is the notice. A share that
+// cannot be done says why: no sharing on this platform, the save failed or
+// was refused.
+//
 // Home / Next clear SaveImage's `check` and load "Home" / a fresh "Game";
 // Settings pushes SettingFrame over this screen.
 
@@ -63,11 +74,14 @@ public:
     // The picture is in the album but its record could not be written (found again at the next start).
     static constexpr const char* kUnrecordedText = "Saved, but not recorded";
     static constexpr const char* kNoPermissionText = "Allow photos to save";
+    static constexpr const char* kNoShareText = "No sharing here";
+    static constexpr const char* kShareUnsavedText = "Not saved: not shared";
 
     vel::Ref<vel::ui::Button> homeBtn;
     vel::Ref<vel::ui::Button> settingBtn;
     vel::Ref<vel::ui::Button> saveBtn;
     vel::Ref<vel::ui::Button> nextBtn;
+    vel::Ref<vel::ui::Button> shareBtn;
     vel::Ref<vel::ui::RawImage> rawImage;
     std::shared_ptr<vel::AudioClip> winSound;
     vel::Ref<UINativeAdView> adView;
@@ -79,14 +93,19 @@ public:
     // Stops the capture camera's drawing, then the base hide.
     void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void SaveTextureAsPNG();
-    // The capture target read back as RGB24 of its size; none without a target or device.
-    std::optional<vel::Image> CaptureScreenTexture();
+    // The capture target read back as RGB24 of its size (scale 1), or the
+    // stage drawn again at `scale` times it (2, 3; kept within the device's
+    // largest target); none without a target or device.
+    std::optional<vel::Image> CaptureScreenTexture(int scale = 1);
     void SaveTextureToGallery(vel::Image texture);
 
     void OnHomeBtn();
     void OnSettingBtn();
     void OnSaveBtn();
     void OnNextBtn();
+    void OnShareBtn();
+    // Where this bouquet's picture was last saved ("" before a save finished).
+    const std::string& savedPath() const { return savedPath_; }
 
     // "Velumbra_yyyyMMdd_HHmmss.png" for a local time.
     static std::string FileNameFor(const std::tm& local);
@@ -113,6 +132,15 @@ private:
     std::unique_ptr<PictureSaveJob> job_;  // the one being written
     std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
     // Written pictures whose record is being written; the notice waits for it.
-    std::deque<std::shared_ptr<const vel::WriteTicket>> recording_;
-    void ShowRecorded(const std::shared_ptr<const vel::WriteTicket>& record);
+    struct Recording {
+        std::shared_ptr<const vel::WriteTicket> record;
+        bool shared = false;  // its picture was shared: the share's notice stays unless the record fails
+    };
+    std::deque<Recording> recording_;
+    void ShowRecorded(const Recording& recording);
+    void Share(const std::string& path);
+    void DropShare(const char* why);
+
+    std::string savedPath_;
+    bool shareWhenSaved_ = false;  // a Share press waits for the save it started
 };

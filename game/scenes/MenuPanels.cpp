@@ -87,14 +87,39 @@ Node* BuildSettingFrame(Node* parent) {
     Node* root = FrameRoot("SettingFrame", parent);
     auto* frame = root->AddComponent<SettingFrame>();
     // Above the MAX MREC, which shows at the bottom centre while the panel is open.
-    Node* card = PanelCard(*frame, "Settings", {900, 860}, {0, 170});
+    Node* card = PanelCard(*frame, "Settings", {900, 1044}, {0, 262});
 
     const ToggleRow music =
-        BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 152);
+        BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 244);
     const ToggleRow sound =
-        BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", -32);
+        BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", 60);
     const ToggleRow vibrate =
-        BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", -216);
+        BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", -124);
+    // The saved picture's size: a row like the others whose press steps 1x, 2x, 3x.
+    {
+        Node* row = UiNode("btnPictureSize", card);
+        Place(row, {0, -308}, {780, 160});
+        AddPicture(row, "Button_White");
+        auto* button = row->AddComponent<ui::Button>();
+        button->transition = ui::Button::Transition::Scale;
+        button->pressedScale = 0.98f;
+        Node* disc = UiNode("IconDisc", row);
+        Place(disc, {100, 0}, {112, 112}, {0, 0.5f});
+        AddPicture(disc, "Button_Round_Lilac");
+        Node* glyph = UiNode("Icon", disc);
+        Place(glyph, {0, 2}, {64, 64});
+        AddIcon(glyph, "Collection");
+        Node* text = UiNode("Label", row);
+        Place(text, {-40, 0}, {300, 100});
+        AddLabel(text, "Picture size", 48, kPlum, ui::TextAnchor::MiddleLeft, true);
+        Node* value = UiNode("PictureSizePill", row);
+        Place(value, {-140, 0}, {200, 96}, {1, 0.5f});
+        AddPicture(value, "Button_Pink")->SetRaycastTarget(false);
+        Node* valueLabel = UiNode("pictureSizeText", value);
+        Place(valueLabel, {0, 2}, {180, 90});
+        frame->pictureSizeText = AddLabel(valueLabel, "1x", 44, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+        frame->btnPictureSize = button;
+    }
     frame->btnMusic = music.button;
     frame->btnSound = sound.button;
     frame->btnVibrate = vibrate.button;
@@ -408,7 +433,7 @@ const StepLayout kSteps[TutorialManager::kStepCount] = {
     {"btn_gameTutorial2", {"actionNumbers"}, {-450, -740}, {150, 110}, "Tap here to find the digits."},
     {"btn_gameTutorial3", {"KeyButton_Number2"}, {-350, -530}, {100, 110}, "Now tap 2 for another flower."},
     {"btn_gameTutorial4", {"GameFrame", "doneBtn"}, {380, 866}, {240, 120}, "Lovely! Tap Done to finish."},
-    {"btn_gameTutorial5", {"WinFrame", "saveBtn"}, {160, -695}, {420, 150}, "Save the picture of your bouquet."},
+    {"btn_gameTutorial5", {"WinFrame", "saveBtn"}, {90, -695}, {420, 150}, "Save the picture of your bouquet."},
     {"btn_gameTutorial6", {"WinFrame", "homeBtn"}, {-440, 860}, {120, 120}, "Saved! Let's go back home."},
     {"btn_collectionTutorial", {"HomeFrame", "btn_Collection"}, {0, -500}, {560, 140},
      "Your saved bouquets live here. Have a look!"},

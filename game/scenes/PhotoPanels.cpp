@@ -139,10 +139,13 @@ Node* BuildWinFrame(Node* parent) {
     raw->SetRaycastTarget(false);
     frame->rawImage = raw;
 
-    frame->nextBtn = PillButton(root, "nextBtn", "Button_Mint", {-240, -695}, {300, 150}, "Next", "Next");
+    // One row: Next x 75..375, Save 420..840, Share (round) 887..1017.
+    frame->nextBtn = PillButton(root, "nextBtn", "Button_Mint", {-315, -695}, {300, 150}, "Next", "Next");
     Pin(&frame->nextBtn->node(), {0.5f, 0});
-    frame->saveBtn = PillButton(root, "saveBtn", "Button_Pink", {180, -695}, {420, 150}, "Save", "Save");
+    frame->saveBtn = PillButton(root, "saveBtn", "Button_Pink", {90, -695}, {420, 150}, "Save", "Save");
     Pin(&frame->saveBtn->node(), {0.5f, 0});
+    frame->shareBtn = RoundButton(root, "shareBtn", "Button_Round_Lilac", {412, -695}, 130, "Share");
+    Pin(&frame->shareBtn->node(), {0.5f, 0});
 
     // Under the buttons, y 1758..1898.
     UINativeAdView* ad = CompactAdCard(root, {1000, 140});

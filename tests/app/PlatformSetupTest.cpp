@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "app/PlatformSetup.h"
 #include "engine/automation/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 #ifdef VELUMBRA_HAS_VEL_PLATFORM
 #include "engine/platform/Platform.h"
@@ -70,6 +72,28 @@ TEST_F(PlatformSetup, TheDefaultsGrantFindBothCamerasAndFillAds) {
     EXPECT_EQ(Sdk().dataDir, dir_ / "data");
     EXPECT_EQ(Platform().app().dataDir(), dir_ / "data");
     EXPECT_EQ(Platform().app().picturesDir(), dir_ / "pictures");
+}
+
+// Share: the desktop's answer unless --share android; a headless run never
+// launches the opener (it logs the call), whichever picture it is given.
+TEST_F(PlatformSetup, ShareIsTheDesktopsOrThePhonesAndAHeadlessRunLaunchesNothing) {
+    StartWith({});
+    ASSERT_TRUE(Platform().share());
+    EXPECT_STREQ(Platform().share()->Name(), "desktop");
+    const auto picture = dir_ / "picture.png";
+    std::filesystem::create_directories(dir_);
+    { std::ofstream(picture) << "png"; }
+    ScopedLogCapture log;
+    EXPECT_TRUE(Platform().share()->SharePicture(picture.string()).shared);
+    bool logged = false;
+    for (const LogLine& line : log.ring().Lines()) logged = logged || line.text.find("nothing launched") != std::string::npos;
+    EXPECT_TRUE(logged) << "the headless opener logs instead of launching";
+
+    StartWith({"--share", "android"});
+    EXPECT_STREQ(Platform().share()->Name(), "android");
+    const CommandLineResult bad = CommandLine::Parse(std::vector<std::string_view>{"--share", "browser"});
+    EXPECT_EQ(bad.action, CommandLineResult::Action::Error);
+    EXPECT_EQ(bad.error, "invalid argument 'browser' for '--share'");
 }
 
 TEST_F(PlatformSetup, PermissionsDenyMakesEveryQuestionAnsweredNo) {

@@ -13,6 +13,11 @@ CHECK is one of:
           the swap button shows only then, and the background comes back.
   deny    nothing is written into the album, nothing recorded, and only the
           red hint that the permission is needed is shown.
+  share   Share without a save saved one 2160x3840 picture (picture size 2x,
+          stored in SETTING), the opener was asked for it (logged, nothing
+          launched) on both presses with the clipboard notice, and it is recorded.
+  share-android  the same with --share android: the phone's ACTION_SEND
+          intent logged on both presses instead of the opener.
 Prints "e2e: <script> passed" on success.
 """
 import json
@@ -252,6 +257,46 @@ def check_deny(work):
     print("e2e photo: nothing saved, shown or recorded without the permission")
 
 
+def check_share(work, android=False):
+    files = album_files(work)
+    if len(files) != 1 or not NAME.match(files[0]):
+        fail("Share should save the picture once; the album holds %s" % files)
+    saved = os.path.join(work, "pictures", "Velumbra", files[0])
+    width, height, depth, colour = png_header(saved)
+    if (width, height, depth, colour) != (2160, 3840, 8, 2):
+        fail("the 2x picture is %dx%d, depth %d, colour type %d; 2160x3840 8-bit RGB expected"
+             % (width, height, depth, colour))
+    with open(os.path.join(work, "run.log"), encoding="utf-8", errors="replace") as f:
+        log = f.read()
+    if android:
+        sent = re.findall(r"Share - intent (ACTION_SEND type=image/png EXTRA_STREAM=\S+)", log)
+        want = "ACTION_SEND type=image/png EXTRA_STREAM=content://velumbra.fileprovider/pictures/" + files[0]
+        if sent != [want, want]:
+            fail("both presses should send the intent %r; sent %r" % (want, sent))
+        if "would open" in log:
+            fail("the phone's share should not ask the desktop's opener")
+        notice = "Choose where to share"
+    else:
+        opened = re.findall(r"Share - would open (.*) with xdg-open \(headless: nothing launched\)", log)
+        if opened != [saved, saved]:
+            fail("both presses should open the saved file %r; the opener was asked for %r" % (saved, opened))
+        notice = "Opened; path copied"
+    shown = re.findall(r"TextNotify - Show: (.*)", log)
+    if shown != [notice] * 2:
+        fail("each share should say %r; shown: %r" % (notice, shown))
+    prefs = preferences(work)
+    if prefs.get("MyStringList") != saved:
+        fail("the shared picture should be recorded: MyStringList is %r" % prefs.get("MyStringList"))
+    setting = json.loads(prefs.get("SETTING", "{}"))
+    if setting.get("PictureScale") != 2:
+        fail("the picture size should be stored with the settings: SETTING is %r" % prefs.get("SETTING"))
+    if find(os.path.join(work, "settings.json"), "/PictureSizePill/pictureSizeText").get("text") != "2x":
+        fail("the settings panel should show 2x after one press")
+    if not active(os.path.join(work, "shared.json"), "/WinFrame"):
+        fail("the result screen should stay open")
+    print("e2e photo: shared %s (2160x3840) twice (%s), saved once" % (files[0], "intent" if android else "opened"))
+
+
 def main():
     if len(sys.argv) < 4:
         fail(__doc__)
@@ -280,6 +325,10 @@ def main():
                 check_camera(work, assets)
             elif check == "deny":
                 check_deny(work)
+            elif check == "share":
+                check_share(work)
+            elif check == "share-android":
+                check_share(work, android=True)
             else:
                 fail("unknown check " + check)
         print("e2e: %s passed" % os.path.basename(script))

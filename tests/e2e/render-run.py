@@ -7,12 +7,13 @@ Plays SCRIPT headless (it types "Hi!", picks the first bow and the third
 background, presses Done and Save), then asks `velumbra render` for the same
 bouquet in another fresh folder, both with the same seed (so the flowers'
 tilts repeat), and compares the album's PNG with the rendered one pixel for
-pixel. With SHAPES_SCRIPT (the same without the background), the same at a
-tall phone's and a tablet's shape: the game and `render` both run with
-`--size`, and the saved picture has the screen's size. Also checks the
-refusals: an unknown id (exit 2, the valid ids listed), a character without
-a key (exit 2, its position), an --out path holding a FIFO, a link or a
-folder (exit 1, left as it was), and `list`.
+pixel, and `render --scale 3` writes the 3240x5760 picture. With
+SHAPES_SCRIPT (the same without the background), the same at a tall phone's
+and a tablet's shape: the game and `render` both run with `--size`, and the
+saved picture has the screen's size. Also checks the refusals: a --scale
+other than 2 or 3 (exit 2), an unknown id (exit 2, the valid ids listed), a
+character without a key (exit 2, its position), an --out path holding a FIFO,
+a link or a folder (exit 1, left as it was), and `list`.
 Prints "e2e: render passed" on success.
 """
 import glob
@@ -189,6 +190,22 @@ def main():
         if png_pixels(outs["1"])[3] == png_pixels(outs["2"])[3]:
             fail("render --theme 2 drew the same picture as --theme 1")
 
+        # --scale 3: the same bouquet drawn again at three times the screen's size.
+        sharp = os.path.join(work, "render", "sharp.png")
+        rendered = run([binary, "render", "--text", "Hi!", "--bow", "Bow_0", "--background", "Background_2",
+                        "--scale", "3", "--out", sharp, "--data-dir", "render/data"], work, env)
+        if rendered.returncode != 0:
+            fail(f"render --scale 3 exited with {rendered.returncode}: {rendered.stderr.strip().splitlines()[-1:]}")
+        with open(sharp, "rb") as f:
+            head = f.read(26)
+        size = (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
+        if head[:8] != b"\x89PNG\r\n\x1a\n" or size != (3240, 5760) or head[25] != 2:
+            fail(f"render --scale 3 wrote {size}, colour type {head[25]}; a 3240x5760 RGB PNG expected")
+        for scale in ("1", "4", "0", "2.5", "x"):
+            refused = run([binary, "render", "--text", "Hi", "--scale", scale, "--out", "x.png",
+                           "--data-dir", "render/data"], work, env)
+            if refused.returncode != 2 or f"invalid argument '{scale}' for '--scale'" not in refused.stderr:
+                fail(f"--scale {scale}: exit {refused.returncode}, {refused.stderr.strip().splitlines()[-1:]}")
         refused = run([binary, "render", "--text", "Hi", "--pot", "Pot_99", "--out", "x.png",
                        "--data-dir", "render/data"], work, env)
         if refused.returncode != 2 or "unknown pot 'Pot_99'; valid: Pot_0," not in refused.stderr:

@@ -88,12 +88,26 @@ TEST(GameDataNumbers, TheHighestLaunchCountStaysAndIsLogged) {
     EXPECT_NE(ReadText(data / "GameData.dat").find("\"TimeOpenApp\":2147483647"), std::string::npos);
 }
 
+// A record written before the picture size existed reads as 1x, and 1x is
+// stored in that same form (no new field), so an older build reads it as before.
+TEST(StoredSetting, ThePictureSizeIsWrittenOnlyWhenItIsNotTheScreensSize) {
+    SettingSave s;
+    EXPECT_EQ(s.ToJson(), R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
+    s.PictureScale = 3;
+    EXPECT_NE(s.ToJson().find(R"("PictureScale":3)"), std::string::npos) << s.ToJson();
+    EXPECT_EQ(SettingSave::FromJson(s.ToJson())->PictureScale, 3);
+}
+
 // The stored "SETTING": each valid field survives, a bad one takes its default.
 TEST(StoredSetting, EveryValidFieldIsKeptAndOnlyTheBadOneTakesItsDefault) {
     auto make = [](bool music, bool sound, bool vibrate, float mv, float sv) {
         SettingSave s;
         s.MusicEnabled = music, s.SoundEnabled = sound, s.VibrateEnabled = vibrate;
         s.MusicVolume = mv, s.SoundVolume = sv;
+        return s;
+    };
+    auto scaled = [](SettingSave s, int scale) {
+        s.PictureScale = scale;
         return s;
     };
     struct Case {
@@ -110,6 +124,14 @@ TEST(StoredSetting, EveryValidFieldIsKeptAndOnlyTheBadOneTakesItsDefault) {
         {R"({"MusicEnabled":false,"MusicVolume":1e39})", make(false, true, true, 1, 1), true},
         {R"({"MusicEnabled":false,"MusicVolume":-1e39,"SoundVolume":2})", make(false, true, true, 0, 1), true},
         {R"({"SoundVolume":-0.5,"VibrateEnabled":null})", make(true, true, true, 1, 0), true},
+        // The picture size: 1, 2 or 3 kept; anything else is the screen's size, noted.
+        {R"({"MusicEnabled":false,"PictureScale":3})", scaled(make(false, true, true, 1, 1), 3), false},
+        {R"({"PictureScale":2})", scaled(make(true, true, true, 1, 1), 2), false},
+        {R"({"PictureScale":4})", make(true, true, true, 1, 1), true},
+        {R"({"PictureScale":0})", make(true, true, true, 1, 1), true},
+        {R"({"PictureScale":2.5})", make(true, true, true, 1, 1), true},
+        {R"({"PictureScale":"3"})", make(true, true, true, 1, 1), true},
+        {R"({"PictureScale":-4294967294})", make(true, true, true, 1, 1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

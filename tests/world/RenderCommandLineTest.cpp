@@ -34,6 +34,12 @@ TEST(RenderCommandLine, TakesTheBouquetAndTheGeneralOptionsAndRunsHeadless) {
     EXPECT_EQ(r.options.width, 720);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.render.scale, 1) << "the screen's size unless asked";
+    for (auto [text, scale] : {std::pair{"2", 2}, {"3", 3}}) {
+        const auto sharp = ParseArgs({"render", "--text", "Hi", "--out", "x.png", "--scale", text});
+        ASSERT_EQ(sharp.action, Action::Run) << sharp.error;
+        EXPECT_EQ(sharp.render.scale, scale);
+    }
 
     const auto plain = ParseArgs({"render", "--text", "", "--out", "x.png"});
     EXPECT_EQ(plain.action, Action::Error) << "an empty message makes no bouquet";
@@ -53,6 +59,10 @@ TEST(RenderCommandLine, RefusesWhatIsMissingMisplacedOrInvalid) {
         {{"render", "--text", "Hi"}, "render: option '--out' is required"},
         {{"render", "--text", "Hi", "--out", "x.png", "--theme", "3"}, "invalid argument '3' for '--theme'"},
         {{"render", "--text", "Hi", "--out", "x.png", "--bow"}, "option '--bow' requires an argument"},
+        {{"render", "--text", "Hi", "--out", "x.png", "--scale", "1"}, "invalid argument '1' for '--scale'"},
+        {{"render", "--text", "Hi", "--out", "x.png", "--scale=4"}, "invalid argument '4' for '--scale'"},
+        {{"render", "--text", "Hi", "--out", "x.png", "--scale", "3x"}, "invalid argument '3x' for '--scale'"},
+        {{"--scale", "2"}, "unrecognized option '--scale'"},
         {{"--text", "Hi"}, "unrecognized option '--text'"},
         {{"list", "--wrapper", "Wrapper_0"}, "unrecognized option '--wrapper'"},
         {{"--headless", "render"}, "unexpected argument 'render'"},

@@ -185,6 +185,19 @@ const std::map<std::string, GlyphFn>& Table() {
          cairo_line_to(cr, 0.36, 0.12);
          Stroke(cr, kLine);
        }},
+      {"Share", [](cairo_t* cr, double) {
+         // Three dots joined by two lines, the usual sign for sharing.
+         cairo_move_to(cr, 0.2, -0.24);
+         cairo_line_to(cr, -0.2, 0);
+         cairo_line_to(cr, 0.2, 0.24);
+         Stroke(cr, kLine * 0.9);
+         Circle(cr, 0.2, -0.24, 0.12);
+         cairo_fill(cr);
+         Circle(cr, -0.2, 0, 0.12);
+         cairo_fill(cr);
+         Circle(cr, 0.2, 0.24, 0.12);
+         cairo_fill(cr);
+       }},
       {"Next", [](cairo_t* cr, double) {
          cairo_move_to(cr, -0.12, -0.3);
          cairo_line_to(cr, 0.18, 0);
@@ -431,7 +444,7 @@ const std::map<std::string, GlyphFn>& Table() {
 const std::vector<std::string>& GlyphNames() {
   static const std::vector<std::string> names = {
       "Home", "Settings", "CameraOn", "CameraOff", "SwapCamera", "TextBoxOn", "TextBoxOff", "Help",
-      "Done", "Save", "Next", "Back", "Close", "Collection", "Play", "Flower", "Wrapper", "Bow", "Pot",
+      "Done", "Save", "Share", "Next", "Back", "Close", "Collection", "Play", "Flower", "Wrapper", "Bow", "Pot",
       "Background", "Backspace", "Shift", "Enter", "Music", "MusicOff", "Sound", "SoundOff", "Vibrate", "Hand",
       "Drag", "ScaleRotate", "Mirror", "Delete", "Undo", "Redo"};
   return names;

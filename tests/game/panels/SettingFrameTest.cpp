@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/SettingSave.h"
 #include "game/menus/SettingFrame.h"
 
@@ -96,6 +97,32 @@ TEST(SettingFrame, ASlowToggleMovesOnlyPartOfTheWayPerCall) {
     const float target = frame->leftEdge + frame->padding;
     frame->OnBtnMusic();
     EXPECT_FLOAT_EQ(KnobX(frame->musicToggleImg), from + 0.5f * (target - from));
+}
+
+// The picture-size row steps 1x -> 2x -> 3x -> 1x, shows the size, and the
+// size is stored with the other settings and shown again at the next show.
+TEST(SettingFrame, PictureSizeStepsThroughTheThreeSizesAndIsStored) {
+    World w;
+    SettingSave saved;
+    saved.PictureScale = 2;
+    w.engine->preferences().SetString(SoundManager::SETTING_SAVE, saved.ToJson());
+    w.Host();
+    auto* frame = w.frames->Push<SettingFrame>();
+    w.Step();
+    ASSERT_TRUE(frame->btnPictureSize && frame->pictureSizeText);
+    EXPECT_EQ(frame->pictureSizeText->text(), "2x") << "the stored size shows at the show";
+    for (auto [scale, label] : {std::pair{3, "3x"}, {1, "1x"}, {2, "2x"}, {3, "3x"}}) {
+        frame->btnPictureSize->Press();
+        EXPECT_EQ(w.sound->PictureScale(), scale);
+        EXPECT_EQ(frame->pictureSizeText->text(), label);
+    }
+    w.engine->SendAppQuit();
+    const auto stored = SettingSave::FromJson(w.engine->preferences().GetString(SoundManager::SETTING_SAVE));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->PictureScale, 3);
+    EXPECT_TRUE(stored->MusicEnabled) << "the other settings are kept";
+    w.sound->SetPictureScale(7);
+    EXPECT_EQ(w.sound->PictureScale(), 3) << "a size outside 1..3 is ignored";
 }
 
 TEST(SettingFrame, CloseHidesThePanel) {

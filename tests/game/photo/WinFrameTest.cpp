@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
 #include "game/editor/GameController.h"
 #include "game/menus/TextNotify.h"
 #include "game/photo/CameraDeviceController.h"
@@ -116,6 +117,7 @@ struct Stage {
     TextNotify* notice = nullptr;
     SaveImage* store = nullptr;
     PhotoPanels::Stage photo;
+    Node* square = nullptr;
 
     explicit Stage(bool withDevice = true) : world(withDevice) {
         world.engine->SetWallClock(std::make_unique<FixedWallClock>(
@@ -138,7 +140,7 @@ struct Stage {
         game->cameraSupport = photo.cameraSupport;
         if (world.render) {
             game->defaultBGSprite = phototest::SolidSprite(world.render->device(), 4, 4, kBackgroundBlue);
-            Node* square = Node::Create("Square");
+            square = Node::Create("Square");
             auto* r = square->AddComponent<SpriteRenderer>();
             r->sprite = phototest::SolidSprite(world.render->device(), 40, 40, kStageRed);
         }
@@ -421,4 +423,226 @@ TEST(WinFrameLeave, SettingsOpenOverTheResultScreenAndCloseBackToItUnchanged) {
     EXPECT_EQ(s.frame->rawImage->texture(), shown);
     ASSERT_TRUE(s.SaveAndWait());
     EXPECT_EQ(s.store->stringList.size(), 1u) << "and it still saves";
+}
+
+// Sharing ---------------------------------------------------------------------------------
+
+TEST(WinFrameShare, AnUnsavedBouquetIsSavedFirstThenItsFileIsSharedAndRecorded) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    auto& share = s.world.platform().share;
+    auto& gallery = s.world.platform().gallery;
+    s.Open();
+    s.frame->OnShareBtn();
+    EXPECT_TRUE(share.shared.empty()) << "nothing to share before the file is written";
+    s.frame->OnShareBtn();  // pressed again while it is written: still one save, one share
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
+
+    std::time_t when = 1700000000;
+    const std::string path = "/gallery/Velumbra/" + WinFrame::FileNameFor(*std::localtime(&when));
+    ASSERT_EQ(gallery.saves.size(), 1u);
+    EXPECT_EQ(share.shared, std::vector<std::string>{path});
+    EXPECT_EQ(s.frame->savedPath(), path);
+    EXPECT_EQ(s.store->stringList, std::vector<std::string>{path}) << "a shared picture is recorded like a saved one";
+    EXPECT_EQ(s.store->stringBg, std::vector<std::string>{"Background_2"});
+    EXPECT_EQ(s.notice->txt_Notify->text(), "Shared") << "the share's answer, not overwritten by the record's";
+    EXPECT_EQ(s.notice->txt_Notify->color(), Color::White());
+
+    // Shared again: the same file, no second save.
+    s.frame->OnShareBtn();
+    EXPECT_EQ(share.shared, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(gallery.saves.size(), 1u);
+}
+
+TEST(WinFrameShare, SharePressedWhileASaveIsWrittenSharesThatSave) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    s.world.platform().permissions.Set(platform::kWriteExternalStorage, PermissionStatus::Granted);
+    s.Open();
+    s.frame->OnSaveBtn();
+    s.frame->OnShareBtn();
+    ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
+    EXPECT_EQ(s.world.platform().gallery.saves.size(), 1u);
+    ASSERT_EQ(s.world.platform().share.shared.size(), 1u);
+    EXPECT_EQ(s.world.platform().share.shared[0], s.store->stringList.at(0));
+}
+
+// A share that cannot be done says why, in red, and shares nothing it should not.
+TEST(WinFrameShare, AShareThatCannotBeDoneSaysWhy) {
+    enum class Fault { WriteFails, ShareRefuses, NoSharing, PermissionRefused };
+    struct Case {
+        Fault fault;
+        const char* notice;
+        size_t shared;  // calls that reached the share service
+    };
+    const Case cases[] = {
+        {Fault::WriteFails, WinFrame::kShareUnsavedText, 0},
+        {Fault::ShareRefuses, "Cannot share: no viewer", 1},
+        {Fault::NoSharing, WinFrame::kNoShareText, 0},
+        {Fault::PermissionRefused, WinFrame::kNoPermissionText, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        Stage s;
+        if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+        auto& fakes = s.world.platform();
+        auto& share = fakes.share;
+        auto& permissions = fakes.permissions;
+        if (c.fault == Fault::WriteFails) fakes.gallery.failSaves = true;
+        if (c.fault == Fault::ShareRefuses) share.answer = {false, "Cannot share: no viewer"};
+        if (c.fault == Fault::PermissionRefused) permissions.holdRequests = true;
+        if (c.fault == Fault::NoSharing) s.world.UseDesktopGallery(s.world.data / "real-pictures");  // no share service
+        s.Open();
+        s.frame->OnShareBtn();
+        if (c.fault == Fault::PermissionRefused) {
+            s.world.Step(2);
+            permissions.Answer(false);
+        }
+        ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
+        if (c.fault != Fault::NoSharing) {
+            EXPECT_EQ(share.shared.size(), c.shared);  // the doubles are gone with NoSharing
+        }
+        ASSERT_TRUE(s.notice->IsShowing());
+        EXPECT_EQ(s.notice->txt_Notify->text(), c.notice);
+        EXPECT_EQ(s.notice->txt_Notify->color(), (Color{1, 0, 0, 1}));
+        if (c.fault == Fault::NoSharing) {
+            EXPECT_FALSE(std::filesystem::exists(s.world.data / "real-pictures" / "Velumbra")) << "nothing saved";
+        }
+
+        // The fault gone, the next press shares.
+        if (c.fault == Fault::NoSharing) continue;
+        fakes.gallery.failSaves = false;
+        share.answer = {true, "Shared"};
+        s.frame->OnShareBtn();
+        if (c.fault == Fault::PermissionRefused) permissions.Answer(true);
+        ASSERT_TRUE(s.world.StepUntil([&] { return s.frame->PendingSaves() == 0; }));
+        EXPECT_EQ(share.shared.size(), c.shared + 1);
+        EXPECT_EQ(s.notice->txt_Notify->text(), "Shared");
+    }
+}
+
+// Nothing to capture: each press says so, none is left waiting for a save that never comes.
+TEST(WinFrameShare, APressThatCannotStartASaveSaysWhyEveryTime) {
+    Stage s(false);
+    s.Open();
+    for (int press = 0; press < 2; ++press) {
+        s.frame->OnShareBtn();
+        s.world.Step(3);
+        EXPECT_EQ(s.frame->PendingSaves(), 0);
+        ASSERT_TRUE(s.notice->IsShowing()) << press;
+        EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kShareUnsavedText) << press;
+        s.notice->txt_Notify->SetText("");
+    }
+    EXPECT_TRUE(s.world.platform().share.shared.empty());
+}
+
+// Sharp pictures ----------------------------------------------------------------------------
+
+namespace {
+
+bool Near(const uint8_t* p, Color c) {
+    return std::abs(p[0] - c.r * 255) < 40 && std::abs(p[1] - c.g * 255) < 40 && std::abs(p[2] - c.b * 255) < 40;
+}
+
+// The widest run of pixels, over every row, that are neither the square's red
+// nor the background's blue: how many pixels an edge takes to go from one to the other.
+int WidestEdge(const vel::Image& picture) {
+    int widest = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.At(x, y);
+            run = Near(p, kStageRed) || Near(p, kBackgroundBlue) ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+    }
+    return widest;
+}
+
+// Aligned k x k blocks holding both red and blue: none in a picture enlarged by repeating pixels.
+int MixedBlocks(const vel::Image& picture, int k) {
+    int mixed = 0;
+    for (int by = 0; by + k <= picture.height; by += k)
+        for (int bx = 0; bx + k <= picture.width; bx += k) {
+            bool red = false, blue = false;
+            for (int y = by; y < by + k; ++y)
+                for (int x = bx; x < bx + k; ++x) {
+                    red = red || Near(picture.At(x, y), kStageRed);
+                    blue = blue || Near(picture.At(x, y), kBackgroundBlue);
+                }
+            mixed += red && blue;
+        }
+    return mixed;
+}
+
+// The picture enlarged k times, by repeating pixels or by blending neighbours.
+vel::Image Enlarged(const vel::Image& small, int k, bool blend) {
+    vel::Image out = vel::Image::Blank(small.width * k, small.height * k, 3);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const float sx = std::clamp((x + 0.5f) / k - 0.5f, 0.f, small.width - 1.f);
+            const float sy = std::clamp((y + 0.5f) / k - 0.5f, 0.f, small.height - 1.f);
+            const int x0 = blend ? int(sx) : x / k, y0 = blend ? int(sy) : y / k;
+            const int x1 = std::min(x0 + 1, small.width - 1), y1 = std::min(y0 + 1, small.height - 1);
+            const float fx = blend ? sx - x0 : 0, fy = blend ? sy - y0 : 0;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float top = small.At(x0, y0)[ch] * (1 - fx) + small.At(x1, y0)[ch] * fx;
+                const float bottom = small.At(x0, y1)[ch] * (1 - fx) + small.At(x1, y1)[ch] * fx;
+                out.At(x, y)[ch] = static_cast<uint8_t>(top * (1 - fy) + bottom * fy + 0.5f);
+            }
+        }
+    return out;
+}
+
+}  // namespace
+
+// The 3x picture is the stage drawn again: its edges take no more pixels than
+// the 1x picture's, and it is neither the 1x picture's pixels repeated nor blended.
+TEST(WinFrameSharpPicture, A3xPictureIsDrawnAgainAsSharpAsThe1x) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    // A turned square: slanted edges that cross pixels at every position.
+    s.square->transform().SetLocalRotation(30);
+    s.square->transform().SetLocalScale({2, 2, 1});
+    s.Open();
+    s.world.Step();
+    const auto one = s.frame->CaptureScreenTexture(1);
+    const auto three = s.frame->CaptureScreenTexture(3);
+    ASSERT_TRUE(one && three);
+    EXPECT_EQ(one->width, 108);
+    EXPECT_EQ(one->height, 192);
+    EXPECT_EQ(three->width, 324);
+    EXPECT_EQ(three->height, 576);
+    EXPECT_EQ(s.photo.captureCamera->targetTexture, s.photo.cameraSupport->RenderTextTure())
+        << "the live target is given back";
+
+    const int edge1 = WidestEdge(*one), edge3 = WidestEdge(*three);
+    EXPECT_LE(edge1, 2);
+    EXPECT_LE(edge3, edge1) << "a 3x edge is as sharp in pixels as the 1x one";
+    EXPECT_GE(WidestEdge(Enlarged(*one, 3, true)), 3) << "the measure sees a blended enlargement";
+
+    EXPECT_EQ(MixedBlocks(Enlarged(*one, 3, false), 3), 0);
+    EXPECT_GE(MixedBlocks(*three, 3), 40) << "edges fall inside the 1x pixels: finer than the 1x picture";
+    // Both show the same stage: the centre red, the corner blue.
+    EXPECT_TRUE(Near(three->At(162, 288), kStageRed));
+    EXPECT_TRUE(Near(three->At(6, 6), kBackgroundBlue));
+}
+
+TEST(WinFrameSharpPicture, ThePictureSizeSettingSizesTheSavedPicture) {
+    for (int scale : {1, 2, 3}) {
+        Stage s;
+        if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+        auto* sound = Node::Create("SoundManager")->AddComponent<SoundManager>();
+        sound->SetPictureScale(scale);
+        s.Open();
+        ASSERT_TRUE(s.SaveAndWait());
+        auto& gallery = s.world.platform().gallery;
+        ASSERT_EQ(gallery.saves.size(), 1u);
+        EXPECT_EQ(gallery.saves[0].width, 108 * scale);
+        EXPECT_EQ(gallery.saves[0].height, 192 * scale);
+        const vel::Image& stored = gallery.stored.at(s.store->stringList.at(0));
+        EXPECT_TRUE(Near(stored.At(54 * scale, 96 * scale), kStageRed)) << scale;
+        EXPECT_EQ(s.notice->txt_Notify->text(), WinFrame::kSavedText);
+        EXPECT_EQ(s.photo.cameraSupport->RenderTextTure()->width(), 108) << "the live target keeps the screen's size";
+    }
 }
