@@ -103,6 +103,7 @@
       velumbra.pictures.push(path);
       offerPicture(path);
     },
+    velumbraSharePicture: function (path) { offerPicture(path); },
     velumbraStorageFailed: function (what, err) {
       console.error('velumbra: the browser refused to ' + (what === 'read' ? 'read' : 'keep') +
                     ' the saved data (' + err + ')');

@@ -96,12 +96,20 @@ std::optional<fs::path> WriteTemporary(const fs::path& path, std::string_view by
 // Gives the finished temporary the name `target` unless a file has it: 0, or
 // errno (EEXIST when the name is taken).
 int PlaceWithoutReplacing(const fs::path& tmp, const fs::path& target) {
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system has neither the flag nor hard
+    // links, and only the game's one thread of saves writes there.
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0) return EEXIST;
+    return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
     // A file system without the flag: a hard link fails on an existing name just the same.
     if (::link(tmp.c_str(), target.c_str()) != 0) return errno;
     ::unlink(tmp.c_str());
     return 0;
+#endif
 }
 
 // Opens `path` without blocking and makes sure it is a regular file of at most

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/automation/SimulationHooks.h"
 #include "engine/core/Log.h"
@@ -51,6 +55,16 @@ Platform::Services Platform::DesktopServices(const PlatformOptions& options) {
     s.network = std::make_unique<DesktopNetwork>();
     s.network->SetOverride(options.network);
     s.bridge = std::make_unique<DesktopAndroidBridge>();
+#ifdef __EMSCRIPTEN__
+    // In the browser the page offers the picture (a download, or the share
+    // sheet where the browser has one).
+    s.share = ShareServiceForBrowser([](const std::string& path) {
+        MAIN_THREAD_EM_ASM({ if (Module.velumbraSharePicture) Module.velumbraSharePicture(UTF8ToString($0)); },
+                           path.c_str());
+        return ShareResult{true, AndroidShareService::kSharedText};
+    });
+    return s;
+#endif
     switch (options.share) {
         case ShareMode::Desktop:
             s.share = options.launchOpener

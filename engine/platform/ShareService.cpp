@@ -68,6 +68,11 @@ bool DesktopShareService::RunOpener(const std::string& program, const std::strin
         if (why) *why = std::move(text);
         return false;
     };
+#ifdef __EMSCRIPTEN__
+    (void)program;
+    (void)path;
+    return fail("a page cannot start programs");
+#else
     // The child reports a failed exec through a close-on-exec pipe: end of
     // file means the opener is running, so the frame never waits for it.
     int report[2];
@@ -106,6 +111,7 @@ bool DesktopShareService::RunOpener(const std::string& program, const std::strin
     if (got == static_cast<ssize_t>(sizeof execError))
         return fail(program + " could not be started (" + std::strerror(execError) + ")");
     return true;
+#endif
 }
 
 bool DesktopShareService::SdlClipboard(const std::string& text) {
