@@ -411,15 +411,20 @@ def wait_for(path, text, process, limit):
     return False
 
 
-def kill_case(binary, work, args):
-    kills = int(os.environ.get("VELUMBRA_FAULT_KILLS", "20"))
+def kill_options(args, default_kills):
+    """The kill count and seed of a kill run (--kills N, --seed N; VELUMBRA_FAULT_KILLS)."""
+    kills = int(os.environ.get("VELUMBRA_FAULT_KILLS", str(default_kills)))
     seed = int(time.time())
     for i, a in enumerate(args):
         if a == "--kills":
             kills = int(args[i + 1])
         if a == "--seed":
             seed = int(args[i + 1])
-    rng = random.Random(seed)
+    return kills, seed, random.Random(seed)
+
+
+def kill_case(binary, work, args):
+    kills, seed, rng = kill_options(args, 20)
     print("faults: kill-save: %d kills, seed %d" % (kills, seed))
     with open(os.path.join(work, "loop.txt"), "w") as f:
         f.write(load_script("save_loop.txt"))
@@ -920,14 +925,7 @@ def typed_letters(log_path):
 
 
 def kill_draft_case(binary, work, args):
-    kills = int(os.environ.get("VELUMBRA_FAULT_KILLS", "10"))
-    seed = int(time.time())
-    for i, a in enumerate(args):
-        if a == "--kills":
-            kills = int(args[i + 1])
-        if a == "--seed":
-            seed = int(args[i + 1])
-    rng = random.Random(seed)
+    kills, seed, rng = kill_options(args, 10)
     print("faults: kill-draft: %d kills, seed %d" % (kills, seed))
     script = "frames 20\n" + "".join("tapnode KeyButton_%s\nwait %g\n" % (c.upper(), DRAFT_SPACING)
                                      for c in DRAFT_LETTERS) + "wait 60\n"
