@@ -51,9 +51,10 @@ struct ToggleRow {
     ui::Image* knob;
 };
 
-ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::string& label,
-                         const std::string& icon, const std::string& trackName, const std::string& knobName,
-                         float y) {
+// The row itself: a white button with the icon in its disc and the label;
+// the caller adds what stands at the right.
+ui::Button* BuildSettingsRow(Node* card, const std::string& buttonName, const std::string& label,
+                             const std::string& icon, float y) {
     Node* row = UiNode(buttonName, card);
     Place(row, {0, y}, {780, 160});
     AddPicture(row, "Button_White");
@@ -71,6 +72,14 @@ ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::s
     Node* text = UiNode("Label", row);
     Place(text, {-40, 0}, {300, 100});
     AddLabel(text, label, 48, kPlum, ui::TextAnchor::MiddleLeft, true);
+    return button;
+}
+
+ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::string& label,
+                         const std::string& icon, const std::string& trackName, const std::string& knobName,
+                         float y) {
+    ui::Button* button = BuildSettingsRow(card, buttonName, label, icon, y);
+    Node* row = &button->node();
 
     Node* track = UiNode(trackName, row);
     Place(track, {-140, 0}, {200, 96}, {1, 0.5f});
@@ -97,21 +106,8 @@ Node* BuildSettingFrame(Node* parent) {
         BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", -124);
     // The saved picture's size: a row like the others whose press steps 1x, 2x, 3x.
     {
-        Node* row = UiNode("btnPictureSize", card);
-        Place(row, {0, -308}, {780, 160});
-        AddPicture(row, "Button_White");
-        auto* button = row->AddComponent<ui::Button>();
-        button->transition = ui::Button::Transition::Scale;
-        button->pressedScale = 0.98f;
-        Node* disc = UiNode("IconDisc", row);
-        Place(disc, {100, 0}, {112, 112}, {0, 0.5f});
-        AddPicture(disc, "Button_Round_Lilac");
-        Node* glyph = UiNode("Icon", disc);
-        Place(glyph, {0, 2}, {64, 64});
-        AddIcon(glyph, "Collection");
-        Node* text = UiNode("Label", row);
-        Place(text, {-40, 0}, {300, 100});
-        AddLabel(text, "Picture size", 48, kPlum, ui::TextAnchor::MiddleLeft, true);
+        ui::Button* button = BuildSettingsRow(card, "btnPictureSize", "Picture size", "Collection", -308);
+        Node* row = &button->node();
         Node* value = UiNode("PictureSizePill", row);
         Place(value, {-140, 0}, {200, 96}, {1, 0.5f});
         AddPicture(value, "Button_Pink")->SetRaycastTarget(false);
