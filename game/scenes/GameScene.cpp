@@ -171,11 +171,14 @@ Node* BuildGameFrame(Node* parent) {
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
     EditorPanels::Build(editor);
-    // Undo and redo: the bar has no room left, and under it the message box grows over them, so they sit
-    // at the stage's bottom-left corner (y 910-1030, beside the cone's tip, above the ad band at 1056) and
-    // rise with the editor.
-    frame->undoBtn = RoundButton(editor, "undoBtn", "Button_Round_Mint", {92 - 540, 960 - 970}, 120, "Undo");
-    frame->redoBtn = RoundButton(editor, "redoBtn", "Button_Round_Mint", {232 - 540, 960 - 970}, 120, "Redo");
+    // Undo and redo: the bar has no room left, and under it the message box grows over them, so they
+    // stand one above the other at the screen's left edge (x 16-136, y 770-890 and 900-1020: beside the
+    // stage, clear of the starting wrapper's gizmo handles, above the ad band at 1056) and rise with the
+    // editor.
+    frame->undoBtn = RoundButton(editor, "undoBtn", "Button_Round_Mint", {76 - 540, 960 - 830}, 120, "Undo");
+    Pin(&frame->undoBtn->node(), {0, 0.5f});
+    frame->redoBtn = RoundButton(editor, "redoBtn", "Button_Round_Mint", {76 - 540, 960 - 960}, 120, "Redo");
+    Pin(&frame->redoBtn->node(), {0, 0.5f});
 
     // Show: the bar drops in and the editor rises; hide: the reverse.
     auto* editorRect = editor->GetComponent<ui::RectTransform>();

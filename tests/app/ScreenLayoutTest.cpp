@@ -104,16 +104,17 @@ struct Item {
 
 // The gizmo rides the object the player moves anywhere over the stage: its
 // handles sit on its frame's corners and may pass over the message, so they
-// are checked against the ads, the screen's edges and the panels, not
-// against each other or the stage's own message.
-bool OnStage(const Node* n) {
-    for (const Node* p = n; p; p = p->parent())
-        if (p->name() == "ObjectController" || p->name() == "gameplayCanvas") return true;
-    return false;
-}
+// are checked against the ads, the screen's edges, the editor's buttons and
+// the panels, not against each other or the stage's own message.
 bool InGizmo(const Node* n) {
     for (const Node* p = n; p; p = p->parent())
         if (p->name() == "ObjectController") return true;
+    return false;
+}
+// The message the gizmo may pass over (the editor's buttons it may not).
+bool InMessage(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        if (p->name() == "rectName") return true;
     return false;
 }
 
@@ -182,7 +183,9 @@ public:
                 const Item& a = controls_[i];
                 const Item& b = controls_[j];
                 if (Within(a.node, b.node) || Within(b.node, a.node)) continue;
-                if ((InGizmo(a.node) || InGizmo(b.node)) && OnStage(a.node) && OnStage(b.node)) continue;
+                if ((InGizmo(a.node) && (InGizmo(b.node) || InMessage(b.node))) ||
+                    (InGizmo(b.node) && InMessage(a.node)))
+                    continue;
                 const Box both = a.box.Cut(b.box);
                 if (both.x1 - both.x0 < 2 || both.y1 - both.y0 < 2) continue;
                 out.push_back(a.what + " " + a.box.Text() + " is cut by " + b.what + " " + b.box.Text());
@@ -279,7 +282,7 @@ private:
         }
         const bool counts = layer ? inLayer : (inFrames || outsideCounts_);
         if (counts && box) {
-            if (auto* b = n.GetComponent<vel::ui::Button>(); b && b->IsInteractable()) {
+            if (auto* b = n.GetComponent<vel::ui::Button>(); b) {
                 Add(controls_, "button " + PathOf(n), *box, clip, &n);
             } else if (auto* t = n.GetComponent<vel::ui::Text>(); t && !t->text().empty()) {
                 Add(controls_, "text \"" + t->text().substr(0, 24) + "\" " + PathOf(n), InkOf(n, *t, *box), clip, &n);
