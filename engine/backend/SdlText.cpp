@@ -345,6 +345,12 @@ std::unique_ptr<TextRasterizer>& DefaultSlot() {
 // configuration on first use (nothing of ours to free); keep the leak
 // checker of sanitizer builds quiet about that library only.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The GL driver that SDL loads is unloaded again at exit, and the leak
+// checker's record of the driver's dynamic thread-local blocks can then point
+// at freed memory: its stop-the-world tracer crashed on it ("Tracer caught
+// signal 11") in some builds, on every run of the same binary. Dynamic TLS is
+// not tracked; static TLS, stacks and the heap are scanned as before.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 #ifdef __EMSCRIPTEN__
