@@ -18,15 +18,26 @@ Module.preRun.push(function () {
 });
 
 (function () {
-  var running = false, again = false;
+  var running = false, again = false, failures = 0;
   Module.velumbraSyncs = 0;  // finished copies, for the page's tests
   Module.velumbraSyncData = function () {
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function (err) {
       running = false;
-      if (err) Module.velumbraStorageFailed && Module.velumbraStorageFailed('write', err);
-      else Module.velumbraSyncs++;
+      if (err) {
+        // A file the game renamed or removed while the copy ran (a finished
+        // temporary) fails that copy; the next one sees the folder as it is
+        // now. Only copies failing again and again are the browser refusing.
+        if (++failures < 3) again = true;
+        else {
+          failures = 0;
+          Module.velumbraStorageFailed && Module.velumbraStorageFailed('write', err);
+        }
+      } else {
+        failures = 0;
+        Module.velumbraSyncs++;
+      }
       if (again) { again = false; Module.velumbraSyncData(); }
     });
   };
