@@ -423,6 +423,15 @@ def kill_options(args, default_kills):
     return kills, seed, random.Random(seed)
 
 
+def start_in_game(binary, work, script_name):
+    """Starts the game on the Game scene with a script of the work folder; its fresh log's path."""
+    log = os.path.join(work, script_name + ".log")
+    if os.path.exists(log):
+        os.remove(log)
+    command = game_command(binary, work, script_name, ["--scene", "Game", "--ads", "nofill"])
+    return subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), log
+
+
 def kill_case(binary, work, args):
     kills, seed, rng = kill_options(args, 20)
     print("faults: kill-save: %d kills, seed %d" % (kills, seed))
@@ -430,11 +439,7 @@ def kill_case(binary, work, args):
         f.write(load_script("save_loop.txt"))
     left_before, mid_write = set(), 0
     for i in range(kills):
-        log = os.path.join(work, "loop.txt.log")
-        if os.path.exists(log):
-            os.remove(log)
-        command = game_command(binary, work, "loop.txt", ["--scene", "Game", "--ads", "nofill"])
-        process = subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process, log = start_in_game(binary, work, "loop.txt")
         try:
             check(wait_for(log, "[DATA] Write file", process, 60), "run %d: the game never saved" % i)
             # Anywhere in the loop: records and preferences at once, pictures from about a second on.
@@ -935,11 +940,7 @@ def kill_draft_case(binary, work, args):
     for i in range(kills):
         data = os.path.join(work, "data")
         shutil.rmtree(data, ignore_errors=True)
-        log = os.path.join(work, "typing.txt.log")
-        if os.path.exists(log):
-            os.remove(log)
-        command = game_command(binary, work, "typing.txt", ["--scene", "Game", "--ads", "nofill"])
-        process = subprocess.Popen(command, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process, log = start_in_game(binary, work, "typing.txt")
         try:
             check(wait_for(log, " is pressed", process, 60), "run %d: nothing was typed" % i)
             # When each letter was first seen in the log (wall time).
