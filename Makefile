@@ -11,6 +11,7 @@
 #   make web                    the browser build (emscripten) into build/web/site
 #   make web-run [PORT=n]       serves build/web/site on this machine (default port 8080)
 #   make web-test               the browser test (headless chromium, a phone's screen)
+#   make format / make format-check   formats the C++ sources as .clang-format says / lists those that differ
 #   make shots [SHAPES="WxH ..."] a screenshot of every screen at every supported screen shape,
 #                                 in $(DIR)/shots/WxH/ (scripts/shots)
 
@@ -38,7 +39,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release
 endif
 
-.PHONY: all deps configure build run test bench soak install fuzz shots clean web web-deps web-run web-test
+.PHONY: all deps configure build run test bench soak install fuzz shots clean web web-deps web-run web-test format format-check
 
 all: build
 
@@ -61,6 +62,12 @@ run: build
 
 test: build
 	cd $(DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+format: deps
+	scripts/format-check --fix
+
+format-check: deps
+	scripts/format-check
 
 shots: build
 	scripts/shots $(DIR)/app/velumbra $(DIR)/shots $(SHAPES)

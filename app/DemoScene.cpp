@@ -17,7 +17,7 @@ namespace {
 
 // Turns its node at a steady rate and bobs it a little, so frames differ.
 class DemoSpin : public Component {
-public:
+  public:
     float degreesPerSecond = 30;
     float bob = 0;
     Vec3 home{};
@@ -117,8 +117,8 @@ void BuildDemo(Scene&) {
     cam->backgroundColor = {0.1f, 0.1f, 0.12f, 1};
     cam->depth = 1;
 
-    Node* bg = AddSprite("Background", Gradient(device, {0.55f, 0.78f, 0.86f, 1}, {0.97f, 0.86f, 0.72f, 1}),
-                         {0, 0, 0}, nullptr, -100);
+    Node* bg = AddSprite("Background", Gradient(device, {0.55f, 0.78f, 0.86f, 1}, {0.97f, 0.86f, 0.72f, 1}), {0, 0, 0},
+                         nullptr, -100);
     bg->transform().SetLocalScale({unitsWide / 2.0f, unitsHigh / 64.0f, 1});
 
     // The photo: the render target in a frame, tilted a little.
@@ -195,8 +195,8 @@ std::shared_ptr<Sprite> MakeDemoFlower(RenderDevice& device, int variant, int si
             col.a = std::max(cover, h);
             Put(img, x, y, col);
         }
-    auto s = Sprite::Create(device.CreateTexture(img, "DemoFlower_" + std::to_string(variant)), {0.5f, 0.5f},
-                            float(size));
+    auto s =
+        Sprite::Create(device.CreateTexture(img, "DemoFlower_" + std::to_string(variant)), {0.5f, 0.5f}, float(size));
     return s;
 }
 

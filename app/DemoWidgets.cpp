@@ -78,14 +78,14 @@ Text* Label(Node* parent, const char* name, const std::string& text, float size,
 
 // One row of the demo list: a stripe and its caption.
 class DemoRow : public CellView {
-public:
+  public:
     Ref<ui::Image> stripe;
     Ref<Text> caption;
 };
 
 // The demo list's delegate: 1,000 rows of 120 units.
 class DemoRows : public Component, public RecyclingListDelegate {
-public:
+  public:
     std::shared_ptr<Sprite> rounded;
     Template rowTemplate = Template::Make<DemoRow>("Demo/Row", [this](Node* parent) {
         Node* n = Node::Create("DemoRow", parent);
@@ -169,8 +169,8 @@ Canvas* AddDemoWidgets(Node* canvasParent) {
         .SetTarget(bar->node());
 
     auto* note = AddRect(&column->node(), "Wrapped", {0, 120});
-    Label(&note->node(), "WrappedText", "Labels wrap to their width and render again only when they change.", 30,
-          ink, TextAnchor::UpperLeft);
+    Label(&note->node(), "WrappedText", "Labels wrap to their width and render again only when they change.", 30, ink,
+          TextAnchor::UpperLeft);
 
     auto* faded = Panel(&column->node(), "FadedGroup", {0, 90}, {0.40f, 0.55f, 0.90f, 1}, rounded);
     auto* group = faded->node().AddComponent<InputGroup>();

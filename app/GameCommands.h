@@ -18,7 +18,7 @@
 // and a given --data-dir make none (path() is empty). ok() is false when the
 // folder could not be made (said on stderr): the command must not run then.
 class CommandDataFolder {
-public:
+  public:
     explicit CommandDataFolder(const vel::CommandLineResult& parsed);
     ~CommandDataFolder();
     CommandDataFolder(const CommandDataFolder&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     bool ok() const { return ok_; }
 
-private:
+  private:
     std::filesystem::path path_;
     bool ok_ = true;
 };

@@ -30,9 +30,15 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
 
     vel::sdk::SdkOptions sdk;
     switch (options.ads) {
-        case vel::AdsMode::Fill: sdk.adsOutcome = vel::sdk::AdOutcome::Fill; break;
-        case vel::AdsMode::NoFill: sdk.adsOutcome = vel::sdk::AdOutcome::NoFill; break;
-        case vel::AdsMode::Fail: sdk.adsOutcome = vel::sdk::AdOutcome::Fail; break;
+        case vel::AdsMode::Fill:
+            sdk.adsOutcome = vel::sdk::AdOutcome::Fill;
+            break;
+        case vel::AdsMode::NoFill:
+            sdk.adsOutcome = vel::sdk::AdOutcome::NoFill;
+            break;
+        case vel::AdsMode::Fail:
+            sdk.adsOutcome = vel::sdk::AdOutcome::Fail;
+            break;
     }
     // The ads scale with the screen as the game's canvases do (the smaller of
     // the width and height ratios to the 1080x1920 reference at 420 dpi): a
@@ -54,4 +60,3 @@ void InstallPlatformServices([[maybe_unused]] vel::Engine& engine, [[maybe_unuse
     vel::sdk::SimulatedSdks::Install(engine, sdk);
 #endif
 }
-

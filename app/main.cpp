@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         case vel::CommandLineResult::Action::Error:
             std::fprintf(stderr, "velumbra: %s\nTry 'velumbra --help' for more information.\n", parsed.error.c_str());
             return 2;
-        case vel::CommandLineResult::Action::Run: break;
+        case vel::CommandLineResult::Action::Run:
+            break;
     }
     const CommandDataFolder commandData(parsed);
     if (!commandData.ok()) return 1;

@@ -58,12 +58,12 @@ struct DrawCall {
 
 // Forwards everything to the SDL device; remembers pictures and screen draws.
 class RecordingDevice : public vel::RenderDevice {
-public:
+  public:
     explicit RecordingDevice(std::unique_ptr<vel::SdlRenderDevice> inner) : inner_(std::move(inner)) {}
 
     vel::SdlRenderDevice& sdl() { return *inner_; }
     bool recording = false;
-    std::vector<DrawCall> calls;                      // screen draws while recording
+    std::vector<DrawCall> calls;                       // screen draws while recording
     std::map<const vel::Texture*, vel::Image> images;  // the pixels of every picture uploaded
 
     int screenWidth() const override { return inner_->screenWidth(); }
@@ -100,11 +100,12 @@ public:
         clip_ = clip;
         inner_->SetClip(clip);
     }
-    void DrawTriangles(const vel::Texture* texture, std::span<const vel::Vertex> vertices,
-                       std::span<const int> indices, vel::BlendMode blend) override {
+    void DrawTriangles(const vel::Texture* texture, std::span<const vel::Vertex> vertices, std::span<const int> indices,
+                       vel::BlendMode blend) override {
         if (recording && !onScreen_) ++offscreenCalls, offscreenIndices += indices.size();
         if (recording && onScreen_)
-            calls.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, blend, clip_});
+            calls.push_back(
+                {texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, blend, clip_});
         inner_->DrawTriangles(texture, vertices, indices, blend);
     }
     vel::Image ReadPixels(vel::RenderTexture* target) override { return inner_->ReadPixels(target); }
@@ -123,7 +124,7 @@ public:
         return {count, bytes};
     }
 
-private:
+  private:
     std::unique_ptr<vel::SdlRenderDevice> inner_;
     bool onScreen_ = true;
     std::optional<vel::RectI> clip_;
@@ -149,10 +150,10 @@ struct GameWorld {
 
     struct Options {
         bool software = false;
-        bool keepImages = true;            // copies of uploaded pictures (for the plain SDL replay)
+        bool keepImages = true;  // copies of uploaded pictures (for the plain SDL replay)
         std::string scene = "Game";
-        bool realTime = false;             // the wall clock instead of the fixed 1/60 s step
-        fs::path folder;                   // empty: a fresh one, removed at the end
+        bool realTime = false;  // the wall clock instead of the fixed 1/60 s step
+        fs::path folder;        // empty: a fresh one, removed at the end
         int settleFrames = 60;
     };
 

@@ -32,7 +32,7 @@ namespace {
 // A rasterizer that returns a fixed-size block, so the benchmark measures the
 // UI's work and not the font engine's (labels render once anyway).
 class BlockRasterizer : public TextRasterizer {
-public:
+  public:
     vel::Image Render(std::string_view utf8, const TextStyle& s) override {
         return vel::Image::Blank(int(utf8.size()) * s.pixelSize / 2 + 1, s.pixelSize, 4);
     }
@@ -77,8 +77,9 @@ struct Screen {
         grid->SetConstraint(GridLayout::Constraint::FixedColumnCount, 5);
         for (int i = 0; i < 60; ++i) {
             auto* img = Add(&right->node(), "Image", {})->node().AddComponent<ui::Image>();
-            img->SetType(i % 3 == 0 ? ui::Image::Type::Simple
-                                    : i % 3 == 1 ? ui::Image::Type::Sliced : ui::Image::Type::SlicedFilled);
+            img->SetType(i % 3 == 0   ? ui::Image::Type::Simple
+                         : i % 3 == 1 ? ui::Image::Type::Sliced
+                                      : ui::Image::Type::SlicedFilled);
             img->SetFillAmount(0.6f);
             img->SetColor({0.5f, 0.7f, 0.9f, 1});
             ++widgets;

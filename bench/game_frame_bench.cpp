@@ -91,8 +91,8 @@ struct PlainReplay {
                 for (size_t k = i; k < std::min(i + 6, c.indices.size()); ++k) {
                     const vel::Vertex& v = c.vertices[size_t(c.indices[k])];
                     q.vertices.push_back({{v.position.x, v.position.y},
-                                          {uint8_t(v.color.r * 255), uint8_t(v.color.g * 255),
-                                           uint8_t(v.color.b * 255), uint8_t(v.color.a * 255)},
+                                          {uint8_t(v.color.r * 255), uint8_t(v.color.g * 255), uint8_t(v.color.b * 255),
+                                           uint8_t(v.color.a * 255)},
                                           {v.uv.x, v.uv.y}});
                 }
                 quads.push_back(std::move(q));
@@ -313,8 +313,8 @@ std::vector<uint8_t> LibpngDefault(const vel::Image& img) {
         return {};
     }
     png_set_write_fn(png, &out, WriteRow, NoFlush);
-    png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < img.height; ++y)
         png_write_row(png, const_cast<png_bytep>(img.pixels.data() + size_t(y) * size_t(img.width) * 3));
@@ -423,10 +423,16 @@ void SavePicture(benchmark::State& state) {
         t0 = Clock::now();
         const vel::Image again = w.rs->Screenshot();
         const auto bytes = vel::ImageFile::EncodePng(again);
-        { std::ofstream(ourFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())); }
+        {
+            std::ofstream(ourFile, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
         auto t1 = Clock::now();
         const auto ref = LibpngDefault(again);
-        { std::ofstream(refFile, std::ios::binary).write(reinterpret_cast<const char*>(ref.data()), std::streamsize(ref.size())); }
+        {
+            std::ofstream(refFile, std::ios::binary)
+                .write(reinterpret_cast<const char*>(ref.data()), std::streamsize(ref.size()));
+        }
         auto t2 = Clock::now();
         whole.push_back(Ms(t1 - t0));
         reference.push_back(Ms(t2 - t1));
@@ -446,7 +452,6 @@ void SavePicture(benchmark::State& state) {
     state.counters["libpng_bytes"] = double(refBytes);
     state.counters["size_ratio"] = refBytes ? double(ourBytes) / double(refBytes) : 0;
 }
-
 
 // Texture memory: the pictures alive on the device (RGBA bytes) when "Game"
 // has just opened and after the 94 characters, against every generated
@@ -571,7 +576,8 @@ void CollectionBrowse(benchmark::State& state) {
     w.Run(2);
     const fs::path first = album / "bouquet_0.png";
     vel::ImageFile::SavePng(w.rs->Screenshot(), first);
-    for (int i = 1; i < pictures; ++i) fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+    for (int i = 1; i < pictures; ++i)
+        fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
     w.engine->scenes().Load("Home");
     w.Run(120);
     frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
@@ -618,8 +624,18 @@ void CollectionBrowse(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)->Arg(94)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(GameFrame, Software, true, true)->Arg(94)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)
+    ->Arg(94)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, Software, true, true)
+    ->Arg(94)
+    ->Arg(1000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(GameFrameCpu)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypingPerKey)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BouquetSnapshot)->Arg(100)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);

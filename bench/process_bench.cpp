@@ -88,7 +88,8 @@ struct Folder {
     fs::path path;
     Folder() {
         static int n = 0;
-        path = fs::temp_directory_path() / ("velumbra-bench-run-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        path = fs::temp_directory_path() /
+               ("velumbra-bench-run-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::create_directories(path);
     }
     ~Folder() {
@@ -99,9 +100,14 @@ struct Folder {
 };
 
 std::vector<std::string> Game(const Folder& f, const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> a = {(BuildDir() / "app/velumbra").string(), "--headless", "--data-dir",
-                                  (f.path / "data").string(), "--pictures-dir", (f.path / "pictures").string(),
-                                  "--script", script};
+    std::vector<std::string> a = {(BuildDir() / "app/velumbra").string(),
+                                  "--headless",
+                                  "--data-dir",
+                                  (f.path / "data").string(),
+                                  "--pictures-dir",
+                                  (f.path / "pictures").string(),
+                                  "--script",
+                                  script};
     a.insert(a.end(), extra.begin(), extra.end());
     return a;
 }
@@ -121,7 +127,7 @@ void StartToFirstFrame(benchmark::State& state) {
         Folder f;
         f.Write("first.txt", "frames 1\nscreenshot first.png\nquit\n");
         const RunResult r = Run(Game(f, "first.txt"), f.path);
-        struct stat st{};
+        struct stat st {};
         if (r.exitCode != 0 || stat((f.path / "first.png").c_str(), &st) != 0) {
             state.SkipWithError("the game did not draw its first frame");
             return;
@@ -129,8 +135,9 @@ void StartToFirstFrame(benchmark::State& state) {
         // The stamp is wall-clock time; the start is measured on the same clock.
         const auto stamp = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec) +
                                                                  std::chrono::nanoseconds(st.st_mtim.tv_nsec));
-        const auto startWall = std::chrono::system_clock::now() -
-                               std::chrono::duration_cast<std::chrono::system_clock::duration>(Clock::now() - r.started);
+        const auto startWall =
+            std::chrono::system_clock::now() -
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(Clock::now() - r.started);
         first.push_back(std::chrono::duration<double>(stamp - startWall).count());
         whole.push_back(r.wallS);
         bare.push_back(Run({(BuildDir() / "app/velumbra").string(), "--version"}, f.path).wallS);

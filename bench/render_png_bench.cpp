@@ -51,8 +51,8 @@ std::vector<uint8_t> LibpngDefault(const Image& img) {
         return {};
     }
     png_set_write_fn(png, &out, WriteRow, NoFlush);
-    png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(img.width), png_uint_32(img.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < img.height; ++y)
         png_write_row(png, const_cast<png_bytep>(img.pixels.data() + size_t(y) * size_t(img.width) * 3));
@@ -102,7 +102,8 @@ BENCHMARK(ReadBackAndEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadBackOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LibpngDefaultEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodeSettings)
-    ->ArgsProduct({{1, 2, 3, 6}, {int(PngFilter::None), int(PngFilter::Sub), int(PngFilter::Up), int(PngFilter::Paeth)}})
+    ->ArgsProduct({{1, 2, 3, 6},
+                   {int(PngFilter::None), int(PngFilter::Sub), int(PngFilter::Up), int(PngFilter::Paeth)}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,17 +7,15 @@
 #include <cstdlib>
 #include <string_view>
 
-#define FUZZ_CHECK(cond, what)                                                   \
-    do {                                                                         \
-        if (!(cond)) {                                                           \
+#define FUZZ_CHECK(cond, what)                                                               \
+    do {                                                                                     \
+        if (!(cond)) {                                                                       \
             std::fprintf(stderr, "property failed: %s (%s:%d)\n", what, __FILE__, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
+            std::abort();                                                                    \
+        }                                                                                    \
     } while (0)
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 #include <memory>
 

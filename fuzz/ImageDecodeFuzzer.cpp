@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto back = vel::ImageFile::Decode(png);
             FUZZ_CHECK(back.has_value(), "a written PNG decodes");
             FUZZ_CHECK(back->width == full->width && back->height == full->height, "same size after a round trip");
-            FUZZ_CHECK(back->channels == full->channels && back->pixels == full->pixels, "same pixels after a round trip");
+            FUZZ_CHECK(back->channels == full->channels && back->pixels == full->pixels,
+                       "same pixels after a round trip");
         }
     }
     auto reduced = vel::ImageFile::Decode(bytes, 64);

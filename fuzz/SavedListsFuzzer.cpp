@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.empty() == entries.empty(), "only an empty text is an empty list");
     const std::string joined = SaveImage::Join(entries);
     FUZZ_CHECK(SaveImage::Split(joined) == entries, "the entries join and split back to themselves");
-    FUZZ_CHECK(entries.empty() ||
-                   std::count(joined.begin(), joined.end(), ',') + 1 == static_cast<long>(entries.size()),
-               "one separator between two entries, none inside one");
+    FUZZ_CHECK(
+        entries.empty() || std::count(joined.begin(), joined.end(), ',') + 1 == static_cast<long>(entries.size()),
+        "one separator between two entries, none inside one");
     return 0;
 }

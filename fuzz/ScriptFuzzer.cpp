@@ -13,37 +13,59 @@ using Op = vel::ScriptCommand::Op;
 
 const char* OpName(Op op) {
     switch (op) {
-        case Op::Wait: return "wait";
-        case Op::Frames: return "frames";
-        case Op::WaitLog: return "waitlog";
-        case Op::Tap: return "tap";
-        case Op::Down: return "down";
-        case Op::Move: return "move";
-        case Op::Up: return "up";
-        case Op::Drag: return "drag";
-        case Op::TapNode: return "tapnode";
-        case Op::Key: return "key";
-        case Op::Text: return "text";
-        case Op::Screenshot: return "screenshot";
-        case Op::Dump: return "dump";
-        case Op::Pause: return "pause";
-        case Op::Resume: return "resume";
-        case Op::Focus: return "focus";
-        case Op::Network: return "network";
-        case Op::Quit: return "quit";
+        case Op::Wait:
+            return "wait";
+        case Op::Frames:
+            return "frames";
+        case Op::WaitLog:
+            return "waitlog";
+        case Op::Tap:
+            return "tap";
+        case Op::Down:
+            return "down";
+        case Op::Move:
+            return "move";
+        case Op::Up:
+            return "up";
+        case Op::Drag:
+            return "drag";
+        case Op::TapNode:
+            return "tapnode";
+        case Op::Key:
+            return "key";
+        case Op::Text:
+            return "text";
+        case Op::Screenshot:
+            return "screenshot";
+        case Op::Dump:
+            return "dump";
+        case Op::Pause:
+            return "pause";
+        case Op::Resume:
+            return "resume";
+        case Op::Focus:
+            return "focus";
+        case Op::Network:
+            return "network";
+        case Op::Quit:
+            return "quit";
     }
     return "?";
 }
 
 bool HasText(Op op) {
-    return op == Op::WaitLog || op == Op::TapNode || op == Op::Key || op == Op::Text || op == Op::Screenshot || op == Op::Dump;
+    return op == Op::WaitLog || op == Op::TapNode || op == Op::Key || op == Op::Text || op == Op::Screenshot ||
+           op == Op::Dump;
 }
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') { out += "\\n"; continue; }
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
         out += c;
     }
     return out + "\"";

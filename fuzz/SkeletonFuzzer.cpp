@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(parent >= -1 && parent < i, "a bone's parent comes before it");
         FUZZ_CHECK(skeleton->FindBone(skeleton->bones[i].name) >= 0, "every bone is found by its name");
     }
-    for (const auto& slot : skeleton->slots)
-        FUZZ_CHECK(slot.bone >= 0 && slot.bone < bones, "a slot sits on a bone");
+    for (const auto& slot : skeleton->slots) FUZZ_CHECK(slot.bone >= 0 && slot.bone < bones, "a slot sits on a bone");
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 class FakeTexture : public vel::Texture {
-public:
+  public:
     int width() const override { return 256; }
     int height() const override { return 128; }
 };
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(std::isfinite(sprite->pixelsPerUnit()) && sprite->pixelsPerUnit() > 0, "pixels per unit is positive");
     FUZZ_CHECK(std::isfinite(sprite->pivot().x) && std::isfinite(sprite->pivot().y), "the pivot is finite");
     const auto border = sprite->border();
-    FUZZ_CHECK(border.left >= 0 && border.right >= 0 && border.top >= 0 && border.bottom >= 0, "the border is not negative");
+    FUZZ_CHECK(border.left >= 0 && border.right >= 0 && border.top >= 0 && border.bottom >= 0,
+               "the border is not negative");
     FUZZ_CHECK(border.left + border.right <= 256 && border.top + border.bottom <= 128, "the border fits the picture");
     return 0;
 }

@@ -32,7 +32,7 @@ namespace vel {
 class Skeleton;
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
     std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
@@ -51,7 +51,7 @@ public:
 
     float timeScale = 1;
 
-private:
+  private:
     void UpdateEntry(const std::shared_ptr<TrackEntry>& entry, float delta);
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;

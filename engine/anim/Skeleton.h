@@ -31,16 +31,16 @@ struct Bone {
 
 struct Slot {
     const SlotData* data = nullptr;
-    Color color;             // the slot's own colour
-    float animatedAlpha = 1; // from the animations, reset every frame
-    std::string attachment;  // picture path shown, empty: nothing
+    Color color;              // the slot's own colour
+    float animatedAlpha = 1;  // from the animations, reset every frame
+    std::string attachment;   // picture path shown, empty: nothing
     const std::string& name() const { return data->name; }
     int bone() const { return data->bone; }
     void SetColor(Color c) { color = c; }
 };
 
 class Skeleton {
-public:
+  public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
@@ -71,7 +71,7 @@ public:
 
     void UpdateWorldTransform();
 
-private:
+  private:
     void ApplySkinAttachments();
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;

@@ -28,7 +28,7 @@ struct SkeletonVertex {
 };
 
 class SkeletonAnimator {
-public:
+  public:
     void SetData(std::shared_ptr<const SkeletonData> data);
     bool hasData() const { return data_ != nullptr; }
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }
@@ -43,7 +43,7 @@ public:
     void Pose();
     void BuildMesh(std::vector<SkeletonVertex>& vertices, std::vector<int>& indices) const;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;

@@ -31,13 +31,13 @@ class RenderDevice;
 class SkeletonData;
 
 struct AtlasRegion {
-    Vec2 uvMin, uvMax;       // top-left and bottom-right in the atlas (0..1, origin top-left)
+    Vec2 uvMin, uvMax;            // top-left and bottom-right in the atlas (0..1, origin top-left)
     float width = 0, height = 0;  // the picture's size in pixels
     Vec2 pivot{0.5f, 0.5f};       // the point on the bone, 0..1 from the bottom-left
 };
 
 class SkeletonAtlas {
-public:
+  public:
     using PictureSource = std::function<std::optional<Image>(const std::string& picturePath)>;
 
     static std::shared_ptr<SkeletonAtlas> Build(const SkeletonData& data, const PictureSource& source);
@@ -51,7 +51,7 @@ public:
     // The atlas on the device; null when there is nothing to draw or the device refuses it.
     const Texture* texture(RenderDevice& device);
 
-private:
+  private:
     Image image_;
     std::map<std::string, AtlasRegion> regions_;
     std::shared_ptr<Texture> texture_;

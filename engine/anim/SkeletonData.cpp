@@ -55,8 +55,8 @@ std::vector<Key1> ReadKeys1(const Json& list, const char* field, float defaultVa
     if (!list.is_array()) return keys;
     for (const Json& k : list) {
         if (!k.is_object()) continue;
-        keys.push_back({std::max(0.f, Number(k, "time", 0)), Number(k, field, defaultValue),
-                        Curve::FromName(Text(k, "curve"))});
+        keys.push_back(
+            {std::max(0.f, Number(k, "time", 0)), Number(k, field, defaultValue), Curve::FromName(Text(k, "curve"))});
     }
     SortKeys(keys);
     return keys;

@@ -52,7 +52,7 @@ struct SlotData {
 };
 
 class SkeletonData {
-public:
+  public:
     std::string name;
     float width = 0, height = 0;
     std::vector<BoneData> bones;

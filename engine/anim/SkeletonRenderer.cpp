@@ -29,8 +29,7 @@ void SkeletonRenderer::Draw(DrawContext& context) {
     const Texture* texture = atlas->texture(context.device);
     if (!texture) return;
     const float unit = pixelsPerUnit > 0 ? 1.f / pixelsPerUnit : 0.01f;
-    const Affine2 toTarget =
-        context.worldToTarget * transform().localToWorld() * Affine2::TRS({0, 0}, 0, {unit, unit});
+    const Affine2 toTarget = context.worldToTarget * transform().localToWorld() * Affine2::TRS({0, 0}, 0, {unit, unit});
     vertices_.resize(mesh_.size());
     for (size_t i = 0; i < mesh_.size(); ++i)
         vertices_[i] = {toTarget.TransformPoint(mesh_[i].position), mesh_[i].color, mesh_[i].uv};

@@ -25,7 +25,7 @@
 namespace vel {
 
 class SkeletonRenderer : public Renderable {
-public:
+  public:
     float pixelsPerUnit = 100;
     bool unscaledTime = false;
 
@@ -40,7 +40,7 @@ public:
     void OnFrame() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     SkeletonAnimator animator_;
     std::vector<SkeletonVertex> mesh_;
     std::vector<int> indices_;

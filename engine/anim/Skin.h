@@ -12,7 +12,7 @@
 namespace vel {
 
 class Skin {
-public:
+  public:
     explicit Skin(std::string name = "Skin") : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -28,7 +28,7 @@ public:
     }
     const std::map<int, std::string>& attachments() const { return attachments_; }
 
-private:
+  private:
     std::string name_;
     std::map<int, std::string> attachments_;
 };

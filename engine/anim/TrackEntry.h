@@ -24,7 +24,7 @@
 namespace vel {
 
 class TrackEntry {
-public:
+  public:
     using CompleteListener = std::function<void(TrackEntry&)>;
     using EventListener = std::function<void(TrackEntry&, const AnimationEvent&)>;
 
@@ -50,7 +50,7 @@ public:
         onEvent_.clear();
     }
 
-private:
+  private:
     friend class AnimationState;
     const Animation* animation_;
     int trackIndex_;

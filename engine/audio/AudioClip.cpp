@@ -104,8 +104,8 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<ui
     std::optional<Header> h = ReadWav(bytes, why);
     if (!h && why.empty()) h = ReadOgg(bytes, why);
     if (!h) {
-        Log::Error("AudioClip: '" + name + "' is not a sound file: " +
-                   (why.empty() ? std::string("neither WAV nor OGG Vorbis") : why));
+        Log::Error("AudioClip: '" + name +
+                   "' is not a sound file: " + (why.empty() ? std::string("neither WAV nor OGG Vorbis") : why));
         return nullptr;
     }
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());

@@ -26,7 +26,7 @@ namespace vel {
 enum class AudioFileFormat { Wav, OggVorbis };
 
 class AudioClip {
-public:
+  public:
     // Reads and checks a sound file; null (logged) when missing or not audio.
     static std::shared_ptr<AudioClip> LoadFile(const std::string& filePath);
     // Checks in-memory file bytes; `name` is kept for logs and the clip's name.
@@ -50,7 +50,7 @@ public:
     };
     std::shared_ptr<DeviceData>& deviceData() const { return deviceData_; }
 
-private:
+  private:
     AudioClip() = default;
     std::string name_;
     std::vector<uint8_t> bytes_;

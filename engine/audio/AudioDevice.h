@@ -23,7 +23,7 @@ using VoiceId = uint32_t;  // 0: none
 constexpr VoiceId kNoVoice = 0;
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // "null" or "sdl-mixer", for logs.
     virtual std::string_view name() const = 0;

@@ -15,9 +15,7 @@ constexpr double kEndTolerance = 1e-6;
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::fmin(1.0f, std::fmax(0.0f, v)); }
 }  // namespace
 
-AudioDevice* AudioPlayer::Device() const {
-    return Engine::Exists() ? &AudioSystem::Get().device() : nullptr;
-}
+AudioDevice* AudioPlayer::Device() const { return Engine::Exists() ? &AudioSystem::Get().device() : nullptr; }
 
 void AudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;

@@ -12,10 +12,10 @@
 //
 // Time, on the engine clock (unscaled: timeScale 0 does not stop sound).
 // After Play() — during a frame or between two — time() is 0 until the next
-// Input phase; every Input phase from then on adds its frame's unscaled delta. In the first frame in which time() would reach the clip's
-// length, isPlaying() is already false (a looping clip wraps around instead).
-// One-shots end the same way. A paused player's time stands still.
-// Identical on the null and the real device, so tests step frames and read it.
+// Input phase; every Input phase from then on adds its frame's unscaled delta. In the first frame in which time() would
+// reach the clip's length, isPlaying() is already false (a looping clip wraps around instead). One-shots end the same
+// way. A paused player's time stands still. Identical on the null and the real device, so tests step frames and read
+// it.
 //
 // Disabling the player (or its node) stops everything it plays.
 
@@ -29,7 +29,7 @@
 namespace vel {
 
 class AudioPlayer : public Component {
-public:
+  public:
     bool playOnEnable = false;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -66,7 +66,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSystem;
     struct OneShot {
         std::shared_ptr<AudioClip> clip;

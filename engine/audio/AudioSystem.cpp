@@ -27,9 +27,7 @@ void AudioSystem::Register(AudioPlayer& player) {
     if (std::find(players_.begin(), players_.end(), ref) == players_.end()) players_.push_back(ref);
 }
 
-void AudioSystem::Unregister(AudioPlayer& player) {
-    std::erase(players_, Ref<AudioPlayer>(player));
-}
+void AudioSystem::Unregister(AudioPlayer& player) { std::erase(players_, Ref<AudioPlayer>(player)); }
 
 void AudioSystem::Tick() {
     std::erase_if(players_, [](const Ref<AudioPlayer>& r) { return !r; });

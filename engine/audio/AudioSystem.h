@@ -22,7 +22,7 @@ class AudioPlayer;
 class Engine;
 
 class AudioSystem {
-public:
+  public:
     // Takes the device; null means a NullAudioDevice.
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
     ~AudioSystem();
@@ -38,7 +38,7 @@ public:
     void Register(AudioPlayer& player);
     void Unregister(AudioPlayer& player);
 
-private:
+  private:
     void Tick();
 
     Engine& engine_;

@@ -10,7 +10,7 @@
 namespace vel {
 
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         bool loop = false;
@@ -32,7 +32,7 @@ public:
     // Plays started since the device was made (stopped ones included).
     size_t playCount() const { return plays_; }
 
-private:
+  private:
     std::map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;
     size_t plays_ = 0;

@@ -11,7 +11,7 @@
 namespace vel {
 
 class Vibration {
-public:
+  public:
     virtual ~Vibration() = default;
 
     // The current engine's Vibration service; attaches the desktop one when missing.
@@ -22,7 +22,7 @@ public:
     // Requests since this service was made.
     int count() const { return count_; }
 
-protected:
+  protected:
     int count_ = 0;
 };
 

@@ -50,7 +50,8 @@ fs::path AssetsDir() {
     if (!ec) {
         for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
-            if (fs::is_directory(dir / "share" / "velumbra" / "assets", ec)) return dir / "share" / "velumbra" / "assets";
+            if (fs::is_directory(dir / "share" / "velumbra" / "assets", ec))
+                return dir / "share" / "velumbra" / "assets";
         }
     }
     return fs::current_path() / "assets";
@@ -220,7 +221,9 @@ int Application::Run() {
         gRunningEngine = &engine;
         gFrame = new std::function<void()>(step);
         EM_ASM({ Module.velumbraStackBase = $0; }, emscripten_stack_get_current() - 256);
-        EM_ASM({ if (Module.velumbraStarted) Module.velumbraStarted(); });
+        EM_ASM({
+            if (Module.velumbraStarted) Module.velumbraStarted();
+        });
         emscripten_set_main_loop(
             [] {
                 const double start = emscripten_get_now();

@@ -8,7 +8,7 @@
 //   letterbox), AudioSystem (SDL_mixer, or the null device when headless).
 // - Time: real in a window (frames paced by vsync or the target frame rate),
 //   the fixed 1/60 s step headless.
-// - Life: window minimised/restored → OnAppPause(true/false), focus → 
+// - Life: window minimised/restored → OnAppPause(true/false), focus →
 //   OnAppFocus (and, unless AppSettings::runInBackground, no frames run in
 //   a window while the focus is away), closed → OnAppQuit then exit. Headless runs end when their
 //   script ends (OnAppQuit is sent) or on a quit request.
@@ -34,7 +34,7 @@ namespace vel {
 class Engine;
 
 class Application {
-public:
+  public:
     using Setup = std::function<void(Engine&, const AppOptions&)>;
 
     explicit Application(AppOptions options);
@@ -52,7 +52,7 @@ public:
     void SetDriver(Driver driver) { driver_ = std::move(driver); }
     int Run();
 
-private:
+  private:
     AppOptions options_;
     std::vector<Setup> setups_;
     std::string defaultScene_ = "Demo";

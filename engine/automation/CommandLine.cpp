@@ -55,18 +55,46 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
     // Options that take a value, and what they do with it (false: invalid value).
     std::map<std::string_view, std::function<bool(std::string_view)>> valued = {
         {"--size", [&](std::string_view v) { return ParseSize(v, o.width, o.height); }},
-        {"--data-dir", [&](std::string_view v) { o.dataDir = std::string(v); return !v.empty(); }},
-        {"--pictures-dir", [&](std::string_view v) { o.picturesDir = std::string(v); return !v.empty(); }},
-        {"--scene", [&](std::string_view v) { o.scene = std::string(v); return !v.empty(); }},
-        {"--script", [&](std::string_view v) { o.script = std::string(v); return !v.empty(); }},
-        {"--log", [&](std::string_view v) { o.logFile = std::string(v); return !v.empty(); }},
-        {"--remote-config", [&](std::string_view v) { o.remoteConfig = std::string(v); return !v.empty(); }},
+        {"--data-dir",
+         [&](std::string_view v) {
+             o.dataDir = std::string(v);
+             return !v.empty();
+         }},
+        {"--pictures-dir",
+         [&](std::string_view v) {
+             o.picturesDir = std::string(v);
+             return !v.empty();
+         }},
+        {"--scene",
+         [&](std::string_view v) {
+             o.scene = std::string(v);
+             return !v.empty();
+         }},
+        {"--script",
+         [&](std::string_view v) {
+             o.script = std::string(v);
+             return !v.empty();
+         }},
+        {"--log",
+         [&](std::string_view v) {
+             o.logFile = std::string(v);
+             return !v.empty();
+         }},
+        {"--remote-config",
+         [&](std::string_view v) {
+             o.remoteConfig = std::string(v);
+             return !v.empty();
+         }},
         {"--ads",
          [&](std::string_view v) {
-             if (v == "fill") o.ads = AdsMode::Fill;
-             else if (v == "nofill") o.ads = AdsMode::NoFill;
-             else if (v == "fail") o.ads = AdsMode::Fail;
-             else return false;
+             if (v == "fill")
+                 o.ads = AdsMode::Fill;
+             else if (v == "nofill")
+                 o.ads = AdsMode::NoFill;
+             else if (v == "fail")
+                 o.ads = AdsMode::Fail;
+             else
+                 return false;
              return true;
          }},
         {"--network",
@@ -103,7 +131,10 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
             hasText = true;
             return !v.empty();
         });
-        valued.emplace("--out", [&](std::string_view v) { q.out = std::string(v); return !v.empty(); });
+        valued.emplace("--out", [&](std::string_view v) {
+            q.out = std::string(v);
+            return !v.empty();
+        });
         valued.emplace("--theme", [&](std::string_view v) {
             if (v != "1" && v != "2") return false;
             q.theme = v == "1" ? 1 : 2;
@@ -182,8 +213,12 @@ std::string CommandLine::Help(std::string_view program) {
     std::string p(program);
     return "Usage: " + p +
            " [OPTION]...\n"
-           "  or:  " + p + " render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
-           "  or:  " + p + " list [OPTION]...\n"
+           "  or:  " +
+           p +
+           " render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
+           "  or:  " +
+           p +
+           " list [OPTION]...\n"
            "Make flower bouquets with a keyboard whose keys are flowers.\n"
            "\n"
            "render makes the bouquet of TEXT headless, as the game screen does, and writes\n"

@@ -47,7 +47,7 @@ struct AppOptions {
     std::filesystem::path logFile;
     std::filesystem::path remoteConfig;
     AdsMode ads = AdsMode::Fill;
-    std::optional<bool> network;        // unset: the machine's own interfaces decide
+    std::optional<bool> network;                        // unset: the machine's own interfaces decide
     std::vector<std::string> cameras{"front", "back"};  // device cameras present, in order
     bool permissionsGranted = true;
     bool shareAsAndroid = false;  // --share android: Share logs the phone's intent instead of opening the file
@@ -70,11 +70,11 @@ struct CommandLineResult {
     Command command = Command::Play;
     AppOptions options;
     RenderRequest render;  // for Command::Render
-    std::string error;  // for Action::Error: one line, GNU style ("unrecognized option '--x'")
+    std::string error;     // for Action::Error: one line, GNU style ("unrecognized option '--x'")
 };
 
 class CommandLine {
-public:
+  public:
     // args excludes the program name.
     static CommandLineResult Parse(std::span<const std::string_view> args);
     static CommandLineResult Parse(int argc, const char* const* argv);

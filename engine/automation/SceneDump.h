@@ -23,7 +23,7 @@ class Engine;
 class Node;
 
 class SceneDump {
-public:
+  public:
     static std::string ToJson(const Engine& engine);
     // What the node's Describable components say about it (first filler wins).
     static NodeDescription Describe(const Node& node);

@@ -62,8 +62,8 @@ bool Number(const std::string& s, double& out) {
 
 struct Shape {
     Op op;
-    int numbers;     // numeric arguments
-    bool text;       // one text argument
+    int numbers;  // numeric arguments
+    bool text;    // one text argument
     const char* usage;
 };
 
@@ -120,7 +120,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
         ScriptCommand cmd{shape.op, lineNo};
         for (int k = 0; k < shape.numbers; ++k) {
             double v = 0;
-            if (!Number(args[size_t(1 + k)], v)) return fail("'" + args[size_t(1 + k)] + "' is not a number in '" + shape.usage + "'");
+            if (!Number(args[size_t(1 + k)], v))
+                return fail("'" + args[size_t(1 + k)] + "' is not a number in '" + shape.usage + "'");
             cmd.numbers.push_back(v);
         }
         if (shape.text) cmd.text = args.back();
@@ -168,7 +169,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
             case Op::Dump:
                 if (cmd.text.empty()) return fail("expected '" + std::string(shape.usage) + "'");
                 break;
-            default: break;
+            default:
+                break;
         }
         script.commands.push_back(std::move(cmd));
     }

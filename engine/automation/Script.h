@@ -35,7 +35,26 @@
 namespace vel {
 
 struct ScriptCommand {
-    enum class Op { Wait, Frames, WaitLog, Tap, Down, Move, Up, Drag, TapNode, Key, Text, Screenshot, Dump, Pause, Resume, Focus, Network, Quit };
+    enum class Op {
+        Wait,
+        Frames,
+        WaitLog,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Drag,
+        TapNode,
+        Key,
+        Text,
+        Screenshot,
+        Dump,
+        Pause,
+        Resume,
+        Focus,
+        Network,
+        Quit
+    };
     Op op;
     int line = 0;                 // 1-based line in the file
     std::vector<double> numbers;  // coordinates, seconds, frames
@@ -44,9 +63,9 @@ struct ScriptCommand {
 };
 
 struct Script {
-    static constexpr double kMaxSeconds = 3600;        // an hour
-    static constexpr int kMaxFrames = 216000;          // an hour at 60 frames a second
-    static constexpr double kMaxCoordinate = 100000;   // far past any screen
+    static constexpr double kMaxSeconds = 3600;       // an hour
+    static constexpr int kMaxFrames = 216000;         // an hour at 60 frames a second
+    static constexpr double kMaxCoordinate = 100000;  // far past any screen
 
     std::vector<ScriptCommand> commands;
 

@@ -66,7 +66,8 @@ bool ScriptRunner::WaitForLog(const ScriptCommand& c, ScriptResult& r) {
         }
         if (engine_.quitRequested()) return true;
         if (Clock::now() >= deadline)
-            return Fail(c, r, "no log line holding \"" + c.text + "\" within " + std::to_string(int(c.numbers[0])) + " s");
+            return Fail(c, r,
+                        "no log line holding \"" + c.text + "\" within " + std::to_string(int(c.numbers[0])) + " s");
         Frame(r);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -82,7 +83,8 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             while (engine_.clock().realtimeSinceStartup() - start < n[0] - 1e-6 && !engine_.quitRequested()) Frame(r);
             return true;
         }
-        case Op::WaitLog: return WaitForLog(c, r);
+        case Op::WaitLog:
+            return WaitForLog(c, r);
         case Op::Frames:
             for (int i = 0; i < int(n[0]) && !engine_.quitRequested(); ++i) Frame(r);
             return true;
@@ -92,9 +94,18 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             input.PointerUp(Point(n[0], n[1]));
             Frame(r);
             return true;
-        case Op::Down: input.PointerDown(Point(n[0], n[1])); Frame(r); return true;
-        case Op::Move: input.PointerMove(Point(n[0], n[1])); Frame(r); return true;
-        case Op::Up: input.PointerUp(Point(n[0], n[1])); Frame(r); return true;
+        case Op::Down:
+            input.PointerDown(Point(n[0], n[1]));
+            Frame(r);
+            return true;
+        case Op::Move:
+            input.PointerMove(Point(n[0], n[1]));
+            Frame(r);
+            return true;
+        case Op::Up:
+            input.PointerUp(Point(n[0], n[1]));
+            Frame(r);
+            return true;
         case Op::Drag: {
             const Vec2 a = Point(n[0], n[1]), b = Point(n[2], n[3]);
             input.PointerDown(a);
@@ -125,7 +136,10 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             input.KeyUp(c.text);
             Frame(r);
             return true;
-        case Op::Text: input.Text(c.text); Frame(r); return true;
+        case Op::Text:
+            input.Text(c.text);
+            Frame(r);
+            return true;
         case Op::Screenshot: {
             auto* rs = engine_.Service<RenderSystem>();
             if (!rs) return Fail(c, r, "screenshot needs a render device");
@@ -136,10 +150,15 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             return true;
         }
         case Op::Dump:
-            if (!WriteFileAtomic(c.text, SceneDump::ToJson(engine_))) return Fail(c, r, "cannot write '" + c.text + "'");
+            if (!WriteFileAtomic(c.text, SceneDump::ToJson(engine_)))
+                return Fail(c, r, "cannot write '" + c.text + "'");
             return true;
-        case Op::Pause: engine_.SendAppPause(true); return true;
-        case Op::Resume: engine_.SendAppPause(false); return true;
+        case Op::Pause:
+            engine_.SendAppPause(true);
+            return true;
+        case Op::Resume:
+            engine_.SendAppPause(false);
+            return true;
         case Op::Focus:
             if (!c.flag) input.ReleaseAll();  // a lost focus never sends the releases
             engine_.SendAppFocus(c.flag);
@@ -149,7 +168,8 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             if (hooks && hooks->setNetworkReachable)
                 hooks->setNetworkReachable(c.flag);
             else
-                Log::Info(std::string("Script: network ") + (c.flag ? "on" : "off") + " (no network simulation attached)");
+                Log::Info(std::string("Script: network ") + (c.flag ? "on" : "off") +
+                          " (no network simulation attached)");
             return true;
         }
         case Op::Quit:

@@ -44,7 +44,7 @@ struct ScriptResult {
 };
 
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(Engine& engine, std::function<void()> stepper = {});
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
@@ -54,7 +54,7 @@ public:
     // Runs one command; false (and result filled) when the run must stop.
     bool RunCommand(const ScriptCommand& command, ScriptResult& result);
 
-private:
+  private:
     void Frame(ScriptResult& result);
     Vec2 Point(double x, double y) const;  // top-left script px to bottom-left screen px
     bool Fail(const ScriptCommand& c, ScriptResult& r, const std::string& why);

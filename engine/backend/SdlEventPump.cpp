@@ -61,7 +61,8 @@ std::vector<AppEvent> SdlEventPump::Poll() {
             case SDL_FINGERUP: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made up from the mouse
                 const int64_t id = static_cast<int64_t>(e.tfinger.fingerId);
-                const Vec2 p = ToScreen(FingerToWindow(e.tfinger.x, e.tfinger.y, e.tfinger.windowID), e.tfinger.windowID);
+                const Vec2 p =
+                    ToScreen(FingerToWindow(e.tfinger.x, e.tfinger.y, e.tfinger.windowID), e.tfinger.windowID);
                 if (e.type == SDL_FINGERDOWN) {
                     if (finger_ || mouseDown_) break;
                     finger_ = id;

@@ -38,7 +38,7 @@ struct AppEvent {
 };
 
 class SdlEventPump {
-public:
+  public:
     // windowPixels: SDL window coordinates; windowId: SDL's id of that window.
     using ScreenMapping = std::function<Vec2(Vec2 windowPixels, uint32_t windowId)>;
 
@@ -55,7 +55,7 @@ public:
     // Quit → RequestQuit (the loop then ends and the app sends SendAppQuit once).
     static void Forward(const std::vector<AppEvent>& events, Engine& engine);
 
-private:
+  private:
     Vec2 ToScreen(Vec2 windowPixels, uint32_t windowId) const;
     Vec2 FingerToWindow(float nx, float ny, uint32_t windowId) const;
 

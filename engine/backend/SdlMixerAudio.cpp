@@ -60,7 +60,8 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
     auto device = std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice());
     device->serial_ = ++g_deviceSerial;
     device->owners_.assign(static_cast<size_t>(Mix_AllocateChannels(16)), kNoVoice);
-    Log::Info(std::string("SdlMixerAudio: opened '") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "'");
+    Log::Info(std::string("SdlMixerAudio: opened '") +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "'");
     return device;
 }
 

@@ -21,7 +21,7 @@
 namespace vel {
 
 class SdlMixerAudioDevice : public AudioDevice {
-public:
+  public:
     // The opened device, or null (logged) when SDL has no audio output.
     static std::unique_ptr<SdlMixerAudioDevice> Open();
     ~SdlMixerAudioDevice() override;
@@ -38,7 +38,7 @@ public:
     // True while the voice's channel is still producing sound.
     bool IsSounding(VoiceId voice) const;
 
-private:
+  private:
     SdlMixerAudioDevice() = default;
     struct Voice {
         std::shared_ptr<const AudioClip> clip;  // kept alive while the mixer reads it
@@ -50,7 +50,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> owners_;  // channel -> voice using it (kNoVoice: free)
     VoiceId next_ = 1;
-    unsigned serial_ = 0;          // tells this device's decoded chunks from an older device's
+    unsigned serial_ = 0;  // tells this device's decoded chunks from an older device's
 };
 
 // The device for this run: SDL_mixer unless headless or no output opens.

@@ -21,7 +21,7 @@ struct Link {
 
 // The SDL side of a texture made by this device.
 class SdlTextureHandle {
-public:
+  public:
     virtual ~SdlTextureHandle() = default;
     SDL_Texture* native = nullptr;
     std::shared_ptr<Link> link;
@@ -29,14 +29,14 @@ public:
 };
 
 class SdlTexture final : public Texture, public SdlTextureHandle {
-public:
+  public:
     ~SdlTexture() override;
     int width() const override { return w; }
     int height() const override { return h; }
 };
 
 class SdlRenderTexture final : public RenderTexture, public SdlTextureHandle {
-public:
+  public:
     ~SdlRenderTexture() override;
     int width() const override { return w; }
     int height() const override { return h; }
@@ -47,13 +47,20 @@ public:
 
 Uint32 SdlFormatOf(ColorFormat f) {
     switch (f) {
-        case ColorFormat::RGBA32: return SDL_PIXELFORMAT_RGBA32;
-        case ColorFormat::BGRA32: return SDL_PIXELFORMAT_BGRA32;
-        case ColorFormat::ARGB32: return SDL_PIXELFORMAT_ARGB32;
-        case ColorFormat::RGB24: return SDL_PIXELFORMAT_RGB888;
-        case ColorFormat::RGB565: return SDL_PIXELFORMAT_RGB565;
-        case ColorFormat::RGBA4444: return SDL_PIXELFORMAT_RGBA4444;
-        default: return SDL_PIXELFORMAT_UNKNOWN;
+        case ColorFormat::RGBA32:
+            return SDL_PIXELFORMAT_RGBA32;
+        case ColorFormat::BGRA32:
+            return SDL_PIXELFORMAT_BGRA32;
+        case ColorFormat::ARGB32:
+            return SDL_PIXELFORMAT_ARGB32;
+        case ColorFormat::RGB24:
+            return SDL_PIXELFORMAT_RGB888;
+        case ColorFormat::RGB565:
+            return SDL_PIXELFORMAT_RGB565;
+        case ColorFormat::RGBA4444:
+            return SDL_PIXELFORMAT_RGBA4444;
+        default:
+            return SDL_PIXELFORMAT_UNKNOWN;
     }
 }
 
@@ -71,7 +78,7 @@ struct Command {
     SDL_Rect clipRect{};
     BlendMode blend = BlendMode::Alpha;
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    int update = -1;  // index into updates
+    int update = -1;                       // index into updates
     int updateFirst = 0, updateRows = -1;  // rows of the texture the update holds (-1: all)
 };
 
@@ -99,7 +106,7 @@ struct SdlRenderDevice::State {
     mutable std::map<ColorFormat, bool> supported;
     bool warnedForeign = false, warnedIndices = false;
     bool fullscreen = false;
-    WindowSize windowed{};  // the window size outside full screen, as last seen
+    WindowSize windowed{};                   // the window size outside full screen, as last seen
     std::optional<WindowSize> reshapedFrom;  // the size the last reshape replaced
 
     void Release(SDL_Texture* t, int w, int h) {
@@ -229,8 +236,8 @@ void KeepLoadedLibrariesLoaded() {
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions& options) {
     if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384) {
-        Log::Error("Render: the screen size " + std::to_string(options.width) + "x" +
-                   std::to_string(options.height) + " is not usable");
+        Log::Error("Render: the screen size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                   " is not usable");
         return nullptr;
     }
     // SDL video and the GL library stay up for the rest of the process once
@@ -275,7 +282,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
         if (!s->renderer)
             Log::Info(std::string("Render: no accelerated renderer (") + SDL_GetError() + "); using software");
     }
-    if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!s->renderer)
+        s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!s->renderer) {
         Log::Error(std::string("Render: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(s->window);
@@ -294,16 +302,16 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
     }
     SDL_SetTextureScaleMode(s->screen, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(s->screen, SDL_BLENDMODE_NONE);
-    const SDL_BlendMode pre = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode pre =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetTextureBlendMode(s->screen, pre) == 0) s->premultiplied = pre;
     SDL_SetTextureBlendMode(s->screen, SDL_BLENDMODE_NONE);
     s->ApplyTarget(nullptr);
     SDL_SetRenderDrawColor(s->renderer, 0, 0, 0, 255);
     SDL_RenderClear(s->renderer);
-    Log::Info(std::string("Render: ") + (options.headless ? "headless" : "windowed") + ", renderer '" +
-              s->info.name + "', screen " + std::to_string(options.width) + "x" + std::to_string(options.height));
+    Log::Info(std::string("Render: ") + (options.headless ? "headless" : "windowed") + ", renderer '" + s->info.name +
+              "', screen " + std::to_string(options.width) + "x" + std::to_string(options.height));
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(s)));
 }
 
@@ -393,8 +401,8 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& rgba, const
                    std::to_string(max) + " a side)");
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(s_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba.width,
-                                       rgba.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(s_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba.width, rgba.height);
     if (!t) {
         Log::Error("Render: texture '" + name + "' could not be made: " + SDL_GetError());
         return nullptr;

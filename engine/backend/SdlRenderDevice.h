@@ -56,7 +56,7 @@ struct SdlDeviceOptions {
 };
 
 class SdlRenderDevice : public RenderDevice {
-public:
+  public:
     // Null (logged) when SDL cannot give a window or a renderer.
     static std::unique_ptr<SdlRenderDevice> Create(const SdlDeviceOptions& options);
     ~SdlRenderDevice() override;
@@ -109,7 +109,7 @@ public:
 
     struct State;
 
-private:
+  private:
     explicit SdlRenderDevice(std::unique_ptr<State> state);
     std::unique_ptr<State> s_;
 };

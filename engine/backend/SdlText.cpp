@@ -37,7 +37,7 @@ size_t CharLength(std::string_view s, size_t i) {
 }
 
 class SdlTextRasterizer : public TextRasterizer {
-public:
+  public:
     SdlTextRasterizer() {
         // TTF_Init counts its callers, so several rasterizers may live at once.
         inited_ = TTF_Init() == 0;
@@ -138,7 +138,7 @@ public:
         return changed;
     }
 
-private:
+  private:
     // One line's glyph coverage, as TTF_RenderUTF8_Blended draws it.
     struct LineBitmap {
         int w = 0, h = 0;
@@ -202,7 +202,9 @@ private:
     static void Blit(const LineBitmap& b, HorizontalAlign align, int y0, int height, Image& out, int width = -1) {
         if (b.alpha.empty()) return;
         if (width < 0) width = out.width;
-        const int x0 = align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? (width - b.w) / 2 : width - b.w;
+        const int x0 = align == HorizontalAlign::Left     ? 0
+                       : align == HorizontalAlign::Center ? (width - b.w) / 2
+                                                          : width - b.w;
         for (int y = 0; y < b.h && y0 + y < height; ++y) {
             const uint8_t* row = b.alpha.data() + size_t(y) * size_t(b.w);
             for (int x = 0; x < b.w && x0 + x < width; ++x) {

@@ -19,7 +19,7 @@ struct WindowSize {
 };
 
 class WindowShape {
-public:
+  public:
     static WindowSize KeepAspect(WindowSize before, WindowSize now, int aspectWidth, int aspectHeight,
                                  int minimumHeight = 320);
     // The largest size of the aspect that fits inside `bounds`.

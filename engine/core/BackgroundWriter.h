@@ -29,7 +29,7 @@
 namespace vel {
 
 class WriteTicket {
-public:
+  public:
     bool done() const;
     // Blocks until the write is done; whether it succeeded.
     bool Wait() const;
@@ -39,7 +39,7 @@ public:
     // A ticket already settled (a write made on the caller's thread).
     static std::shared_ptr<WriteTicket> Settled(bool ok, std::error_code error = {});
 
-private:
+  private:
     friend class BackgroundWriter;
     void Settle(bool ok, std::error_code error);
     mutable std::mutex mutex_;
@@ -50,7 +50,7 @@ private:
 };
 
 class BackgroundWriter {
-public:
+  public:
     using DoneCallback = std::function<void(bool ok, const std::error_code& error)>;
 
     BackgroundWriter();
@@ -65,7 +65,7 @@ public:
     // Writes actually made (coalesced ones count once).
     size_t writesMade() const;
 
-private:
+  private:
     struct Job {
         std::filesystem::path path;
         std::string bytes;

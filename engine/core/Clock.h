@@ -20,32 +20,32 @@
 namespace vel {
 
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     // Seconds elapsed since the previous call (the first call: the first frame's step).
     virtual double NextDelta() = 0;
 };
 
 class FixedTimeSource : public TimeSource {
-public:
+  public:
     explicit FixedTimeSource(double step = 1.0 / 60.0) : step_(step) {}
     double NextDelta() override { return step_; }
 
-private:
+  private:
     double step_;
 };
 
 class RealTimeSource : public TimeSource {
-public:
+  public:
     double NextDelta() override;
 
-private:
+  private:
     bool started_ = false;
     std::chrono::steady_clock::time_point last_;
 };
 
 class Clock {
-public:
+  public:
     explicit Clock(std::unique_ptr<TimeSource> source = std::make_unique<FixedTimeSource>());
 
     float time() const { return static_cast<float>(time_); }
@@ -63,7 +63,7 @@ public:
     void Advance();
     void SetSource(std::unique_ptr<TimeSource> source) { source_ = std::move(source); }
 
-private:
+  private:
     std::unique_ptr<TimeSource> source_;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDelta_ = 0, realtime_ = 0;
     long long frameCount_ = 0;
@@ -71,7 +71,7 @@ private:
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
     // Broken-down local time of Now().
@@ -80,13 +80,13 @@ public:
 
 // A wall clock that stands still at a chosen moment until moved.
 class FixedWallClock : public WallClock {
-public:
+  public:
     explicit FixedWallClock(std::chrono::system_clock::time_point t) : now_(t) {}
     std::chrono::system_clock::time_point Now() const override { return now_; }
     void Set(std::chrono::system_clock::time_point t) { now_ = t; }
     void Advance(std::chrono::seconds s) { now_ += s; }
 
-private:
+  private:
     std::chrono::system_clock::time_point now_;
 };
 

@@ -16,9 +16,7 @@ void Component::SetEnabled(bool enabled) {
     Engine::Get().ComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && node_ && node_->activeInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && node_ && node_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !node_->activeInHierarchy()) {

@@ -41,7 +41,7 @@ class Transform;
 enum FrameHookBits : uint8_t { kFirstFrameHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     Node& node() const { return *node_; }
@@ -77,10 +77,10 @@ public:
     template <class T>
     static constexpr uint8_t FrameHooksOf();
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     Node* node_ = nullptr;

@@ -38,12 +38,14 @@ DataFolder::Status DataFolder::Open(const fs::path& path) {
     if (ec) return unusable("cannot be created (" + ec.message() + ")");
     const fs::path lock = path / kLockName;
     lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFd_ < 0) return unusable("cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")");
+    if (lockFd_ < 0)
+        return unusable("cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")");
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(lockFd_);
         lockFd_ = -1;
-        if (cause != EWOULDBLOCK) return unusable("cannot be locked (" + std::error_code(cause, std::generic_category()).message() + ")");
+        if (cause != EWOULDBLOCK)
+            return unusable("cannot be locked (" + std::error_code(cause, std::generic_category()).message() + ")");
         status_ = Status::InUse;
         problem_ = "the data folder " + PathForLog(path.string()) + " is in use by another running instance";
         Log::Error("Data: " + problem_ + "; this one will not save anything");

@@ -16,7 +16,7 @@
 namespace vel {
 
 class DataFolder {
-public:
+  public:
     enum class Status { Memory, Writable, InUse, Unusable };
     static constexpr const char* kLockName = ".velumbra.lock";
 
@@ -33,7 +33,7 @@ public:
     const std::string& problem() const { return problem_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     Status status_ = Status::Memory;
     std::string problem_;

@@ -22,10 +22,10 @@ Engine::Engine(EngineConfig config)
     g_engine = this;
     if (!config_.assetsDir.empty()) Resources::SetRoot(config_.assetsDir);
     if (config_.backgroundWrites) writer_ = std::make_unique<BackgroundWriter>();
-    preferences_.SetWriter([this](const std::filesystem::path& path, std::string bytes,
-                                  BackgroundWriter::DoneCallback done) {
-        return WriteStoredFile(path, std::move(bytes), std::move(done));
-    });
+    preferences_.SetWriter(
+        [this](const std::filesystem::path& path, std::string bytes, BackgroundWriter::DoneCallback done) {
+            return WriteStoredFile(path, std::move(bytes), std::move(done));
+        });
     if (!config_.dataDir.empty()) {
         // Read even when the folder cannot be claimed: the game runs on what
         // is there, it only never writes.
@@ -189,8 +189,7 @@ void Engine::FinishBuild() {
         Component* c = ref.Get();
         if (!c) continue;
         Node* top = c->node_;
-        while (top->parent_ && top->parent_->buildSerial_ == serial && top->buildSerial_ == serial)
-            top = top->parent_;
+        while (top->parent_ && top->parent_->buildSerial_ == serial && top->buildSerial_ == serial) top = top->parent_;
         if (std::none_of(tops.begin(), tops.end(), [&](const Ref<Node>& t) { return t.Get() == top; }))
             tops.emplace_back(top);
     }

@@ -69,7 +69,7 @@ struct AppSettings {
 enum class FramePhase { Input, UIEvents, Draw, EndOfFrame };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -157,7 +157,7 @@ public:
     // While a build scope is open, new components wait; when the outermost
     // scope closes, OnCreate/OnEnable run for everything it built, depth first.
     class BuildScope {
-    public:
+      public:
         BuildScope();
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
@@ -170,7 +170,7 @@ public:
     // code that called it.
     void FlushDestroyed();
 
-private:
+  private:
     // Lifecycle entry points: nodes and components report to the engine.
     friend class Node;
     friend class Component;

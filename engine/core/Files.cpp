@@ -59,12 +59,14 @@ bool IsTemporaryName(const std::string& name, long& pid) {
 }
 
 class FileErrors : public std::error_category {
-public:
+  public:
     const char* name() const noexcept override { return "vel.files"; }
     std::string message(int code) const override {
         switch (static_cast<FileError>(code)) {
-            case FileError::NotRegular: return "not a regular file";
-            case FileError::TooLarge: return "larger than a file of its kind may be";
+            case FileError::NotRegular:
+                return "not a regular file";
+            case FileError::TooLarge:
+                return "larger than a file of its kind may be";
         }
         return "file error";
     }
@@ -145,7 +147,9 @@ int OpenRegular(const fs::path& path, int flags, std::uintmax_t maxBytes, std::e
 // to IndexedDB after every write (any thread; the copy runs on the page's).
 void AfterWrite() {
 #ifdef __EMSCRIPTEN__
-    MAIN_THREAD_ASYNC_EM_ASM({ if (Module.velumbraSyncData) Module.velumbraSyncData(); });
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.velumbraSyncData) Module.velumbraSyncData();
+    });
 #endif
 }
 
@@ -246,8 +250,7 @@ std::vector<fs::path> RemoveStaleTemporaries(const fs::path& folder) {
     const long self = static_cast<long>(::getpid());
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         long pid = -1;
-        if (!it->is_regular_file(ec) || !IsTemporaryName(it->path().filename().string(), pid) || pid == self)
-            continue;
+        if (!it->is_regular_file(ec) || !IsTemporaryName(it->path().filename().string(), pid) || pid == self) continue;
         std::error_code rm;
         if (fs::remove(it->path(), rm)) removed.push_back(it->path());
     }

@@ -150,7 +150,7 @@ struct IndexedOrderedMap : std::vector<std::pair<const Key, T>, Allocator> {
         index_.clear();
     }
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }

@@ -13,12 +13,16 @@ bool NestingWithin(std::string_view text, int limit, size_t& stoppedAt) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         switch (c) {
-            case '"': inString = true; break;
+            case '"':
+                inString = true;
+                break;
             case '[':
             case '{':
                 if (++depth > limit) {
@@ -27,8 +31,11 @@ bool NestingWithin(std::string_view text, int limit, size_t& stoppedAt) {
                 }
                 break;
             case ']':
-            case '}': --depth; break;
-            default: break;
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
         }
     }
     return true;
@@ -54,14 +61,22 @@ bool IsUtf8(std::string_view text) {
         }
         int more = 0;
         unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) more = 1;
-        else if (b == 0xE0) more = 2, lo = 0xA0;
-        else if (b == 0xED) more = 2, hi = 0x9F;
-        else if (b >= 0xE1 && b <= 0xEF) more = 2;
-        else if (b == 0xF0) more = 3, lo = 0x90;
-        else if (b == 0xF4) more = 3, hi = 0x8F;
-        else if (b >= 0xF1 && b <= 0xF3) more = 3;
-        else return false;
+        if (b >= 0xC2 && b <= 0xDF)
+            more = 1;
+        else if (b == 0xE0)
+            more = 2, lo = 0xA0;
+        else if (b == 0xED)
+            more = 2, hi = 0x9F;
+        else if (b >= 0xE1 && b <= 0xEF)
+            more = 2;
+        else if (b == 0xF0)
+            more = 3, lo = 0x90;
+        else if (b == 0xF4)
+            more = 3, hi = 0x8F;
+        else if (b >= 0xF1 && b <= 0xF3)
+            more = 3;
+        else
+            return false;
         if (i + static_cast<size_t>(more) >= text.size()) return false;  // cut short
         for (int k = 1; k <= more; ++k) {
             const auto c = static_cast<unsigned char>(text[i + k]);
@@ -87,8 +102,8 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     size_t at = 0;
     if (!NestingWithin(text, kMaxJsonDepth, at)) {
         if (error)
-            *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (at byte " + std::to_string(at) +
-                     ")";
+            *error =
+                "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (at byte " + std::to_string(at) + ")";
         return false;
     }
     try {

@@ -35,25 +35,25 @@
     ::vel::ReadJsonField(nlohmann_json_j, #v1, nlohmann_json_t.v1, nlohmann_json_default_obj.v1);
 
 // Serialises the listed fields in that order; missing fields read as the defaults.
-#define VEL_JSON_RECORD(Type, ...)                                                          \
-    template <class BasicJsonType>                                                          \
-    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {             \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))            \
-    }                                                                                       \
-    template <class BasicJsonType>                                                          \
-    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {           \
-        const Type nlohmann_json_default_obj{};                                             \
+#define VEL_JSON_RECORD(Type, ...)                                                         \
+    template <class BasicJsonType>                                                         \
+    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))           \
+    }                                                                                      \
+    template <class BasicJsonType>                                                         \
+    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {          \
+        const Type nlohmann_json_default_obj{};                                            \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VEL_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
     }
 
-#define VEL_JSON_RECORD_INTRUSIVE(Type, ...)                                                \
-    template <class BasicJsonType>                                                          \
-    friend void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))            \
-    }                                                                                       \
-    template <class BasicJsonType>                                                          \
-    friend void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {    \
-        const Type nlohmann_json_default_obj{};                                             \
+#define VEL_JSON_RECORD_INTRUSIVE(Type, ...)                                               \
+    template <class BasicJsonType>                                                         \
+    friend void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {     \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))           \
+    }                                                                                      \
+    template <class BasicJsonType>                                                         \
+    friend void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {   \
+        const Type nlohmann_json_default_obj{};                                            \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VEL_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
     }
 
@@ -94,7 +94,7 @@ bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
 
 // The value a bad field throws, caught by FromJson and the readers.
 class JsonFieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -112,9 +112,10 @@ T JsonInteger(const Json& value, std::string_view name) {
     } else {
         throw JsonFieldError("\"" + std::string(name) + "\" is not a number");
     }
-    if (!out) throw JsonFieldError("\"" + std::string(name) + "\" is " + value.dump() + ", not a whole number in " +
-                                   std::to_string(std::numeric_limits<T>::lowest()) + ".." +
-                                   std::to_string(std::numeric_limits<T>::max()));
+    if (!out)
+        throw JsonFieldError("\"" + std::string(name) + "\" is " + value.dump() + ", not a whole number in " +
+                             std::to_string(std::numeric_limits<T>::lowest()) + ".." +
+                             std::to_string(std::numeric_limits<T>::max()));
     return *out;
 }
 
@@ -128,7 +129,8 @@ T JsonInteger(const Json& object, std::string_view key, T fallback) {
 // One field of a record (see VEL_JSON_RECORD): missing keeps `fallback`.
 template <class T>
 void ReadJsonField(const Json& object, const char* key, T& out, const T& fallback) {
-    if (!object.is_object()) throw JsonFieldError("a record must be a JSON object, not " + std::string(object.type_name()));
+    if (!object.is_object())
+        throw JsonFieldError("a record must be a JSON object, not " + std::string(object.type_name()));
     auto it = object.find(key);
     if (it == object.end()) {
         out = fallback;

@@ -10,7 +10,7 @@
 namespace vel {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     // Index of the layer with this name, registering it when new; -1 when all 32 are taken.
     static int Register(std::string_view name);

@@ -20,9 +20,12 @@ std::string PathForLog(std::string_view path) {
     std::string oneLine;
     oneLine.reserve(path.size());
     for (char c : path) {
-        if (c == '\n') oneLine += "\\x0a";
-        else if (c == '\t') oneLine += "\\x09";
-        else oneLine += c;
+        if (c == '\n')
+            oneLine += "\\x0a";
+        else if (c == '\t')
+            oneLine += "\\x09";
+        else
+            oneLine += c;
     }
     return EscapedForLog(oneLine);
 }
@@ -39,8 +42,10 @@ std::string EscapedForLog(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7F) escape(b);
-            else out += char(b);
+            if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7F)
+                escape(b);
+            else
+                out += char(b);
             ++i;
             continue;
         }
@@ -68,10 +73,14 @@ std::string EscapedForLog(std::string_view text) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }

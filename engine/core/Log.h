@@ -31,37 +31,37 @@ struct LogLine {
     LogLevel level;
     std::string text;
     std::chrono::system_clock::time_point time{};  // when it was written
-    uint64_t sequence = 0;                          // 0: never written through Log
+    uint64_t sequence = 0;                         // 0: never written through Log
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
 };
 
 class StderrLogSink : public LogSink {
-public:
+  public:
     explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
     void Write(const LogLine& line) override;
 
-private:
+  private:
     LogLevel minimum_;
 };
 
 class FileLogSink : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(const LogLine& line) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 class RingLogSink : public LogSink {
-public:
+  public:
     explicit RingLogSink(size_t capacity = 2000) : capacity_(capacity) {}
     void Write(const LogLine& line) override;
     std::vector<LogLine> Lines() const;
@@ -78,7 +78,7 @@ public:
     size_t Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     size_t capacity_;
     std::deque<LogLine> lines_;
@@ -94,7 +94,7 @@ std::string EscapedForLog(std::string_view text);
 std::string PathForLog(std::string_view path);
 
 class Log {
-public:
+  public:
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -108,7 +108,7 @@ public:
 
 // Installs a ring sink for the lifetime of the object (tests use it to read lines).
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture() : ring_(std::make_shared<RingLogSink>(10000)) { Log::AddSink(ring_); }
     ~ScopedLogCapture() { Log::RemoveSink(ring_); }
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -116,7 +116,7 @@ public:
     RingLogSink& ring() { return *ring_; }
     bool Contains(std::string_view text) const { return ring_->Contains(text); }
 
-private:
+  private:
     std::shared_ptr<RingLogSink> ring_;
 };
 

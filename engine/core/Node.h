@@ -30,7 +30,7 @@ namespace vel {
 class Scene;
 
 class Node : public Object {
-public:
+  public:
     ~Node() override;
 
     // Creates a node under `parent`, or as a root of the active scene when null.
@@ -136,7 +136,7 @@ public:
     void Destroy();
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;

@@ -25,15 +25,13 @@ template <class T>
 constexpr bool kIsCheckedInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 template <class T, class From>
-    requires(kIsCheckedInteger<T> && kIsCheckedInteger<From>)
-std::optional<T> WholeNumber(From value) {
+requires(kIsCheckedInteger<T>&& kIsCheckedInteger<From>) std::optional<T> WholeNumber(From value) {
     if (!std::in_range<T>(value)) return std::nullopt;
     return static_cast<T>(value);
 }
 
 template <class T>
-    requires kIsCheckedInteger<T>
-std::optional<T> WholeNumber(double value) {
+requires kIsCheckedInteger<T> std::optional<T> WholeNumber(double value) {
     if (!std::isfinite(value) || std::trunc(value) != value) return std::nullopt;
     // Both bounds as doubles: the lowest is a power of two (exact); the highest
     // plus one is too, so "< max + 1" is an exact test even for 64-bit types.
@@ -44,8 +42,7 @@ std::optional<T> WholeNumber(double value) {
 }
 
 template <class T>
-    requires kIsCheckedInteger<T>
-std::optional<T> ParseWholeNumber(std::string_view text) {
+requires kIsCheckedInteger<T> std::optional<T> ParseWholeNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     T v{};
     const char* first = text.data();
@@ -59,8 +56,7 @@ std::optional<T> ParseWholeNumber(std::string_view text) {
     // "3.0", "1e3": a whole number written another way still reads.
     // Decimal forms only: no hexadecimal, "inf" or "nan".
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
-            return std::nullopt;
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) return std::nullopt;
     const std::string copy(text);
     char* stop = nullptr;
     const double d = std::strtod(copy.c_str(), &stop);

@@ -29,7 +29,7 @@ struct InstanceId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -39,19 +39,19 @@ public:
     // False once destroyed (the memory may still be there until the end of the frame).
     bool IsAlive() const;
 
-protected:
+  protected:
     // Makes every Ref to this object read empty. Called by the runtime on Destroy.
     void Invalidate();
     friend class ObjectTable;
     friend class Engine;
 
-private:
+  private:
     InstanceId id_;
 };
 
 // The table behind Ref. Internal; exposed for Ref's inline lookup.
 class ObjectTable {
-public:
+  public:
     static Object* Resolve(InstanceId id) {
         auto& s = Slots();
         if (id.index == 0 || id.index >= s.size()) return nullptr;
@@ -60,7 +60,7 @@ public:
     }
     static size_t LiveCount();
 
-private:
+  private:
     friend class Object;
     struct Slot {
         Object* object = nullptr;
@@ -74,14 +74,13 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->GetInstanceId() : InstanceId{}) {}
     Ref(T& object) : id_(object.GetInstanceId()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(ObjectTable::Resolve(id_)); }
     T* operator->() const { return Get(); }
@@ -92,7 +91,7 @@ public:
     InstanceId Id() const { return id_; }
     void Reset() { id_ = {}; }
 
-private:
+  private:
     InstanceId id_;
 };
 

@@ -23,7 +23,7 @@
 namespace vel {
 
 class PointerBlockers {
-public:
+  public:
     using Test = std::function<bool(Vec2 screen)>;
 
     static PointerBlockers& Ensure(Engine& engine) {
@@ -45,7 +45,7 @@ public:
         return std::any_of(tests_.begin(), tests_.end(), [&](const auto& t) { return t.second(screen); });
     }
 
-private:
+  private:
     std::vector<std::pair<int, Test>> tests_;
     int lastId_ = 0;
 };

@@ -59,7 +59,8 @@ void Preferences::Open(const std::filesystem::path& folder) {
     if (!text) {
         // Unreadable is not damaged: what is in the file may be fine.
         SetReadOnly(PathForLog(file_.string()) + " cannot be read (" + ec.message() + ")");
-        Log::Error("Preferences: " + readOnlyReason_ + "; the file is left as it is and the preferences stay in memory");
+        Log::Error("Preferences: " + readOnlyReason_ +
+                   "; the file is left as it is and the preferences stay in memory");
         readOnlyLogged_ = true;
         return;
     }

@@ -32,7 +32,7 @@
 namespace vel {
 
 class Preferences {
-public:
+  public:
     static constexpr const char* kFileName = "preferences.json";
 
     Preferences() = default;  // in memory only until Open
@@ -56,8 +56,8 @@ public:
     // handed to it: true once handed over, a failure logged when it happens;
     // lastWrite() then says how that write went.
     bool Save();
-    using Writer = std::function<std::shared_ptr<const WriteTicket>(
-        const std::filesystem::path&, std::string, BackgroundWriter::DoneCallback)>;
+    using Writer = std::function<std::shared_ptr<const WriteTicket>(const std::filesystem::path&, std::string,
+                                                                    BackgroundWriter::DoneCallback)>;
     void SetWriter(Writer writer) { writer_ = std::move(writer); }
     // The last Save's write (settled at once without a writer); null before any, or when refused.
     const std::shared_ptr<const WriteTicket>& lastWrite() const { return lastWrite_; }
@@ -65,7 +65,7 @@ public:
     bool readOnly() const { return !readOnlyReason_.empty(); }
     const std::filesystem::path& filePath() const { return file_; }
 
-private:
+  private:
     std::optional<size_t> Find(std::string_view key) const;
     std::filesystem::path file_;
     Writer writer_;
@@ -77,8 +77,8 @@ private:
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     void Add(std::string key, std::string value);
-    std::vector<std::pair<std::string, std::string>> entries_;               // file order
-    std::vector<std::string> notText_;                                        // keys read from non-strings
+    std::vector<std::pair<std::string, std::string>> entries_;                 // file order
+    std::vector<std::string> notText_;                                         // keys read from non-strings
     std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;  // key → position
 };
 

@@ -30,7 +30,7 @@ namespace vel {
 class Template;
 
 class Resources {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // The file of a resource path with an extension, e.g. (".png").
@@ -68,7 +68,7 @@ public:
     // What the engine calls once unloaded scenes are freed; returns how many left the cache.
     static size_t ReleaseUnusedSceneResources();
 
-private:
+  private:
     static std::vector<std::type_index>& ReleasedWithScenes();
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, ErasedLoader>& Loaders();

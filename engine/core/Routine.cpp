@@ -38,10 +38,14 @@ long long CurrentFrame() { return Engine::Get().clock().frameCount(); }
 double ClockValue(Routine::Wait::Kind kind) {
     const Clock& c = Engine::Get().clock();
     switch (kind) {
-        case Routine::Wait::Kind::Scaled: return c.time();
-        case Routine::Wait::Kind::Unscaled: return c.unscaledTime();
-        case Routine::Wait::Kind::Real: return c.realtimeSinceStartup();
-        default: return 0;
+        case Routine::Wait::Kind::Scaled:
+            return c.time();
+        case Routine::Wait::Kind::Unscaled:
+            return c.unscaledTime();
+        case Routine::Wait::Kind::Real:
+            return c.realtimeSinceStartup();
+        default:
+            return 0;
     }
 }
 }  // namespace detail
@@ -119,12 +123,18 @@ bool RoutineScheduler::IsReady(const RoutineState& state) const {
     const Clock& c = Engine::Get().clock();
     if (c.frameCount() <= w.madeOnFrame) return false;
     switch (w.kind) {
-        case Routine::Wait::Kind::NextFrame: return true;
-        case Routine::Wait::Kind::Scaled: return c.time() >= w.until;
-        case Routine::Wait::Kind::Unscaled: return c.unscaledTime() >= w.until;
-        case Routine::Wait::Kind::Real: return c.realtimeSinceStartup() >= w.until;
-        case Routine::Wait::Kind::Condition: return !w.condition || w.condition();
-        case Routine::Wait::Kind::Routine: return !w.other || w.other->done;
+        case Routine::Wait::Kind::NextFrame:
+            return true;
+        case Routine::Wait::Kind::Scaled:
+            return c.time() >= w.until;
+        case Routine::Wait::Kind::Unscaled:
+            return c.unscaledTime() >= w.until;
+        case Routine::Wait::Kind::Real:
+            return c.realtimeSinceStartup() >= w.until;
+        case Routine::Wait::Kind::Condition:
+            return !w.condition || w.condition();
+        case Routine::Wait::Kind::Routine:
+            return !w.other || w.other->done;
     }
     return true;
 }
@@ -155,8 +165,8 @@ void RoutineScheduler::Tick() {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const auto& r) { return !r->done; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->done; }));
 }
 
 }  // namespace vel

@@ -34,7 +34,7 @@ class Component;
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -66,7 +66,7 @@ public:
     // Hands the coroutine to the scheduler (used by Component::StartRoutine).
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -81,7 +81,7 @@ struct RoutineState {
 
 // What StartRoutine returns: can be stopped, asked whether it runs, and awaited.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool IsRunning() const { return state_ && !state_->done; }
@@ -93,7 +93,7 @@ public:
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -138,7 +138,7 @@ struct WaitWhile {
 
 // Runs every routine of the engine; owned by Engine.
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const RoutineHandle& handle);
@@ -147,7 +147,7 @@ public:
     void Tick();
     size_t RunningCount() const;
 
-private:
+  private:
     void Resume(RoutineState& state);
     bool IsReady(const RoutineState& state) const;
     std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -31,7 +31,7 @@ namespace vel {
 class Node;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     const std::string& name() const { return name_; }
@@ -40,7 +40,7 @@ public:
     Node* root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
     std::vector<Node*> roots() const;
 
-private:
+  private:
     friend class Node;
     friend class SceneManager;
     friend class Engine;
@@ -58,7 +58,7 @@ struct SceneLoadOperation {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     using LoadedListener = std::function<void(Scene&)>;
 
@@ -94,7 +94,7 @@ public:
     SceneManager();
     ~SceneManager();
 
-private:
+  private:
     void Replace(const std::string& name);
     void Unload(Scene& scene);
 

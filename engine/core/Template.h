@@ -31,13 +31,13 @@ namespace vel {
 class Node;
 
 class Template {
-public:
+  public:
     using Builder = std::function<Node*(Node* parent)>;
 
     // Root: the class of the root component (default-constructible: a
     // spare one is made, unattached, to answer RootIs).
     template <class Root>
-        requires std::is_base_of_v<Component, Root> && std::is_default_constructible_v<Root>
+    requires std::is_base_of_v<Component, Root> && std::is_default_constructible_v<Root>
     static Template Make(std::string name, Builder builder) {
         Template t;
         t.name_ = std::move(name);
@@ -66,7 +66,7 @@ public:
     // Runs the builder only; use Instantiate for the lifecycle.
     Node* Build(Node* parent) const { return builder_ ? builder_(parent) : nullptr; }
 
-private:
+  private:
     std::string name_;
     Builder builder_;
     std::unique_ptr<Component> (*makeRoot_)() = nullptr;
@@ -75,7 +75,7 @@ private:
 
 // The registry of templates by path. Registering a path again replaces it.
 class Templates {
-public:
+  public:
     static void Register(Template t);
     static const Template* Find(std::string_view path);
     // Every registered template whose root is a T, in registration order.

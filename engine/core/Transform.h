@@ -20,16 +20,16 @@ namespace vel {
 class Node;
 
 class PositionDriver {
-public:
+  public:
     // `local` is about to become the node's local x/y.
     virtual void LocalPositionWritten(Vec2 local) = 0;
 
-protected:
+  protected:
     ~PositionDriver() = default;
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(Node& owner) : node_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -63,7 +63,7 @@ public:
 
     PositionDriver* positionDriver() const { return driver_; }
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     Node& node_;

@@ -133,8 +133,8 @@ void TweenManager::KillAll(bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                             [](const auto& s) { return !s->finished; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 namespace {
@@ -162,8 +162,7 @@ Tween TweenScale(Node& node, Vec3 to, float duration) {
 Tween TweenRotation(Node& node, float toDegrees, float duration) {
     Transform* t = &node.transform();
     return Tweens()
-        .To<float>([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, toDegrees,
-                   duration)
+        .To<float>([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, toDegrees, duration)
         .SetTarget(node);
 }
 

@@ -35,8 +35,8 @@ namespace vel {
 class Node;
 
 struct TweenState {
-    std::function<void()> begin;          // reads start values
-    std::function<void(float)> apply;     // eased progress 0..1 (may overshoot)
+    std::function<void()> begin;       // reads start values
+    std::function<void(float)> apply;  // eased progress 0..1 (may overshoot)
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     Ref<Object> target;
@@ -54,7 +54,7 @@ struct TweenState {
 
 // A handle to a tween. Copies refer to the same tween; an empty handle does nothing.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> s) : state_(std::move(s)) {}
 
@@ -71,12 +71,12 @@ public:
     bool IsActive() const { return state_ && !state_->finished; }
     explicit operator bool() const { return state_ != nullptr; }
 
-private:
+  private:
     std::shared_ptr<TweenState> state_;
 };
 
 class TweenManager {
-public:
+  public:
     // From `from` to `to`, calling `setter` with each value.
     template <class T>
     Tween To(T from, T to, float duration, std::function<void(T)> setter) {
@@ -102,7 +102,7 @@ public:
     void KillAll(bool complete = false);
     size_t ActiveCount() const;
 
-private:
+  private:
     friend class Tween;
     std::shared_ptr<TweenState> Make(float duration);
     static void Finish(TweenState& s, bool complete);

@@ -46,8 +46,7 @@ void Input::ReleaseAll() {
     for (const Event& e : queue_) {
         if (e.kind == Kind::PointerDown) pointer = true;
         if (e.kind == Kind::PointerUp) pointer = false;
-        if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove || e.kind == Kind::PointerUp)
-            at = e.position;
+        if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove || e.kind == Kind::PointerUp) at = e.position;
         if (e.kind == Kind::KeyDown) keys.insert(e.data);
         if (e.kind == Kind::KeyUp) keys.erase(e.data);
     }

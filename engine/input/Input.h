@@ -51,7 +51,7 @@ namespace vel {
 class Engine;
 
 class Input {
-public:
+  public:
     // Registers the Input-phase hook on `engine`; removed again on destruction.
     explicit Input(Engine& engine);
     ~Input();
@@ -91,7 +91,7 @@ public:
     // Applies the queue: the Input phase. Called by the engine's hook.
     void BeginFrame();
 
-private:
+  private:
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
     struct Event {
         Kind kind;

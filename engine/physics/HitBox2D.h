@@ -27,7 +27,7 @@
 namespace vel {
 
 class HitBox2D : public Component {
-public:
+  public:
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
     bool isTrigger = false;

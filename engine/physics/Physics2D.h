@@ -27,7 +27,7 @@ struct HitQuery {
 };
 
 class Physics2D {
-public:
+  public:
     // Every box containing the world point, in the order above.
     static std::vector<HitBox2D*> OverlapPointAll(Vec2 worldPoint, HitQuery query = {});
     static std::vector<HitBox2D*> OverlapPointAll(Vec2 worldPoint, unsigned layerMask) {

@@ -25,7 +25,7 @@ using JavaArgs = std::vector<JavaValue>;
 
 // A live Java object held by the game.
 class JavaObject {
-public:
+  public:
     virtual ~JavaObject() = default;
     virtual const std::string& className() const = 0;
     // Instance method by name.
@@ -33,7 +33,7 @@ public:
 };
 
 class AndroidBridge {
-public:
+  public:
     virtual ~AndroidBridge() = default;
     // True when a Java runtime is there to talk to.
     virtual bool available() const = 0;

@@ -14,7 +14,7 @@
 namespace vel::platform {
 
 class AppInfo {
-public:
+  public:
     // Empty folders take the defaults below.
     AppInfo(std::filesystem::path dataDir, std::filesystem::path picturesDir);
 
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& picturesDir() const { return picturesDir_; }
 
-private:
+  private:
     std::string version_;
     std::filesystem::path dataDir_;
     std::filesystem::path picturesDir_;

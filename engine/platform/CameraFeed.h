@@ -23,7 +23,7 @@
 namespace vel::platform {
 
 class CameraFeed {
-public:
+  public:
     virtual ~CameraFeed() = default;
     CameraFeed(const CameraFeed&) = delete;
     CameraFeed& operator=(const CameraFeed&) = delete;
@@ -50,14 +50,14 @@ public:
     // Lets go of the device texture (the drawing device is going away).
     void ReleaseTexture() { texture_.reset(); }
 
-protected:
+  protected:
     CameraFeed(std::string deviceName, int width, int height)
         : deviceName_(std::move(deviceName)), width_(width), height_(height) {}
     // Fills `frame` (already width × height RGBA) with the picture at
     // `seconds` since Play(). False: no new frame this time.
     virtual bool Capture(Image& frame, double seconds) = 0;
 
-private:
+  private:
     void Upload();
 
     std::string deviceName_;

@@ -30,8 +30,7 @@ void CameraFeedRenderer::OnDisable() {
 void CameraFeedRenderer::Draw(DrawContext& context) {
     if (!feed_ || !feed_->texture()) return;
     Affine2 m = context.worldToTarget * transform().localToWorld();
-    if (upright)
-        m = m * Affine2::TRS({0, 0}, feed_->uprightTurn(), {1, feed_->uprightMirror() ? -1.f : 1.f});
+    if (upright) m = m * Affine2::TRS({0, 0}, feed_->uprightTurn(), {1, feed_->uprightMirror() ? -1.f : 1.f});
     const float hw = size.x / 2, hh = size.y / 2;
     const Color c = Color::White();
     const Vertex v[4] = {{m.TransformPoint({-hw, hh}), c, {0, 0}},

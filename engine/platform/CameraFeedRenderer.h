@@ -18,7 +18,7 @@
 namespace vel::platform {
 
 class CameraFeedRenderer : public Renderable {
-public:
+  public:
     Vec2 size{6.4f, 4.8f};
     bool autoStart = true;
     bool preferFront = false;
@@ -31,7 +31,7 @@ public:
     void OnDisable() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     std::shared_ptr<CameraFeed> feed_;
 };
 

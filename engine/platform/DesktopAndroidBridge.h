@@ -12,13 +12,13 @@
 namespace vel::platform {
 
 class DesktopAndroidBridge : public AndroidBridge {
-public:
+  public:
     bool available() const override { return false; }
     std::shared_ptr<JavaObject> NewObject(std::string_view className, const JavaArgs& args = {}) override;
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args = {}) override;
     JavaValue GetStatic(std::string_view className, std::string_view field) override;
 
-private:
+  private:
     void NoteOnce(std::string_view className);
     std::set<std::string, std::less<>> noted_;
 };

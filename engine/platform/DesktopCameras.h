@@ -10,14 +10,14 @@
 namespace vel::platform {
 
 class DesktopCameras : public DeviceCameras {
-public:
+  public:
     explicit DesktopCameras(std::vector<SimulatedCamera> cameras) : cameras_(std::move(cameras)) {}
     std::vector<CameraDevice> devices() const override;
 
-protected:
+  protected:
     std::shared_ptr<CameraFeed> MakeFeed(const CameraDevice& device) override;
 
-private:
+  private:
     std::vector<SimulatedCamera> cameras_;
 };
 

@@ -48,13 +48,17 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
     const auto file = WriteNewFileAtomic(
         folder, nameFor, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &written);
     if (!file) {
-        Log::Error("GallerySaver: could not write " + PathForLog((folder / base).string()) + " (" + written.message() + ")");
+        Log::Error("GallerySaver: could not write " + PathForLog((folder / base).string()) + " (" + written.message() +
+                   ")");
         return std::nullopt;
     }
 #ifdef __EMSCRIPTEN__
     // The page offers the picture to the player (a download or the share sheet).
-    MAIN_THREAD_EM_ASM({ if (Module.velumbraPictureSaved) Module.velumbraPictureSaved(UTF8ToString($0)); },
-                       file->c_str());
+    MAIN_THREAD_EM_ASM(
+        {
+            if (Module.velumbraPictureSaved) Module.velumbraPictureSaved(UTF8ToString($0));
+        },
+        file->c_str());
 #endif
     return file->string();
 }

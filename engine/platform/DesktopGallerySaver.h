@@ -12,7 +12,7 @@
 namespace vel::platform {
 
 class DesktopGallerySaver : public GallerySaver {
-public:
+  public:
     // A relative folder is made absolute here: the paths handed out stay valid
     // whatever folder the program later runs in.
     DesktopGallerySaver(RuntimePermissions& permissions, const std::filesystem::path& picturesDir);
@@ -21,11 +21,11 @@ public:
     // "name_<n>.ext": the name a picture takes when `fileName` is taken (n from 2).
     static std::string NumberedName(std::string_view fileName, int n);
 
-protected:
+  protected:
     std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName) override;
     std::optional<Image> Read(const std::string& path, int maxSize) override;
 
-private:
+  private:
     std::filesystem::path picturesDir_;
 };
 

@@ -14,9 +14,12 @@ namespace vel::platform {
 
 const char* ToString(Reachability r) {
     switch (r) {
-        case Reachability::None: return "none";
-        case Reachability::MobileData: return "mobile data";
-        case Reachability::LocalNetwork: return "local network";
+        case Reachability::None:
+            return "none";
+        case Reachability::MobileData:
+            return "mobile data";
+        case Reachability::LocalNetwork:
+            return "local network";
     }
     return "none";
 }
@@ -24,7 +27,7 @@ const char* ToString(Reachability r) {
 Reachability DesktopNetwork::ReadInterfaces() {
 #ifdef __EMSCRIPTEN__
     // The browser knows whether it is on a network (it has no interfaces to list).
-    return EM_ASM_INT({ return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; })
+    return EM_ASM_INT({ return typeof navigator == = 'undefined' || navigator.onLine ? 1 : 0; })
                ? Reachability::LocalNetwork
                : Reachability::None;
 #else
@@ -47,8 +50,8 @@ Reachability DesktopNetwork::ReadInterfaces() {
 
 Reachability DesktopNetwork::Probe() {
     const long long frame = Engine::Exists() ? Engine::Get().clock().frameCount() : -1;
-    const bool stale = !probed_ || refreshFrames <= 0 || frame < 0 || frame - probedFrame_ >= refreshFrames ||
-                       frame < probedFrame_;
+    const bool stale =
+        !probed_ || refreshFrames <= 0 || frame < 0 || frame - probedFrame_ >= refreshFrames || frame < probedFrame_;
     if (stale) {
         cached_ = ReadInterfaces();
         probedFrame_ = frame;

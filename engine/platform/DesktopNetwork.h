@@ -12,16 +12,16 @@
 namespace vel::platform {
 
 class DesktopNetwork : public NetworkReachability {
-public:
+  public:
     int refreshFrames = 30;
 
     // Reads the interfaces now.
     static Reachability ReadInterfaces();
 
-protected:
+  protected:
     Reachability Probe() override;
 
-private:
+  private:
     Reachability cached_ = Reachability::None;
     long long probedFrame_ = -1;
     bool probed_ = false;

@@ -6,9 +6,12 @@ namespace vel::platform {
 
 const char* ToString(PermissionStatus status) {
     switch (status) {
-        case PermissionStatus::Denied: return "denied";
-        case PermissionStatus::Granted: return "granted";
-        case PermissionStatus::ShouldAsk: return "should-ask";
+        case PermissionStatus::Denied:
+            return "denied";
+        case PermissionStatus::Granted:
+            return "granted";
+        case PermissionStatus::ShouldAsk:
+            return "should-ask";
     }
     return "denied";
 }

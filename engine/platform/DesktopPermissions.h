@@ -16,13 +16,13 @@
 namespace vel::platform {
 
 class DesktopPermissions : public RuntimePermissions {
-public:
+  public:
     explicit DesktopPermissions(PermissionMode mode) : mode_(mode) {}
 
     PermissionStatus Check(std::string_view permission) const override;
     std::shared_ptr<const PermissionRequest> Request(std::string_view permission) override;
 
-private:
+  private:
     PermissionMode mode_;
     std::map<std::string, PermissionStatus, std::less<>> answered_;
 };

@@ -24,7 +24,7 @@ struct CameraDevice {
 };
 
 class DeviceCameras {
-public:
+  public:
     virtual ~DeviceCameras();
 
     virtual std::vector<CameraDevice> devices() const = 0;
@@ -35,11 +35,11 @@ public:
     // Feeds made and still owned.
     size_t liveFeeds() const;
 
-protected:
+  protected:
     // A feed of a known device; null when it cannot be opened.
     virtual std::shared_ptr<CameraFeed> MakeFeed(const CameraDevice& device) = 0;
 
-private:
+  private:
     std::vector<std::weak_ptr<CameraFeed>> feeds_;
 };
 

@@ -74,9 +74,12 @@ void GallerySaver::SettlePendingSaves() {
         const PendingSave& front = pending_.front();
         const PermissionStatus now = CheckPermission(ImagePermission::Write);
         bool granted = now == PermissionStatus::Granted;
-        if (!front.request) granted = true;  // granted when given, queued only behind earlier saves
-        else if (front.request->answered) granted = front.request->granted;
-        else if (now == PermissionStatus::ShouldAsk) break;
+        if (!front.request)
+            granted = true;  // granted when given, queued only behind earlier saves
+        else if (front.request->answered)
+            granted = front.request->granted;
+        else if (now == PermissionStatus::ShouldAsk)
+            break;
         PendingSave save = std::move(pending_.front());
         pending_.erase(pending_.begin());
         if (granted)

@@ -50,7 +50,7 @@ namespace vel::platform {
 enum class ImagePermission { Write, Read };
 
 class GallerySaver {
-public:
+  public:
     using SaveCallback = std::function<void(bool success, const std::string& path)>;
 
     explicit GallerySaver(RuntimePermissions& permissions);
@@ -82,13 +82,13 @@ public:
     // A single path part: not empty, no "/" or "\0", not "." or "..".
     static bool IsPlainName(std::string_view name);
 
-protected:
+  protected:
     // Writes the picture; the full path, or nothing (logged) on failure.
     virtual std::optional<std::string> Store(const Image& picture, std::string_view album,
                                              std::string_view fileName) = 0;
     virtual std::optional<Image> Read(const std::string& path, int maxSize) = 0;
 
-private:
+  private:
     struct PendingSave {
         Image picture;
         std::string album, fileName;

@@ -15,7 +15,7 @@ enum class Reachability { None, MobileData, LocalNetwork };
 const char* ToString(Reachability r);
 
 class NetworkReachability {
-public:
+  public:
     virtual ~NetworkReachability() = default;
 
     Reachability reachability() {
@@ -26,11 +26,11 @@ public:
     void SetOverride(std::optional<bool> on) { override_ = on; }
     std::optional<bool> forced() const { return override_; }
 
-protected:
+  protected:
     // The answer without an override.
     virtual Reachability Probe() = 0;
 
-private:
+  private:
     std::optional<bool> override_;
 };
 

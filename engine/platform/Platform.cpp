@@ -18,8 +18,8 @@
 namespace vel::platform {
 
 Platform::Platform(Services services) : services_(std::move(services)) {
-    assert(services_.app && services_.permissions && services_.gallery && services_.cameras &&
-           services_.network && services_.bridge && "every platform service must be given");
+    assert(services_.app && services_.permissions && services_.gallery && services_.cameras && services_.network &&
+           services_.bridge && "every platform service must be given");
     if (Engine::Exists()) {
         hook_ = Engine::Get().AddPhaseHook(FramePhase::Input, [this] {
             services_.cameras->RefreshFeeds(Engine::Get().clock().realtimeSinceStartup());
@@ -59,20 +59,24 @@ Platform::Services Platform::DesktopServices(const PlatformOptions& options) {
     // In the browser the page offers the picture (a download, or the share
     // sheet where the browser has one).
     s.share = ShareServiceForBrowser([](const std::string& path) {
-        MAIN_THREAD_EM_ASM({ if (Module.velumbraSharePicture) Module.velumbraSharePicture(UTF8ToString($0)); },
-                           path.c_str());
+        MAIN_THREAD_EM_ASM(
+            {
+                if (Module.velumbraSharePicture) Module.velumbraSharePicture(UTF8ToString($0));
+            },
+            path.c_str());
         return ShareResult{true, AndroidShareService::kSharedText};
     });
     return s;
 #endif
     switch (options.share) {
         case ShareMode::Desktop:
-            s.share = options.launchOpener
-                          ? std::make_unique<DesktopShareService>()
-                          : std::make_unique<DesktopShareService>(DesktopShareService::LoggingOpener(),
-                                                                  &DesktopShareService::SdlClipboard);
+            s.share = options.launchOpener ? std::make_unique<DesktopShareService>()
+                                           : std::make_unique<DesktopShareService>(DesktopShareService::LoggingOpener(),
+                                                                                   &DesktopShareService::SdlClipboard);
             break;
-        case ShareMode::Android: s.share = std::make_unique<AndroidShareService>(); break;
+        case ShareMode::Android:
+            s.share = std::make_unique<AndroidShareService>();
+            break;
     }
     return s;
 }

@@ -29,12 +29,12 @@
 namespace vel {
 class Engine;
 struct SimulationHooks;
-}
+}  // namespace vel
 
 namespace vel::platform {
 
 class Platform {
-public:
+  public:
     struct Services {
         std::unique_ptr<AppInfo> app;
         std::unique_ptr<RuntimePermissions> permissions;
@@ -73,7 +73,7 @@ public:
     AndroidBridge& bridge() { return *services_.bridge; }
     ShareService* share() { return services_.share.get(); }
 
-private:
+  private:
     Services services_;
     int hook_ = 0;
 };

@@ -31,7 +31,7 @@ struct PermissionRequest {
 };
 
 class RuntimePermissions {
-public:
+  public:
     virtual ~RuntimePermissions() = default;
 
     // The current answer for an Android permission name.

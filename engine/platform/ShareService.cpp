@@ -23,7 +23,7 @@ bool IsPictureOnDisk(const std::string& path) {
 
 // The browser build's answer, through its hook.
 class BrowserShareService : public ShareService {
-public:
+  public:
     explicit BrowserShareService(BrowserShareHook hook) : hook_(std::move(hook)) {}
     ShareResult SharePicture(const std::string& path) override {
         if (!hook_) return {false, "Browser cannot share"};
@@ -31,7 +31,7 @@ public:
     }
     const char* Name() const override { return "browser"; }
 
-private:
+  private:
     BrowserShareHook hook_;
 };
 

@@ -28,7 +28,7 @@ struct ShareResult {
 };
 
 class ShareService {
-public:
+  public:
     virtual ~ShareService() = default;
     virtual ShareResult SharePicture(const std::string& path) = 0;
     // "desktop", "android", "browser", "test".
@@ -36,7 +36,7 @@ public:
 };
 
 class DesktopShareService : public ShareService {
-public:
+  public:
     static constexpr const char* kOpenedText = "Opened; path copied";
     static constexpr const char* kOpenedNoClipboardText = "Opened the picture";
     static constexpr const char* kCopiedOnlyText = "No viewer; path copied";
@@ -64,13 +64,13 @@ public:
     // and succeeds, for headless runs.
     static Opener LoggingOpener();
 
-private:
+  private:
     Opener opener_;
     Clipboard clipboard_;
 };
 
 class AndroidShareService : public ShareService {
-public:
+  public:
     static constexpr const char* kSharedText = "Choose where to share";
     static constexpr const char* kNoFileText = "Cannot share: no file";
 
@@ -81,7 +81,7 @@ public:
     // Every intent sent, in order.
     const std::vector<std::string>& intents() const { return intents_; }
 
-private:
+  private:
     std::vector<std::string> intents_;
 };
 

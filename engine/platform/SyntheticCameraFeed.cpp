@@ -121,16 +121,16 @@ void SyntheticCameraFeed::PaintScene(double seconds) {
         // A person: shoulders and a head, bobbing and swaying a little.
         const float cx = w * 0.62f + std::sin(t * 0.9f) * 12 * s;
         const float cy = h * 0.46f + std::sin(t * 2.1f) * 5 * s;
-        Disc(frame, cx, cy + 150 * s, 120 * s, {70, 96, 150});   // shoulders
-        Disc(frame, cx, cy + 40 * s, 26 * s, {214, 168, 140});   // neck
-        Disc(frame, cx, cy, 70 * s, {226, 182, 152});            // head
-        Disc(frame, cx, cy - 34 * s, 62 * s, {92, 62, 44});      // hair
-        Disc(frame, cx, cy + 6 * s, 58 * s, {226, 182, 152});    // face
+        Disc(frame, cx, cy + 150 * s, 120 * s, {70, 96, 150});  // shoulders
+        Disc(frame, cx, cy + 40 * s, 26 * s, {214, 168, 140});  // neck
+        Disc(frame, cx, cy, 70 * s, {226, 182, 152});           // head
+        Disc(frame, cx, cy - 34 * s, 62 * s, {92, 62, 44});     // hair
+        Disc(frame, cx, cy + 6 * s, 58 * s, {226, 182, 152});   // face
         const bool blink = std::fmod(t, 3.2f) < 0.12f;
         const float eyeR = (blink ? 2.f : 6.f) * s;
         Disc(frame, cx - 22 * s, cy, eyeR, {50, 40, 36});
         Disc(frame, cx + 22 * s, cy, eyeR, {50, 40, 36});
-        Disc(frame, cx, cy + 30 * s, 9 * s, {200, 110, 110});    // mouth
+        Disc(frame, cx, cy + 30 * s, 9 * s, {200, 110, 110});  // mouth
     } else {
         // The sun drifts along an arc; the grass sways.
         const float phase = std::fmod(t * 0.15f, 1.f);

@@ -18,7 +18,7 @@
 namespace vel::platform {
 
 class SyntheticCameraFeed : public CameraFeed {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
@@ -27,10 +27,10 @@ public:
     float uprightTurn() const override { return front_ ? 90.f : -90.f; }
     bool uprightMirror() const override { return front_; }
 
-protected:
+  protected:
     bool Capture(Image& frame, double seconds) override;
 
-private:
+  private:
     void PaintBackdrop();
     void PaintScene(double seconds);
     void TurnIntoFrame(Image& frame) const;

@@ -4,7 +4,7 @@ namespace vel::platform {
 namespace {
 
 class TestJavaObject : public JavaObject {
-public:
+  public:
     TestJavaObject(TestAndroidBridge& bridge, std::string className, const TestAndroidBridge::Methods& methods)
         : bridge_(bridge), className_(std::move(className)), methods_(methods) {}
     const std::string& className() const override { return className_; }
@@ -14,7 +14,7 @@ public:
         return it == methods_.end() ? JavaValue{} : it->second(args);
     }
 
-private:
+  private:
     TestAndroidBridge& bridge_;
     std::string className_;
     TestAndroidBridge::Methods methods_;

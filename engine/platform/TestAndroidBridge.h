@@ -18,7 +18,7 @@
 namespace vel::platform {
 
 class TestAndroidBridge : public AndroidBridge {
-public:
+  public:
     using Handler = std::function<JavaValue(const JavaArgs&)>;
     using Methods = std::map<std::string, Handler, std::less<>>;
 
@@ -38,7 +38,7 @@ public:
     static std::string Describe(const JavaValue& value);
     void Record(std::string_view what, const JavaArgs& args);
 
-private:
+  private:
     std::map<std::string, Methods, std::less<>> classes_;
     std::map<std::string, Methods, std::less<>> statics_;
     std::map<std::string, JavaValue, std::less<>> fields_;

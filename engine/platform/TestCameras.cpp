@@ -6,10 +6,10 @@ namespace vel::platform {
 namespace {
 
 class CountingFeed : public CameraFeed {
-public:
+  public:
     CountingFeed(std::string name, int w, int h) : CameraFeed(std::move(name), w, h) {}
 
-protected:
+  protected:
     bool Capture(Image& frame, double) override {
         const auto value = static_cast<uint8_t>(++taken_ & 0xff);
         for (size_t i = 0; i < frame.pixels.size(); i += 4) {
@@ -20,7 +20,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     int taken_ = 0;
 };
 

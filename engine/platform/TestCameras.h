@@ -16,7 +16,7 @@
 namespace vel::platform {
 
 class TestCameras : public DeviceCameras {
-public:
+  public:
     std::vector<CameraDevice> list;
     int feedWidth = 16;
     int feedHeight = 12;
@@ -25,7 +25,7 @@ public:
 
     std::vector<CameraDevice> devices() const override { return list; }
 
-protected:
+  protected:
     std::shared_ptr<CameraFeed> MakeFeed(const CameraDevice& device) override;
 };
 

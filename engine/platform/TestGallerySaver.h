@@ -17,7 +17,7 @@
 namespace vel::platform {
 
 class TestGallerySaver : public GallerySaver {
-public:
+  public:
     struct SaveCall {
         std::string album, fileName;
         int width = 0, height = 0;
@@ -35,7 +35,7 @@ public:
         return std::filesystem::path("/gallery") / album;
     }
 
-protected:
+  protected:
     std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName) override;
     std::optional<Image> Read(const std::string& path, int maxSize) override;
 };

@@ -7,11 +7,11 @@
 namespace vel::platform {
 
 class TestNetwork : public NetworkReachability {
-public:
+  public:
     Reachability current = Reachability::LocalNetwork;
     int probes = 0;  // how often the real answer was asked for
 
-protected:
+  protected:
     Reachability Probe() override {
         ++probes;
         return current;

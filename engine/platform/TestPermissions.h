@@ -17,7 +17,7 @@
 namespace vel::platform {
 
 class TestPermissions : public RuntimePermissions {
-public:
+  public:
     PermissionStatus fallback = PermissionStatus::ShouldAsk;
     bool answerGranted = true;
     bool holdRequests = false;
@@ -31,7 +31,7 @@ public:
     PermissionStatus Check(std::string_view permission) const override;
     std::shared_ptr<const PermissionRequest> Request(std::string_view permission) override;
 
-private:
+  private:
     void Settle(PermissionRequest& request, bool granted);
     std::map<std::string, PermissionStatus, std::less<>> status_;
     std::vector<std::shared_ptr<PermissionRequest>> open_;

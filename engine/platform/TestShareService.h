@@ -12,7 +12,7 @@
 namespace vel::platform {
 
 class TestShareService : public ShareService {
-public:
+  public:
     std::vector<std::string> shared;
     ShareResult answer{true, "Shared"};
 

@@ -72,9 +72,7 @@ struct MainCameraAnswer {
 };
 MainCameraAnswer g_main;
 
-bool StillMain(Camera& c) {
-    return c.enabled() && c.node().activeInHierarchy() && c.node().CompareTag("MainCamera");
-}
+bool StillMain(Camera& c) { return c.enabled() && c.node().activeInHierarchy() && c.node().CompareTag("MainCamera"); }
 
 }  // namespace
 

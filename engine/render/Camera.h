@@ -31,7 +31,7 @@ namespace vel {
 enum class CameraClearFlags { SolidColor, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     float aspect = 0;  // 0: target width / height
     unsigned cullingMask = 0xFFFFFFFFu;

@@ -32,7 +32,7 @@ struct NodeDescription {
 };
 
 class Describable {
-public:
+  public:
     virtual ~Describable() = default;
     // Fills the fields of `out` this component knows and that are still empty.
     virtual void Describe(NodeDescription& out) const = 0;

@@ -96,8 +96,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why)
         return std::nullopt;
     }
     if (img.width == 0 || img.height == 0 || img.width > unsigned(ImageFile::kMaxSide) ||
-        img.height > unsigned(ImageFile::kMaxSide) ||
-        TooManyPixels("PNG", img.width, img.height, why)) {
+        img.height > unsigned(ImageFile::kMaxSide) || TooManyPixels("PNG", img.width, img.height, why)) {
         if (img.width == 0 || img.height == 0)
             why = "PNG of " + std::to_string(img.width) + "x" + std::to_string(img.height) + " px has no pixels";
         else if (why.empty())
@@ -118,12 +117,18 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& why)
 
 int PngFilterFlags(PngFilter f) {
     switch (f) {
-        case PngFilter::None: return PNG_FILTER_NONE;
-        case PngFilter::Sub: return PNG_FILTER_SUB;
-        case PngFilter::Up: return PNG_FILTER_UP;
-        case PngFilter::Average: return PNG_FILTER_AVG;
-        case PngFilter::Paeth: return PNG_FILTER_PAETH;
-        case PngFilter::Adaptive: return PNG_ALL_FILTERS;
+        case PngFilter::None:
+            return PNG_FILTER_NONE;
+        case PngFilter::Sub:
+            return PNG_FILTER_SUB;
+        case PngFilter::Up:
+            return PNG_FILTER_UP;
+        case PngFilter::Average:
+            return PNG_FILTER_AVG;
+        case PngFilter::Paeth:
+            return PNG_FILTER_PAETH;
+        case PngFilter::Adaptive:
+            return PNG_ALL_FILTERS;
     }
     return PNG_FILTER_SUB;
 }
@@ -172,7 +177,9 @@ std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSi
     std::string why;
     std::optional<Image> img;
     switch (Sniff(bytes)) {
-        case ImageFileFormat::Png: img = DecodePng(bytes, why); break;
+        case ImageFileFormat::Png:
+            img = DecodePng(bytes, why);
+            break;
         case ImageFileFormat::Jpeg: {
             int w = 0, h = 0;
             if (!ProbeJpeg(bytes, w, h, why)) break;
@@ -189,7 +196,9 @@ std::optional<Image> ImageFile::Decode(std::span<const uint8_t> bytes, int maxSi
             img = DecodeJpegToFit(bytes, w, h, maxSize, why);
             break;
         }
-        case ImageFileFormat::Unknown: why = "not a PNG or JPEG picture"; break;
+        case ImageFileFormat::Unknown:
+            why = "not a PNG or JPEG picture";
+            break;
     }
     if (!img) {
         Fail(error, why);
@@ -309,10 +318,14 @@ Image BoxReducedBy(const Image& src, int k) {
 
 Image BoxReduced(const Image& src, int k) {
     switch (src.channels) {
-        case 4: return BoxReducedBy<4>(src, k);
-        case 3: return BoxReducedBy<3>(src, k);
-        case 2: return BoxReducedBy<2>(src, k);
-        default: return BoxReducedBy<1>(src, k);
+        case 4:
+            return BoxReducedBy<4>(src, k);
+        case 3:
+            return BoxReducedBy<3>(src, k);
+        case 2:
+            return BoxReducedBy<2>(src, k);
+        default:
+            return BoxReducedBy<1>(src, k);
     }
 }
 
@@ -361,10 +374,14 @@ Image BilinearResizedTo(const Image& src, int w, int h, double stepX, double ste
 
 Image BilinearResized(const Image& src, int w, int h, double stepX, double stepY) {
     switch (src.channels) {
-        case 4: return BilinearResizedTo<4>(src, w, h, stepX, stepY);
-        case 3: return BilinearResizedTo<3>(src, w, h, stepX, stepY);
-        case 2: return BilinearResizedTo<2>(src, w, h, stepX, stepY);
-        default: return BilinearResizedTo<1>(src, w, h, stepX, stepY);
+        case 4:
+            return BilinearResizedTo<4>(src, w, h, stepX, stepY);
+        case 3:
+            return BilinearResizedTo<3>(src, w, h, stepX, stepY);
+        case 2:
+            return BilinearResizedTo<2>(src, w, h, stepX, stepY);
+        default:
+            return BilinearResizedTo<1>(src, w, h, stepX, stepY);
     }
 }
 

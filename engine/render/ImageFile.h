@@ -41,17 +41,15 @@ struct PngOptions {
 };
 
 class ImageFile {
-public:
+  public:
     static constexpr int kMaxSide = 16384;
     // Pixels a full-size decode may hold (50 megapixels, 200 MB as RGBA).
     static constexpr long long kMaxPixels = 50'000'000;
 
     // The format the bytes start with.
     static ImageFileFormat Sniff(std::span<const uint8_t> bytes);
-    static std::optional<Image> Decode(std::span<const uint8_t> bytes, int maxSize = 0,
-                                       std::string* error = nullptr);
-    static std::optional<Image> Load(const std::filesystem::path& file, int maxSize = 0,
-                                     std::string* error = nullptr);
+    static std::optional<Image> Decode(std::span<const uint8_t> bytes, int maxSize = 0, std::string* error = nullptr);
+    static std::optional<Image> Load(const std::filesystem::path& file, int maxSize = 0, std::string* error = nullptr);
     // PNG bytes; empty (logged) for an empty picture or channels other than 3 and 4.
     static std::vector<uint8_t> EncodePng(const Image& image, PngOptions options = {});
     // JPEG bytes (quality 1..100, alpha dropped); empty (logged) on failure.

@@ -14,8 +14,8 @@
 namespace vel {
 
 struct Letterbox {
-    float x = 0, y = 0;           // top-left of the screen inside the window (window px)
-    float width = 0, height = 0;  // its size inside the window (window px)
+    float x = 0, y = 0;                     // top-left of the screen inside the window (window px)
+    float width = 0, height = 0;            // its size inside the window (window px)
     int screenWidth = 0, screenHeight = 0;  // the virtual screen (px)
 
     static Letterbox Fit(float windowWidth, float windowHeight, int screenWidth, int screenHeight) {

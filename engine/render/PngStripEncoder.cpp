@@ -20,12 +20,18 @@ constexpr size_t kChunk = 256 * 1024;  // IDAT payload per chunk
 
 uint8_t FilterCode(PngFilter f) {
     switch (f) {
-        case PngFilter::None: return 0;
-        case PngFilter::Sub: return 1;
-        case PngFilter::Up: return 2;
-        case PngFilter::Average: return 3;
-        case PngFilter::Paeth: return 4;
-        case PngFilter::Adaptive: break;
+        case PngFilter::None:
+            return 0;
+        case PngFilter::Sub:
+            return 1;
+        case PngFilter::Up:
+            return 2;
+        case PngFilter::Average:
+            return 3;
+        case PngFilter::Paeth:
+            return 4;
+        case PngFilter::Adaptive:
+            break;
     }
     return 2;
 }
@@ -64,7 +70,9 @@ void FilterRow(uint8_t code, const uint8_t* row, const uint8_t* prev, size_t n, 
             for (size_t i = 0; i < n; ++i)
                 o[i] = uint8_t(row[i] - Paeth(i >= bpp ? row[i - bpp] : 0, prev[i], i >= bpp ? prev[i - bpp] : 0));
             break;
-        default: std::memcpy(o, row, n); break;
+        default:
+            std::memcpy(o, row, n);
+            break;
     }
 }
 

@@ -24,7 +24,7 @@ namespace vel {
 enum class PngFilter;
 
 class PngStripEncoder {
-public:
+  public:
     static std::vector<uint8_t> Encode(const Image& image, int level, PngFilter filter, int threads = 0);
     // How many strips a picture of that height is cut into.
     static int StripCount(int height, int threads);

@@ -37,7 +37,7 @@ struct RectI {
 enum class BlendMode { Alpha, Premultiplied, Additive, None };
 
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
 
     // Size of the virtual screen (the game's resolution, not the window's).
@@ -69,8 +69,8 @@ public:
     virtual void BeginTarget(RenderTexture* target, std::optional<Color> clear) = 0;
     virtual void SetClip(std::optional<RectI> clip) = 0;
     // Triangles (indices into vertices, three per triangle); texture null = plain colour.
-    virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                               std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
+    virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                               BlendMode blend = BlendMode::Alpha) = 0;
     // The target's pixels as RGB24 (no alpha), rows top to bottom.
     virtual Image ReadPixels(RenderTexture* target) = 0;
     // Shows the virtual screen (a window scales it in with letterboxing).

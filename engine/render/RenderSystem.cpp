@@ -78,16 +78,15 @@ void RenderSystem::DrawFrame() {
     stats_ = {};
     device_->BeginFrame();
     Gather();
-    const auto firstScreen = std::find_if(cameras_.begin(), cameras_.end(),
-                                          [](const Camera* c) { return c->targetTexture == nullptr; });
+    const auto firstScreen =
+        std::find_if(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->targetTexture == nullptr; });
     if (firstScreen == cameras_.end() || (*firstScreen)->clearFlags != CameraClearFlags::SolidColor)
         device_->BeginTarget(nullptr, Color::Black());
     for (Camera* cam : cameras_) DrawCamera(*cam);
     if (!overlays_.empty()) {
         device_->BeginTarget(nullptr, std::nullopt);
         const float h = float(device_->screenHeight());
-        DrawContext ctx{*device_, Affine2{1, 0, 0, -1, 0, h}, nullptr, device_->screenWidth(),
-                        device_->screenHeight()};
+        DrawContext ctx{*device_, Affine2{1, 0, 0, -1, 0, h}, nullptr, device_->screenWidth(), device_->screenHeight()};
         for (const Item& it : overlays_) {
             if (!it.renderable->IsAlive()) continue;
             it.renderable->Draw(ctx);

@@ -37,7 +37,7 @@ struct RenderStats {
 };
 
 class RenderSystem {
-public:
+  public:
     explicit RenderSystem(std::unique_ptr<RenderDevice> device);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
@@ -62,7 +62,7 @@ public:
     const Camera* CameraShowing(int layer) const;
     RenderStats lastFrame() const { return stats_; }
 
-private:
+  private:
     struct Item {
         Renderable* renderable;
         int layerOrder;

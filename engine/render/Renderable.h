@@ -32,7 +32,7 @@ struct DrawContext {
 };
 
 class Renderable : public Component {
-public:
+  public:
     std::string sortingLayerName = "Default";  // a name of SortingLayers; unknown names draw as "Default"
     int sortingOrder = 0;                      // within the sorting layer, higher draws later (on top)
 

@@ -20,7 +20,7 @@
 namespace vel {
 
 class SortingLayers {
-public:
+  public:
     static void Set(std::initializer_list<std::string_view> names);
     static void Set(const std::vector<std::string>& names);
     // Appends the name when new; returns its position.

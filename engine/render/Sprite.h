@@ -34,7 +34,7 @@ struct SpriteBorder {
 };
 
 class Sprite {
-public:
+  public:
     // The whole texture. Null texture: null sprite.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);
@@ -60,7 +60,7 @@ public:
     Vec2 uvMin() const;  // top-left corner
     Vec2 uvMax() const;  // bottom-right corner
 
-private:
+  private:
     Sprite() = default;
     std::string name_;
     std::shared_ptr<Texture> texture_;

@@ -19,7 +19,7 @@
 namespace vel {
 
 class SpriteRenderer : public Renderable, public Describable {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;

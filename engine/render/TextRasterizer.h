@@ -56,7 +56,7 @@ struct RowSpan {
 };
 
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     virtual Image Render(std::string_view utf8, const TextStyle& style) = 0;
     // The size Render would give, ideally without drawing glyphs (the

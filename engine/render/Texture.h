@@ -31,46 +31,63 @@ enum class DepthFormat { None, Depth16, Depth24, Depth32, Depth16Stencil8, Depth
 // Readable names for logs ("BGRA32", "Depth24Stencil8").
 constexpr const char* ToString(ColorFormat f) {
     switch (f) {
-        case ColorFormat::RGBA32: return "RGBA32";
-        case ColorFormat::RGB24: return "RGB24";
-        case ColorFormat::ARGB32: return "ARGB32";
-        case ColorFormat::BGRA32: return "BGRA32";
-        case ColorFormat::RGB565: return "RGB565";
-        case ColorFormat::RGBA4444: return "RGBA4444";
-        case ColorFormat::ASTC4x4: return "ASTC4x4";
-        case ColorFormat::RGBAHalf: return "RGBAHalf";
-        case ColorFormat::RGBAFloat: return "RGBAFloat";
-        case ColorFormat::R8: return "R8";
+        case ColorFormat::RGBA32:
+            return "RGBA32";
+        case ColorFormat::RGB24:
+            return "RGB24";
+        case ColorFormat::ARGB32:
+            return "ARGB32";
+        case ColorFormat::BGRA32:
+            return "BGRA32";
+        case ColorFormat::RGB565:
+            return "RGB565";
+        case ColorFormat::RGBA4444:
+            return "RGBA4444";
+        case ColorFormat::ASTC4x4:
+            return "ASTC4x4";
+        case ColorFormat::RGBAHalf:
+            return "RGBAHalf";
+        case ColorFormat::RGBAFloat:
+            return "RGBAFloat";
+        case ColorFormat::R8:
+            return "R8";
     }
     return "?";
 }
 constexpr const char* ToString(DepthFormat f) {
     switch (f) {
-        case DepthFormat::None: return "None";
-        case DepthFormat::Depth16: return "Depth16";
-        case DepthFormat::Depth24: return "Depth24";
-        case DepthFormat::Depth32: return "Depth32";
-        case DepthFormat::Depth16Stencil8: return "Depth16Stencil8";
-        case DepthFormat::Depth24Stencil8: return "Depth24Stencil8";
-        case DepthFormat::Depth32Stencil8: return "Depth32Stencil8";
+        case DepthFormat::None:
+            return "None";
+        case DepthFormat::Depth16:
+            return "Depth16";
+        case DepthFormat::Depth24:
+            return "Depth24";
+        case DepthFormat::Depth32:
+            return "Depth32";
+        case DepthFormat::Depth16Stencil8:
+            return "Depth16Stencil8";
+        case DepthFormat::Depth24Stencil8:
+            return "Depth24Stencil8";
+        case DepthFormat::Depth32Stencil8:
+            return "Depth32Stencil8";
     }
     return "?";
 }
 
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
 
-private:
+  private:
     std::string name_;
 };
 
 class RenderTexture : public Texture {
-public:
+  public:
     // The formats the device really gave it (may differ from the ones asked
     // for when the device lacks them; creation logs that).
     virtual ColorFormat colorFormat() const = 0;

@@ -25,7 +25,9 @@ void TextureLoad::Cancel() {
 }
 
 TextureLoader::TextureLoader(int workers)
-    : workerCount_(workers > 0 ? workers : std::thread::hardware_concurrency() > 1 ? 2 : 1) {
+    : workerCount_(workers > 0                               ? workers
+                   : std::thread::hardware_concurrency() > 1 ? 2
+                                                             : 1) {
     if (Engine::Exists()) hook_ = Engine::Get().AddPhaseHook(FramePhase::Input, [this] { Deliver(); });
 }
 

@@ -46,7 +46,7 @@
 namespace vel {
 
 class TextureLoad {
-public:
+  public:
     TextureLoad(const TextureLoad&) = delete;
     TextureLoad& operator=(const TextureLoad&) = delete;
     ~TextureLoad();
@@ -59,7 +59,7 @@ public:
     // No callback from now on; a load not yet done ends with the error "cancelled".
     void Cancel();
 
-private:
+  private:
     friend class TextureLoader;
     TextureLoad(std::string path, std::function<void(const TextureLoad&)> onDone);
 
@@ -72,7 +72,7 @@ private:
 };
 
 class TextureLoader {
-public:
+  public:
     // workers <= 0: two, or one on a single-core machine.
     explicit TextureLoader(int workers = 0);
     ~TextureLoader();
@@ -90,7 +90,7 @@ public:
     // Uploads finished decodes and calls back; the frame hook runs it.
     void Deliver();
 
-private:
+  private:
     struct Job {
         uint64_t id;
         std::string file;

@@ -16,7 +16,7 @@
 namespace vel::sdk {
 
 class AdLoader {
-public:
+  public:
     SdkEvent<std::shared_ptr<NativeAd>> OnNativeAdLoaded;
     SdkEvent<const AdError&> OnAdFailedToLoad;
 

@@ -32,7 +32,7 @@ template <class Ad>
 using AdLoadCallback = std::function<void(std::shared_ptr<Ad> ad, const AdError* error)>;
 
 class AdmobSdk {
-public:
+  public:
     virtual ~AdmobSdk() = default;
 
     virtual void SetRaiseAdEventsOnMainThread(bool onMainThread) = 0;

@@ -43,8 +43,8 @@ struct ResponseInfo {
     std::string responseId;
     std::string adapterClassName;
     std::string ToString() const {
-        return "{ \"Response ID\": \"" + responseId + "\", \"Mediation Adapter Class Name\": \"" +
-               adapterClassName + "\" }";
+        return "{ \"Response ID\": \"" + responseId + "\", \"Mediation Adapter Class Name\": \"" + adapterClassName +
+               "\" }";
     }
 };
 
@@ -88,9 +88,12 @@ inline const char* ToString(AppState s) { return s == AppState::Foreground ? "Fo
 enum class AdFormat { Interstitial, AppOpen, Rewarded };
 inline const char* ToString(AdFormat f) {
     switch (f) {
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::AppOpen: return "app_open";
-        case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::AppOpen:
+            return "app_open";
+        case AdFormat::Rewarded:
+            return "rewarded";
     }
     return "interstitial";
 }

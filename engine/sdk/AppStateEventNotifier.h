@@ -10,7 +10,7 @@
 namespace vel::sdk {
 
 class AppStateEventNotifier {
-public:
+  public:
     SdkEvent<AppState> AppStateChanged;
 
     // Tells every handler; a repeat of the current state is not raised again.
@@ -21,7 +21,7 @@ public:
     }
     AppState state() const { return state_; }
 
-private:
+  private:
     AppState state_ = AppState::Foreground;
 };
 

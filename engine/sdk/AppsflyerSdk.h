@@ -32,7 +32,7 @@ struct AdRevenueData {
 using AppsflyerValues = std::vector<std::pair<std::string, std::string>>;
 
 class AppsflyerSdk {
-public:
+  public:
     virtual ~AppsflyerSdk() = default;
     virtual void SetIsDebug(bool debug) = 0;
     virtual void InitSdk(const std::string& devKey, const std::string& appId) = 0;

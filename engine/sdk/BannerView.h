@@ -19,7 +19,7 @@
 namespace vel::sdk {
 
 class BannerView {
-public:
+  public:
     SdkEvent<> OnBannerAdLoaded;
     SdkEvent<const AdError&> OnBannerAdLoadFailed;
     SdkEvent<const AdValue&> OnAdPaid;

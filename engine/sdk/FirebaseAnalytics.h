@@ -22,7 +22,7 @@ struct AnalyticsParameter {
 };
 
 class FirebaseAnalytics {
-public:
+  public:
     virtual ~FirebaseAnalytics() = default;
     // Parameters are kept in the order given.
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;

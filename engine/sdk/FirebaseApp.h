@@ -21,7 +21,7 @@ enum class DependencyStatus {
 const char* ToString(DependencyStatus status);
 
 class FirebaseApp {
-public:
+  public:
     virtual ~FirebaseApp() = default;
     // Checks (and on a phone tries to fix) the dependencies; onMainThread runs once.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) = 0;

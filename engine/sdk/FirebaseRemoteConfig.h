@@ -33,7 +33,7 @@ struct TaskResult {
 enum class LastFetchStatus { NoFetchYet, Success, Failure, Pending };
 
 class FirebaseRemoteConfig {
-public:
+  public:
     virtual ~FirebaseRemoteConfig() = default;
 
     virtual void SetDefaults(std::map<std::string, std::string> defaults,

@@ -26,7 +26,7 @@ class FullScreenAd;
 
 // Puts full-screen ads on screen: the simulated overlay, or a test double's record.
 class FullScreenPresenter {
-public:
+  public:
     virtual ~FullScreenPresenter() = default;
     // Shows `ad` (ad->wasShown() tells a second show, which must fail);
     // onReward (rewarded ads only, may be empty) runs once when earned.
@@ -34,7 +34,7 @@ public:
 };
 
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
-public:
+  public:
     SdkEvent<const AdValue&> OnAdPaid;
     SdkEvent<> OnAdImpressionRecorded;
     SdkEvent<> OnAdClicked;
@@ -57,13 +57,15 @@ public:
     void Destroy();
     bool destroyed() const { return destroyed_; }
 
-protected:
+  protected:
     FullScreenAd(AdFormat format, std::string adUnitId, ResponseInfo info, std::weak_ptr<FullScreenPresenter> presenter)
-        : format_(format), adUnitId_(std::move(adUnitId)), responseInfo_(std::move(info)),
+        : format_(format),
+          adUnitId_(std::move(adUnitId)),
+          responseInfo_(std::move(info)),
           presenter_(std::move(presenter)) {}
     void ShowWith(std::function<void(const Reward&)> onReward);
 
-private:
+  private:
     AdFormat format_;
     std::string adUnitId_;
     ResponseInfo responseInfo_;
@@ -73,21 +75,21 @@ private:
 };
 
 class InterstitialAd final : public FullScreenAd {
-public:
+  public:
     InterstitialAd(std::string unit, ResponseInfo info, std::weak_ptr<FullScreenPresenter> p)
         : FullScreenAd(AdFormat::Interstitial, std::move(unit), std::move(info), std::move(p)) {}
     void Show() { ShowWith({}); }
 };
 
 class AppOpenAd final : public FullScreenAd {
-public:
+  public:
     AppOpenAd(std::string unit, ResponseInfo info, std::weak_ptr<FullScreenPresenter> p)
         : FullScreenAd(AdFormat::AppOpen, std::move(unit), std::move(info), std::move(p)) {}
     void Show() { ShowWith({}); }
 };
 
 class RewardedAd final : public FullScreenAd {
-public:
+  public:
     RewardedAd(std::string unit, ResponseInfo info, std::weak_ptr<FullScreenPresenter> p, Reward reward = {})
         : FullScreenAd(AdFormat::Rewarded, std::move(unit), std::move(info), std::move(p)),
           reward_(std::move(reward)) {}
@@ -95,7 +97,7 @@ public:
     void Show(std::function<void(const Reward&)> onReward) { ShowWith(std::move(onReward)); }
     const Reward& GetRewardItem() const { return reward_; }
 
-private:
+  private:
     Reward reward_;
 };
 

@@ -23,7 +23,7 @@
 namespace vel::sdk {
 
 class MaxSdk {
-public:
+  public:
     using Unit = const std::string&;
 
     struct InterstitialEvents {

@@ -27,11 +27,11 @@ struct MaxErrorInfo {
 // What the SDK says about an ad in its events.
 struct MaxAdInfo {
     std::string adUnitIdentifier;
-    std::string adFormat;       // "INTER", "REWARDED", "MREC"
-    std::string networkName;    // the network that served it
+    std::string adFormat;     // "INTER", "REWARDED", "MREC"
+    std::string networkName;  // the network that served it
     std::string placement;
     std::string creativeIdentifier;
-    double revenue = 0;         // US dollars for this impression; -1 when unknown
+    double revenue = 0;  // US dollars for this impression; -1 when unknown
     std::string revenuePrecision = "exact";
 };
 
@@ -46,7 +46,15 @@ struct MaxSdkConfiguration {
 };
 
 enum class MaxAdViewPosition {
-    TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
 };
 
 }  // namespace vel::sdk

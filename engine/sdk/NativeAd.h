@@ -37,7 +37,7 @@ struct NativeAdAssets {
 };
 
 class NativeAd {
-public:
+  public:
     SdkEvent<const AdValue&> OnPaidEvent;
 
     NativeAd(std::string adUnitId, NativeAdAssets assets, ResponseInfo info = {});
@@ -72,7 +72,7 @@ public:
     void Destroy();
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     bool Register(Asset asset, Node* node);
 
     std::string adUnitId_;

@@ -19,7 +19,7 @@ namespace vel::sdk {
 
 template <class... Args>
 class SdkEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Adds a handler; the id removes it again. An empty handler is ignored (id 0).
@@ -40,7 +40,7 @@ public:
         for (auto& h : snapshot) h.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Handler>> handlers_;
     int lastId_ = 0;
 };

@@ -17,9 +17,12 @@ std::optional<AdOutcome> ParseAdOutcome(std::string_view text) {
 
 const char* ToString(AdOutcome outcome) {
     switch (outcome) {
-        case AdOutcome::Fill: return "fill";
-        case AdOutcome::NoFill: return "nofill";
-        case AdOutcome::Fail: return "fail";
+        case AdOutcome::Fill:
+            return "fill";
+        case AdOutcome::NoFill:
+            return "nofill";
+        case AdOutcome::Fail:
+            return "fail";
     }
     return "fill";
 }

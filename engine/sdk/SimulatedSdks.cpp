@@ -32,12 +32,12 @@ SimulatedSdks::SimulatedSdks(Engine& engine, const SdkOptions& options, const Sd
     auto max = std::make_unique<SimMaxSdk>(context_, keys);
     auto firebase = std::make_unique<SimFirebaseApp>(queue);
     // Activated values are kept in the data folder, unless another instance holds it (or it is unusable).
-    const bool keep = !options.dataDir.empty() && (engine.dataFolder().writable() ||
-                                                   engine.dataFolder().status() == DataFolder::Status::Memory);
+    const bool keep = !options.dataDir.empty() &&
+                      (engine.dataFolder().writable() || engine.dataFolder().status() == DataFolder::Status::Memory);
     auto remote = std::make_unique<SimRemoteConfig>(
-        queue, SimRemoteConfig::Settings{options.remoteConfigFile, options.fetchLatency, options.remoteConfigUnavailable,
-                                         keep ? options.dataDir / SimRemoteConfig::kActiveFileName
-                                              : std::filesystem::path{}});
+        queue,
+        SimRemoteConfig::Settings{options.remoteConfigFile, options.fetchLatency, options.remoteConfigUnavailable,
+                                  keep ? options.dataDir / SimRemoteConfig::kActiveFileName : std::filesystem::path{}});
     // So are the analytics and attribution records: a second instance keeps its own in memory.
     const std::filesystem::path records = keep ? options.dataDir : std::filesystem::path{};
     auto analytics = std::make_unique<SimFirebaseAnalytics>(records);

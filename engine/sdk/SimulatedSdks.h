@@ -38,8 +38,9 @@ class SimFirebaseAnalytics;
 class SimAppsflyer;
 
 class SimulatedSdks {
-public:
-    static SimulatedSdks& Install(Engine& engine, const SdkOptions& options, const SdkKeys& keys = SdkKeys::FromBuild());
+  public:
+    static SimulatedSdks& Install(Engine& engine, const SdkOptions& options,
+                                  const SdkKeys& keys = SdkKeys::FromBuild());
 
     SimulatedSdks(Engine& engine, const SdkOptions& options, const SdkKeys& keys);
     ~SimulatedSdks();
@@ -60,7 +61,7 @@ public:
     // One frame of the simulation: the Input-phase hook calls it.
     void Step();
 
-private:
+  private:
     Engine& engine_;
     std::shared_ptr<SimAdsContext> context_;
     SimAdmobSdk* admob_ = nullptr;

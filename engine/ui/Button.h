@@ -24,7 +24,7 @@ namespace vel::ui {
 class Graphic;
 
 class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-public:
+  public:
     enum class Transition { None, ColorTint, Scale };
     enum class State { Normal, Pressed, Disabled };
 
@@ -55,7 +55,7 @@ public:
     // Follows input-group changes.
     void OnLateFrame() override { ApplyState(); }
 
-private:
+  private:
     void ApplyState();
 
     bool interactable_ = true;

@@ -187,9 +187,12 @@ Vec2 Canvas::size() {
 
 const Camera* Canvas::ViewCamera() const {
     switch (renderMode_) {
-        case CanvasRenderMode::ScreenOverlay: return nullptr;
-        case CanvasRenderMode::ScreenCamera: return camera_.Get();
-        case CanvasRenderMode::WorldSpace: return camera_ ? camera_.Get() : Camera::Main();
+        case CanvasRenderMode::ScreenOverlay:
+            return nullptr;
+        case CanvasRenderMode::ScreenCamera:
+            return camera_.Get();
+        case CanvasRenderMode::WorldSpace:
+            return camera_ ? camera_.Get() : Camera::Main();
     }
     return nullptr;
 }

@@ -45,7 +45,7 @@ class RectTransform;
 enum class CanvasRenderMode { ScreenOverlay, ScreenCamera, WorldSpace };
 
 class Canvas : public Renderable {
-public:
+  public:
     CanvasRenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode);
     // The camera of ScreenCamera mode (and the event camera of WorldSpace; null: Camera::Main()).
@@ -98,7 +98,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vec2 TargetSize() const;
     void PlaceForMode(Vec2 target);
 

@@ -21,7 +21,7 @@
 namespace vel::ui {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class Mode { Expand, ScaleWithScreenSize, ConstantPixelSize };
 
     Mode mode = Mode::Expand;

@@ -14,11 +14,11 @@
 namespace vel::ui {
 
 class CellView : public Component {
-public:
+  public:
     int dataIndex() const { return dataIndex_; }
     const std::string& cellIdentifier() const { return cellIdentifier_; }
 
-private:
+  private:
     friend class RecyclingList;
     int dataIndex_ = -1;
     std::string cellIdentifier_;

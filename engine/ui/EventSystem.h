@@ -29,7 +29,7 @@ class Node;
 namespace vel::ui {
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine);
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
@@ -57,7 +57,7 @@ public:
     // Drops the press in progress without sending more events (scene changes).
     void CancelPress();
 
-private:
+  private:
     void Down(Vec2 position);
     void Move(Vec2 position);
     void Up(Vec2 position);

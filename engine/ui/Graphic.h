@@ -24,7 +24,7 @@ namespace vel::ui {
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -54,11 +54,11 @@ public:
 
     void OnCreate() override;
 
-protected:
+  protected:
     // Fills `mesh` (already cleared) for `rect`, the node's rect in local space.
     virtual void BuildMesh(UIMesh& mesh, const Rect& rect) = 0;
 
-private:
+  private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

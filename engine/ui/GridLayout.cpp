@@ -27,9 +27,12 @@ void GridLayout::SetConstraint(Constraint c, int count) {
 
 int GridLayout::Columns(int n, float width) const {
     switch (constraint_) {
-        case Constraint::FixedColumnCount: return constraintCount_;
-        case Constraint::FixedRowCount: return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return constraintCount_;
+        case Constraint::FixedRowCount:
+            return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
+        case Constraint::Flexible:
+            break;
     }
     const float inner = width - padding().left - padding().right;
     const float step = cellSize_.x + spacing_.x;

@@ -16,7 +16,7 @@
 namespace vel::ui {
 
 class GridLayout : public LayoutGroup {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 cellSize() const { return cellSize_; }
@@ -34,7 +34,7 @@ public:
     Vec2 ContentSize(Vec2 ownSize) const override;
     void Arrange(RectTransform& self) override;
 
-private:
+  private:
     Vec2 cellSize_{100, 100};
     Vec2 spacing_{};
     Constraint constraint_ = Constraint::Flexible;

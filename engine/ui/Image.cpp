@@ -84,10 +84,14 @@ void Image::Describe(NodeDescription& out) const {
 Rect Image::FillRect(const Rect& r) const {
     const float f = fillAmount_;
     switch (fillDirection_) {
-        case FillDirection::Right: return {r.x, r.y, r.width * f, r.height};
-        case FillDirection::Left: return {r.xMax() - r.width * f, r.y, r.width * f, r.height};
-        case FillDirection::Up: return {r.x, r.y, r.width, r.height * f};
-        case FillDirection::Down: return {r.x, r.yMax() - r.height * f, r.width, r.height * f};
+        case FillDirection::Right:
+            return {r.x, r.y, r.width * f, r.height};
+        case FillDirection::Left:
+            return {r.xMax() - r.width * f, r.y, r.width * f, r.height};
+        case FillDirection::Up:
+            return {r.x, r.y, r.width, r.height * f};
+        case FillDirection::Down:
+            return {r.x, r.yMax() - r.height * f, r.width, r.height * f};
     }
     return r;
 }

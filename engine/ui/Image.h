@@ -30,7 +30,7 @@ namespace vel::ui {
 enum class FillDirection { Right = 0, Left = 1, Up = 2, Down = 3 };
 
 class Image : public Graphic, public Describable {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled, SlicedFilled };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -59,10 +59,10 @@ public:
     // Automation: the sprite's name as the picture shown.
     void Describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect) override;
 
-private:
+  private:
     Rect FillRect(const Rect& r) const;
     void BuildSliced(UIMesh& mesh, const Rect& r, const Rect& clip);
 

@@ -22,7 +22,7 @@ class Node;
 namespace vel::ui {
 
 class InputGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksPointer = true;

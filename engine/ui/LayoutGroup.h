@@ -29,7 +29,7 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     const Padding& padding() const { return padding_; }
     void SetPadding(Padding p);
     Vec2 childAlignment() const { return childAlignment_; }
@@ -51,14 +51,14 @@ public:
     // Notices reordered or replaced children (no hook exists for those).
     void OnLateFrame() override;
 
-protected:
+  protected:
     // The active children with a RectTransform, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     // Puts a child's rect at (left, top) below the own rect's top-left corner (y down), w x h.
     static void PlaceChild(RectTransform& child, float left, float top, float w, float h);
     void SettingChanged();
 
-private:
+  private:
     Padding padding_;
     Vec2 childAlignment_{0, 1};
     bool fitWidth_ = false;

@@ -17,7 +17,7 @@ class Node;
 namespace vel::ui {
 
 class LayoutPass {
-public:
+  public:
     // Lays out `root` (placed in parentRect when it has a RectTransform) and its subtree.
     static void Run(Node& root, const Rect& parentRect);
     // True while a pass runs (setters then do not bump the layout generation).

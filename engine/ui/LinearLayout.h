@@ -16,7 +16,7 @@
 namespace vel::ui {
 
 class LinearLayout : public LayoutGroup {
-public:
+  public:
     explicit LinearLayout(Axis axis = Axis::Vertical) : axis_(axis) {}
 
     Axis axis() const { return axis_; }
@@ -31,7 +31,7 @@ public:
     Vec2 ContentSize(Vec2 ownSize) const override;
     void Arrange(RectTransform& self) override;
 
-private:
+  private:
     Axis axis_;
     float spacing_ = 0;
     bool stretchCross_ = false;
@@ -39,12 +39,12 @@ private:
 };
 
 class RowLayout : public LinearLayout {
-public:
+  public:
     RowLayout() : LinearLayout(Axis::Horizontal) {}
 };
 
 class ColumnLayout : public LinearLayout {
-public:
+  public:
     ColumnLayout() : LinearLayout(Axis::Vertical) {}
 };
 

@@ -40,7 +40,7 @@ struct RaycastHit {
     Graphic* graphic = nullptr;  // valid during the frame of the cast
     Node* node = nullptr;
     Canvas* canvas = nullptr;
-    Vec2 worldPosition;          // the point in the canvas' world space
+    Vec2 worldPosition;  // the point in the canvas' world space
     explicit operator bool() const { return node != nullptr; }
 };
 
@@ -58,37 +58,37 @@ struct PointerEventData {
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class InitializePotentialDragHandler {
-public:
+  public:
     virtual ~InitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class BeginDragHandler {
-public:
+  public:
     virtual ~BeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class EndDragHandler {
-public:
+  public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };

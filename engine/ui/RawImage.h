@@ -17,7 +17,7 @@
 namespace vel::ui {
 
 class RawImage : public Graphic, public Describable {
-public:
+  public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture);
     Rect uvRect() const { return uvRect_; }
@@ -31,10 +31,10 @@ public:
         if (!out.picture && texture_) out.picture = texture_->name();
     }
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

@@ -15,7 +15,7 @@
 namespace vel::ui {
 
 class RectMask : public Component {
-public:
+  public:
     bool skipChildrenOutside = false;
 };
 

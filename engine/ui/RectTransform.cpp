@@ -138,8 +138,7 @@ bool RectTransform::ApplyLayout(const Rect& parentRect) {
 void RectTransform::LocalPositionWritten(Vec2 local) {
     if (drivenByCanvas_) return;
     // The pivot's place between the anchors with no offset: what the offset is measured from.
-    const Vec2 origin =
-        Place(ParentRectOf(node()), anchorMin_, anchorMax_, pivot_, {0, 0}, sizeDelta_).localPosition;
+    const Vec2 origin = Place(ParentRectOf(node()), anchorMin_, anchorMax_, pivot_, {0, 0}, sizeDelta_).localPosition;
     SetAnchoredPosition(local - origin);
 }
 

@@ -46,7 +46,7 @@ struct RectPlacement {
 };
 
 class RectTransform : public Component, public Describable, public PositionDriver {
-public:
+  public:
     // The anchor arithmetic above, as a pure function.
     static RectPlacement Place(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
                                Vec2 anchoredPosition, Vec2 sizeDelta);
@@ -111,7 +111,7 @@ public:
     void OnEnable() override { MarkLayoutDirty(); }
     void OnDisable() override { MarkLayoutDirty(); }
 
-private:
+  private:
     void Changed();
 
     Vec2 anchorMin_{0.5f, 0.5f};

@@ -34,7 +34,7 @@ namespace vel::ui {
 class ScrollView;
 
 class RecyclingList : public Component {
-public:
+  public:
     float spacing = 0;
     float paddingStart = 0;
     float paddingEnd = 0;
@@ -78,7 +78,7 @@ public:
     void OnDestroy() override;
     void OnLateFrame() override;
 
-private:
+  private:
     void Recycle(CellView& cell);
     void RecycleAll();
     void PlaceCell(CellView& cell, int dataIndex);

@@ -15,7 +15,7 @@ class RecyclingList;
 class CellView;
 
 class RecyclingListDelegate {
-public:
+  public:
     virtual ~RecyclingListDelegate() = default;
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;

@@ -36,7 +36,7 @@ class ScrollView : public Component,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler {
-public:
+  public:
     enum class Movement { Elastic, Clamped, Unrestricted };
 
     Axis axis = Axis::Vertical;
@@ -81,7 +81,7 @@ public:
     // Advances the motion by dt seconds (OnLateFrame uses the unscaled frame time).
     void Advance(float dt);
 
-private:
+  private:
     // Leading edges of content and viewport in viewport space.
     float RawPosition() const;
     void MoveContentBy(float delta);

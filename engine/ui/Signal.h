@@ -17,7 +17,7 @@ namespace vel::ui {
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Adds a listener; returns an id for RemoveListener (never 0).
@@ -39,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         std::shared_ptr<Listener> fn;

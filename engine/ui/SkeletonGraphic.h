@@ -22,7 +22,7 @@
 namespace vel::ui {
 
 class SkeletonGraphic : public Graphic {
-public:
+  public:
     bool unscaledTime = false;
     bool fitToRect = true;
     float scale = 1;
@@ -39,10 +39,10 @@ public:
     const Texture* DrawTexture() const override { return texture_; }
     void PrepareTexture(RenderDevice& device) override;
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect) override;
 
-private:
+  private:
     SkeletonAnimator animator_;
     const Texture* texture_ = nullptr;
     std::vector<SkeletonVertex> vertices_;

@@ -24,13 +24,19 @@
 namespace vel::ui {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic, public Describable {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     const std::string& font() const { return font_; }
@@ -72,10 +78,10 @@ public:
     void PrepareTexture(RenderDevice& device) override;
     void Describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect) override;
 
-private:
+  private:
     float PixelScale() const;
     TextStyle StyleFor(float pixelScale, float wrapWidth) const;
 
@@ -99,7 +105,7 @@ private:
     bool incremental_ = false;
     bool fromCanvas_ = false;  // the last render went into canvas_
     TextCanvas canvas_;
-    RowSpan dirtyRows_;  // of canvas_, not uploaded yet
+    RowSpan dirtyRows_;   // of canvas_, not uploaded yet
     float uvBottom_ = 1;  // the rendered rows' share of the picture
 };
 

@@ -14,7 +14,7 @@ constexpr const char* kEllipsis = "\xE2\x80\xA6";  // …
 // ellipsis after it; just the ellipsis when no word does.
 std::string ShortenedToFit(const Text& label, const std::string& text, float width, float height) {
     std::string best = kEllipsis;
-    for (size_t end = text.find(' '); ; end = text.find(' ', end + 1)) {
+    for (size_t end = text.find(' ');; end = text.find(' ', end + 1)) {
         const std::string candidate = text.substr(0, end) + kEllipsis;
         if (label.PreferredHeight(candidate, width) > height) break;
         best = candidate;

@@ -19,17 +19,17 @@ namespace vel::ui {
 class Text;
 
 class TextFit : public Component {
-public:
+  public:
     float minFontSize = 16;
 
     void OnLateFrame() override;
     // Fits at once (the frame hook calls this).
     void Fit();
 
-private:
-    float givenSize_ = 0;   // the label's own size, read at the first fit
-    std::string fitted_;    // the text as this left it
-    Vec2 fittedFor_{};      // the rect size it was fitted to
+  private:
+    float givenSize_ = 0;  // the label's own size, read at the first fit
+    std::string fitted_;   // the text as this left it
+    Vec2 fittedFor_{};     // the rect size it was fitted to
 };
 
 }  // namespace vel::ui

@@ -37,7 +37,7 @@ class Image;
 class Text;
 
 class TextInputField : public Component, public PointerDownHandler {
-public:
+  public:
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onSubmit;
     Signal<bool> onFocusChanged;
@@ -75,7 +75,7 @@ public:
     void OnDisable() override { Blur(); }
     void OnDestroy() override { Blur(); }
 
-private:
+  private:
     void Edit(std::string text);
     void Refresh();
     void EraseLast();

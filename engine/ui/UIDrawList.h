@@ -22,7 +22,7 @@ struct UIBatch {
 };
 
 class UIDrawList {
-public:
+  public:
     void Clear() { used_ = 0; }
     // The batch to append to for this texture and clip (the last one when it matches).
     UIBatch& BatchFor(const Texture* texture, const std::optional<RectI>& clip);
@@ -32,7 +32,7 @@ public:
     // Sends every batch to the device, then clears its clip.
     void Submit(RenderDevice& device) const;
 
-private:
+  private:
     std::vector<UIBatch> batches_;  // reused across frames to keep their memory
     size_t used_ = 0;
 };

@@ -29,10 +29,10 @@ struct UIMesh {
     // A quad over `r`; uvMin is the uv at the rect's top-left, uvMax at its bottom-right.
     void AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, Color c = Color::White()) {
         const int base = static_cast<int>(vertices.size());
-        vertices.push_back({{r.x, r.y}, {uvMin.x, uvMax.y}, c});                // bottom-left
-        vertices.push_back({{r.x, r.yMax()}, {uvMin.x, uvMin.y}, c});           // top-left
-        vertices.push_back({{r.xMax(), r.yMax()}, {uvMax.x, uvMin.y}, c});      // top-right
-        vertices.push_back({{r.xMax(), r.y}, {uvMax.x, uvMax.y}, c});           // bottom-right
+        vertices.push_back({{r.x, r.y}, {uvMin.x, uvMax.y}, c});            // bottom-left
+        vertices.push_back({{r.x, r.yMax()}, {uvMin.x, uvMin.y}, c});       // top-left
+        vertices.push_back({{r.xMax(), r.yMax()}, {uvMax.x, uvMin.y}, c});  // top-right
+        vertices.push_back({{r.xMax(), r.y}, {uvMax.x, uvMax.y}, c});       // bottom-right
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 };

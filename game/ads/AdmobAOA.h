@@ -29,7 +29,7 @@
 #include "game/ads/AdsSupport.h"
 
 class AdmobAOA : public vel::Component {
-public:
+  public:
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/9257395921";
     static constexpr std::chrono::hours kLifetime{4};
 
@@ -51,7 +51,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoaded(std::shared_ptr<vel::sdk::AppOpenAd> ad, const vel::sdk::AdError* error);
     void OnAppStateChanged(vel::sdk::AppState state);
     void OnPaid(const vel::sdk::AdValue& value);

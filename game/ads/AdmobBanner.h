@@ -13,7 +13,7 @@
 #include "game/ads/AdmobBannerBase.h"
 
 class AdmobBanner : public AdmobBannerBase {
-public:
+  public:
     std::string ID_TIER_1() const override;  // ConfigAds.IDBannerCollap
     void ShowBannerView(bool value, bool reload) override;
 
@@ -24,7 +24,7 @@ public:
     // width, stays in the band the screens leave for it on a tablet.
     static int ColumnWidthDp(int screenWidth, int screenHeight, float dpi);
 
-protected:
+  protected:
     std::shared_ptr<vel::sdk::BannerView> MakeView(vel::sdk::AdmobSdk& sdk) override;
     vel::sdk::AdRequest MakeRequest() const override;
 };

@@ -27,7 +27,7 @@ class AdmobSdk;
 struct ConfigAds;
 
 class AdmobBannerBase : public vel::Component {
-public:
+  public:
     // The public test unit of banners and MRECs.
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/9214589741";
 
@@ -53,7 +53,7 @@ public:
 
     void OnDestroy() override;
 
-protected:
+  protected:
     // A new view for the unit at the subclass's size and place; null without an SDK.
     virtual std::shared_ptr<vel::sdk::BannerView> MakeView(vel::sdk::AdmobSdk& sdk) = 0;
     // The request of each load (network extras).
@@ -62,7 +62,7 @@ protected:
 
     std::shared_ptr<vel::sdk::BannerView> _bannerView;
 
-private:
+  private:
     void OnLoaded();
     void OnLoadFailed(const vel::sdk::AdError& error);
     void OnPaid(const vel::sdk::AdValue& value);

@@ -32,7 +32,7 @@
 #include "engine/sdk/FullScreenAd.h"
 
 class AdmobInter : public vel::Component {
-public:
+  public:
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/1033173712";
 
     bool useIDTest = false;
@@ -56,7 +56,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoaded(std::shared_ptr<vel::sdk::InterstitialAd> ad, const vel::sdk::AdError* error);
     void OnPaid(const vel::sdk::AdValue& value);
     void OnClosed();

@@ -20,7 +20,8 @@ void AdmobInterAOA::LoadAd() {
     Logs::Log("Loading the AdmobInterAOA.");
     auto* sdk = Ads::AdmobSdk();
     if (!sdk) return;
-    sdk->LoadInterstitialAd(id_Admob(), {}, Ads::BindOnce(this, &AdmobInterAOA::OnLoaded, "start-up interstitial load"));
+    sdk->LoadInterstitialAd(id_Admob(), {},
+                            Ads::BindOnce(this, &AdmobInterAOA::OnLoaded, "start-up interstitial load"));
 }
 
 void AdmobInterAOA::OnLoaded(std::shared_ptr<vel::sdk::InterstitialAd> ad, const vel::sdk::AdError* error) {

@@ -20,11 +20,11 @@
 #include "engine/sdk/FullScreenAd.h"
 
 class AdmobInterAOA : public vel::Component {
-public:
+  public:
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/1033173712";
 
     bool useIDTest = false;
-    float LasTimeShowAds = 0;      // ad clock seconds
+    float LasTimeShowAds = 0;  // ad clock seconds
     bool IsShowing = false;
     int retry = 0;
     bool FinishLoadFirst = false;  // some load answer has arrived
@@ -39,7 +39,7 @@ public:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoaded(std::shared_ptr<vel::sdk::InterstitialAd> ad, const vel::sdk::AdError* error);
     void OnEnded();
 

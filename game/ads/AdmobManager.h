@@ -31,16 +31,16 @@
 #include "game/core/Singleton.h"
 
 class AdmobManager : public Singleton<AdmobManager> {
-public:
+  public:
     // The ad components, set when the manager is built.
     vel::Ref<::AdmobInter> admobInter;
     vel::Ref<::AdmobNative> admobNative;
     vel::Ref<::AdmobBanner> admobBanner;
     vel::Ref<::AdmobAOA> admobAOA;
     vel::Ref<::AdmobReward> admobReward;
-    bool waitingFirebase = true;    // wait for the remote configuration first
-    float timeWatingFirebase = 3;   // seconds, the wait's limit
-    float timeSpace = 0.1f;         // seconds, the wait's step
+    bool waitingFirebase = true;   // wait for the remote configuration first
+    float timeWatingFirebase = 3;  // seconds, the wait's limit
+    float timeSpace = 0.1f;        // seconds, the wait's step
 
     ::AdmobInter* AdmobInter() const { return admobInter.Get(); }
     ::AdmobNative* AdmobNative() const { return admobNative.Get(); }
@@ -53,7 +53,7 @@ public:
     // The SDK has been asked to start.
     bool started() const { return realInitDone; }
 
-private:
+  private:
     vel::Routine WaitFirebase();
     void RealInit();
     void OnInitialized(const vel::sdk::InitializationStatus& status);

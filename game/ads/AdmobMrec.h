@@ -15,7 +15,7 @@
 #include "game/ads/AdmobBannerBase.h"
 
 class AdmobMrec : public AdmobBannerBase {
-public:
+  public:
     std::string ID_TIER_1() const override;  // ConfigAds.IDBannerMrec
     void ShowBannerView(bool value, bool reload) override;
     // The view's width in pixels (0 without a view); logs dpi and width.
@@ -25,6 +25,6 @@ public:
     // The top-left corner in dp for a screen of that size and density.
     static vel::Vec2 Position(int screenWidthPx, int screenHeightPx, float dpi);
 
-protected:
+  protected:
     std::shared_ptr<vel::sdk::BannerView> MakeView(vel::sdk::AdmobSdk& sdk) override;
 };

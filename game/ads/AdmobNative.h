@@ -23,7 +23,7 @@
 #include "game/ads/NativeBuilder.h"
 
 class AdmobNative : public vel::Component {
-public:
+  public:
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/2247696110";
 
     bool useIDTest = false;
@@ -38,6 +38,6 @@ public:
     void LoadAd();
     std::shared_ptr<vel::sdk::NativeAd> GetNativeAd(const vel::Node* obj, int index);
 
-private:
+  private:
     void Preload(int index);
 };

@@ -21,13 +21,13 @@
 #include "engine/sdk/FullScreenAd.h"
 
 class AdmobReward : public vel::Component {
-public:
+  public:
     static constexpr const char* ID_TEST = "ca-app-pub-3940256099942544/5224354917";
 
-    bool useIDTest = false;      // request Google's public test unit
-    bool IsShowing = false;      // a rewarded ad of this component is on screen
+    bool useIDTest = false;  // request Google's public test unit
+    bool IsShowing = false;  // a rewarded ad of this component is on screen
     float LastTimeShowInter = -100;
-    int retry = 0;               // failed loads this run
+    int retry = 0;  // failed loads this run
 
     // ConfigAds.IDReward, read now.
     std::string ID_TIER_1() const;
@@ -42,7 +42,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoaded(std::shared_ptr<vel::sdk::RewardedAd> ad, const vel::sdk::AdError* error);
     void OnPaid(const vel::sdk::AdValue& value);
     void OnClosed();

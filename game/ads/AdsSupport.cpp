@@ -26,17 +26,13 @@ S* Find(const char* name) {
 vel::sdk::AdmobSdk* AdmobSdk() { return Find<vel::sdk::AdmobSdk>("the AdMob SDK"); }
 vel::sdk::MaxSdk* MaxSdk() { return Find<vel::sdk::MaxSdk>("the AppLovin MAX SDK"); }
 vel::sdk::AppsflyerSdk* AppsflyerSdk() { return Find<vel::sdk::AppsflyerSdk>("the AppsFlyer SDK"); }
-vel::sdk::FirebaseAnalytics* FirebaseAnalytics() {
-    return Find<vel::sdk::FirebaseAnalytics>("Firebase Analytics");
-}
+vel::sdk::FirebaseAnalytics* FirebaseAnalytics() { return Find<vel::sdk::FirebaseAnalytics>("Firebase Analytics"); }
 vel::sdk::FirebaseApp* FirebaseApp() { return Find<vel::sdk::FirebaseApp>("the Firebase app"); }
 vel::sdk::FirebaseRemoteConfig* FirebaseRemoteConfig() {
     return Find<vel::sdk::FirebaseRemoteConfig>("Firebase Remote Config");
 }
 
-float Now() {
-    return vel::Engine::Exists() ? static_cast<float>(vel::Time::realtimeSinceStartup()) : 0.f;
-}
+float Now() { return vel::Engine::Exists() ? static_cast<float>(vel::Time::realtimeSinceStartup()) : 0.f; }
 
 std::string AppVersion() { return vel::Engine::Exists() ? vel::Engine::Get().config().version : std::string(); }
 

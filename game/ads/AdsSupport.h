@@ -87,7 +87,7 @@ auto BindOnce(C* self, void (C::*handler)(A...), std::string what) {
 // (Clear) when the component goes. Clear checks that the SDK is still the
 // one subscribed to, so a replaced SDK is never touched.
 class Subscriptions {
-public:
+  public:
     template <class Event, class Handler>
     void Add(const void* sdk, Event& event, Handler&& handler) {
         owner = sdk;
@@ -103,7 +103,7 @@ public:
     }
     size_t size() const { return removers.size(); }
 
-private:
+  private:
     const void* owner = nullptr;
     std::vector<std::function<void()>> removers;
 };

@@ -28,7 +28,7 @@ class Template;
 }
 
 class AdsTemplates {
-public:
+  public:
     static constexpr int kNativeIndexFirstLaunch = 1;
     static constexpr int kNativeIndexScreens = 2;
 

@@ -46,7 +46,8 @@ void ApplovinInter::OnLoaded(const std::string&, const vel::sdk::MaxAdInfo&) {
 void ApplovinInter::OnLoadFailed(const std::string&, const vel::sdk::MaxErrorInfo& error) {
     interstitialRetryAttempt += 1;
     const double delay = RetryDelay(interstitialRetryAttempt);
-    Logs::Log(std::string("ApplovinInter-Interstitial failed to load with error code:") + vel::sdk::ToString(error.code));
+    Logs::Log(std::string("ApplovinInter-Interstitial failed to load with error code:") +
+              vel::sdk::ToString(error.code));
     StartRoutine(Ads::AfterRealSeconds(delay, Ads::Bind(this, &ApplovinInter::LoadInterstitial)));
 }
 

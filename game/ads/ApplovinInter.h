@@ -23,11 +23,11 @@
 #include "game/ads/AdsSupport.h"
 
 class ApplovinInter : public vel::Component {
-public:
+  public:
     std::string InterstitialAdUnitId;  // default this build's setting
     int interstitialRetryAttempt = 0;
     bool isInterShowing = false;
-    float lastTimeShowInter = -100;    // ad clock seconds
+    float lastTimeShowInter = -100;  // ad clock seconds
 
     ApplovinInter();
 
@@ -43,7 +43,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoaded(const std::string& unit, const vel::sdk::MaxAdInfo& info);
     void OnLoadFailed(const std::string& unit, const vel::sdk::MaxErrorInfo& error);
     void OnDisplayFailed(const std::string& unit, const vel::sdk::MaxErrorInfo& error, const vel::sdk::MaxAdInfo& info);

@@ -24,7 +24,7 @@
 #include "game/core/Singleton.h"
 
 class ApplovinManager : public Singleton<ApplovinManager> {
-public:
+  public:
     std::string MaxSdkKey;  // secret; default this build's setting
     vel::Ref<::ApplovinInter> appLovinInter;
     vel::Ref<::ApplovinReward> applovinReward;
@@ -46,7 +46,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void OnSdkInitialized(const vel::sdk::MaxSdkConfiguration& configuration);
 
     bool initCalled = false;

@@ -18,7 +18,7 @@
 #include "game/ads/AdsSupport.h"
 
 class ApplovinMrec : public vel::Component {
-public:
+  public:
     std::string mrecAdUnitId;  // default this build's setting
     bool loadedMREC = false;
     bool isMRECShowing = false;
@@ -33,6 +33,6 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     Ads::Subscriptions subscriptions;
 };

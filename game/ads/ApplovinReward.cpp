@@ -17,10 +17,10 @@ void ApplovinReward::Init() {
     auto* sdk = Ads::MaxSdk();
     if (!sdk) return;
     auto& events = sdk->Rewarded;
-    subscriptions.Add(sdk, events.OnAdLoadedEvent, [self = vel::Ref<ApplovinReward>(this)](const std::string&,
-                                                                                         const vel::sdk::MaxAdInfo&) {
-        if (self) self->retryAttempt = 0;
-    });
+    subscriptions.Add(sdk, events.OnAdLoadedEvent,
+                      [self = vel::Ref<ApplovinReward>(this)](const std::string&, const vel::sdk::MaxAdInfo&) {
+                          if (self) self->retryAttempt = 0;
+                      });
     subscriptions.Add(sdk, events.OnAdLoadFailedEvent, Ads::Bind(this, &ApplovinReward::OnLoadFailed));
     subscriptions.Add(sdk, events.OnAdDisplayFailedEvent, Ads::Bind(this, &ApplovinReward::OnDisplayFailed));
     subscriptions.Add(sdk, events.OnAdHiddenEvent, Ads::Bind(this, &ApplovinReward::OnHidden));

@@ -19,7 +19,7 @@
 #include "game/ads/AdsSupport.h"
 
 class ApplovinReward : public vel::Component {
-public:
+  public:
     std::string adUnitId;  // default this build's setting
     bool isShowing = false;
     float lastTimeShow = -100;
@@ -40,7 +40,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoadFailed(const std::string& unit, const vel::sdk::MaxErrorInfo& error);
     void OnDisplayFailed(const std::string& unit, const vel::sdk::MaxErrorInfo& error, const vel::sdk::MaxAdInfo& info);
     void OnHidden(const std::string& unit, const vel::sdk::MaxAdInfo& info);

@@ -20,7 +20,7 @@
 #include "game/core/Singleton.h"
 
 class AppsflyerManager : public Singleton<AppsflyerManager> {
-public:
+  public:
     // Account settings; default: this build's settings (vel::sdk::SdkKeys).
     std::string devKey;
     std::string appID;

@@ -4,7 +4,7 @@
 #include "game/ads/NativeTextDisplayField.h"
 
 class Button_DisplayFied : public NativeTextDisplayField {
-protected:
+  protected:
     const std::string& Content(const vel::sdk::NativeAd& ad) const override { return ad.GetCallToActionText(); }
     bool RegisterAsset(vel::sdk::NativeAd& ad, vel::Node* n) const override { return ad.RegisterCallToActionView(n); }
 };

@@ -27,8 +27,8 @@ void ClampSeconds(float& value, const char* name, const std::string& version) {
     const float clamped = std::clamp(value, 0.0f, ConfigAds::kMaxSeconds);
     if (clamped == value) return;
     Logs::LogWarning("[ConfigAds] " + std::string(name) + " " + std::to_string(value) + " of version \"" + version +
-                     "\" is outside 0.." + std::to_string(static_cast<int>(ConfigAds::kMaxSeconds)) +
-                     " s: read as " + std::to_string(clamped));
+                     "\" is outside 0.." + std::to_string(static_cast<int>(ConfigAds::kMaxSeconds)) + " s: read as " +
+                     std::to_string(clamped));
     value = clamped;
 }
 

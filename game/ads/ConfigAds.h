@@ -21,25 +21,25 @@
 #include <string_view>
 
 struct ConfigAds {
-    std::string Version = "1.0.0";      // app version this record is for (exact match)
-    float InterCappingTime = 15;        // seconds between two interstitials of one network
-    float TimeLoading = 15;             // read by the loading screen
-    float TimeRefreshBanner = 30;       // carried in the format; nothing uses it
-    std::string IDBannerCollap;         // AdMob collapsible banner unit
-    std::string IDBannerMrec;           // AdMob MREC unit
-    std::string IDInterAOA;             // AdMob start-up interstitial unit
-    std::string IDInter;                // AdMob interstitial unit
-    std::string IDReward;               // AdMob rewarded unit
-    std::string IDNative;               // AdMob native unit
-    std::string IDOpenAds;              // AdMob app-open unit
+    std::string Version = "1.0.0";  // app version this record is for (exact match)
+    float InterCappingTime = 15;    // seconds between two interstitials of one network
+    float TimeLoading = 15;         // read by the loading screen
+    float TimeRefreshBanner = 30;   // carried in the format; nothing uses it
+    std::string IDBannerCollap;     // AdMob collapsible banner unit
+    std::string IDBannerMrec;       // AdMob MREC unit
+    std::string IDInterAOA;         // AdMob start-up interstitial unit
+    std::string IDInter;            // AdMob interstitial unit
+    std::string IDReward;           // AdMob rewarded unit
+    std::string IDNative;           // AdMob native unit
+    std::string IDOpenAds;          // AdMob app-open unit
     bool TurnOnBannerCollap = true;
     bool TurnOnBannerMrec = true;
-    bool TurnOnInterAOA = true;         // start-up interstitial (first launch only)
-    bool TurnOnInter = true;            // interstitials of both networks
-    bool TurnOnReward = true;           // rewarded ads of both networks
+    bool TurnOnInterAOA = true;  // start-up interstitial (first launch only)
+    bool TurnOnInter = true;     // interstitials of both networks
+    bool TurnOnReward = true;    // rewarded ads of both networks
     bool TurnOnNative = true;
     bool TurnOnOpenAds = true;
-    bool ShowInterAOAWelcome = true;    // app-open ad when the language screen first shows
+    bool ShowInterAOAWelcome = true;  // app-open ad when the language screen first shows
 
     static constexpr float kMaxSeconds = 86400;  // a day
 

@@ -38,7 +38,7 @@
 #include "game/core/Singleton.h"
 
 class FirebaseManager : public Singleton<FirebaseManager> {
-public:
+  public:
     // The remote-config key and the stored-preference key.
     static constexpr const char* CONFIG_ADS_VERSION = "config_ads_version";
 
@@ -76,7 +76,7 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     void OnDependencies(vel::sdk::DependencyStatus status);
     void InitializeRemoteConfig();
     void Fetch();

@@ -16,7 +16,7 @@
 namespace Game {
 
 class GDPRScript : public Singleton<GDPRScript> {
-public:
+  public:
     bool test = false;  // an editor switch; no effect
 
     // True once the step has completed in this run.
@@ -27,7 +27,7 @@ public:
     // Completes the step: sets ShowGDPRPopupDone and runs the held callback once.
     void InitADS();
 
-private:
+  private:
     vel::Routine InvokeInitADS(float delay);
 
     bool showGDPRPopupDone = false;

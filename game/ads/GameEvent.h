@@ -20,7 +20,7 @@
 #include <vector>
 
 class GameEvent {
-public:
+  public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     const std::string name;
@@ -45,11 +45,8 @@ public:
     static std::string TextOf(const std::string& value) { return value; }
     static std::string TextOf(const char* value) { return value ? value : ""; }
     template <std::integral I>
-        requires(!std::is_same_v<I, bool>)
-    static std::string TextOf(I value) {
-        return std::to_string(value);
-    }
+    requires(!std::is_same_v<I, bool>) static std::string TextOf(I value) { return std::to_string(value); }
 
-private:
+  private:
     GameEvent& AddText(std::string_view parameterName, std::string text);
 };

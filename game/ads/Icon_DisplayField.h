@@ -6,7 +6,7 @@
 #include "game/ads/NativeAdDisplayField.h"
 
 class Icon_DisplayField : public NativeAdDisplayField {
-public:
+  public:
     vel::Ref<vel::ui::RawImage> imgContent;
 
     void Register(const std::shared_ptr<vel::sdk::NativeAd>& nativeAd) override;

@@ -15,7 +15,7 @@
 #include "game/ads/NativeAdDisplayField.h"
 
 class ImageOne_DisplayField : public NativeAdDisplayField {
-public:
+  public:
     vel::Ref<vel::ui::RawImage> image;
     std::vector<vel::Ref<vel::Node>> imageNodes;
     float percentMax = 4;

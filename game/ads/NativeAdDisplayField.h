@@ -16,7 +16,7 @@
 #include "engine/sdk/NativeAd.h"
 
 class NativeAdDisplayField : public vel::Component {
-public:
+  public:
     vel::Ref<vel::HitBox2D> boxCollider;
 
     // Switches the tap area on or off.
@@ -29,7 +29,7 @@ public:
     // Sizes boxCollider to this field's rect.
     void CalculateBoxColliderSize();
 
-protected:
+  protected:
     // Finds the tap area on the field's own node when it is not set.
     void FindCollider();
 };

@@ -20,7 +20,7 @@ class Node;
 class UINativeAdView;
 
 class NativeAdSlot {
-public:
+  public:
     static constexpr vel::Vec2 kDefaultSize{1000, 620};
 
     // Builds the slot under `parent` (a UI node) with that slot index.

@@ -23,7 +23,7 @@
 #include "engine/sdk/NativeAd.h"
 
 class NativeBuilder : public std::enable_shared_from_this<NativeBuilder> {
-public:
+  public:
     explicit NativeBuilder(std::string id) : ID(std::move(id)) {}
     NativeBuilder(const NativeBuilder&) = delete;
     NativeBuilder& operator=(const NativeBuilder&) = delete;
@@ -38,7 +38,7 @@ public:
     void LoadAd();
     void ReLoad();
 
-private:
+  private:
     void HandleNativeAdLoaded(std::shared_ptr<vel::sdk::NativeAd> ad);
     void HandleNativeAdFailedToLoad(const vel::sdk::AdError& error);
     static vel::Routine RetryAfter(std::weak_ptr<NativeBuilder> builder, double seconds);

@@ -12,7 +12,7 @@
 #include "game/ads/NativeAdDisplayField.h"
 
 class NativeTextDisplayField : public NativeAdDisplayField {
-public:
+  public:
     vel::Ref<vel::ui::Text> txtContent;
 
     static constexpr const char* kFallback = "Google Ads";
@@ -21,7 +21,7 @@ public:
     void OnUpdate(const std::shared_ptr<vel::sdk::NativeAd>& nativeAd) override;
     void OnCreate() override;
 
-protected:
+  protected:
     // The asset's text, and the registration of `node` as that asset.
     virtual const std::string& Content(const vel::sdk::NativeAd& ad) const = 0;
     virtual bool RegisterAsset(vel::sdk::NativeAd& ad, vel::Node* node) const = 0;

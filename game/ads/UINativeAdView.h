@@ -22,7 +22,7 @@
 #include "game/ads/NativeAdDisplayField.h"
 
 class UINativeAdView : public vel::Component {
-public:
+  public:
     vel::Ref<vel::Node> root;  // the visible content; shown only with an ad
     std::vector<vel::Ref<NativeAdDisplayField>> displayFields;
     int indexNative = -1;
@@ -36,7 +36,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     void SetRootActive(bool active);
 
     bool showNative = false;

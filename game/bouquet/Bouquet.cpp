@@ -10,23 +10,33 @@ namespace {
 bool OneCharacter(std::string_view s) {
     if (s.empty()) return false;
     const auto lead = static_cast<unsigned char>(s[0]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     return length == s.size() && vel::IsUtf8(s);
 }
 
 const char* KindName(ObjectType kind) {
     switch (kind) {
-        case ObjectType::Flower: return "flower";
-        case ObjectType::Wrapper: return "wrapper";
-        case ObjectType::Bow: return "bow";
-        case ObjectType::Pot: return "pot";
-        case ObjectType::Background: return "background";
+        case ObjectType::Flower:
+            return "flower";
+        case ObjectType::Wrapper:
+            return "wrapper";
+        case ObjectType::Bow:
+            return "bow";
+        case ObjectType::Pot:
+            return "pot";
+        case ObjectType::Background:
+            return "background";
     }
     return "?";
 }
 
 std::optional<ObjectType> KindNamed(std::string_view name) {
-    for (ObjectType k : {ObjectType::Flower, ObjectType::Wrapper, ObjectType::Bow, ObjectType::Pot, ObjectType::Background})
+    for (ObjectType k :
+         {ObjectType::Flower, ObjectType::Wrapper, ObjectType::Bow, ObjectType::Pot, ObjectType::Background})
         if (name == KindName(k)) return k;
     return std::nullopt;
 }

@@ -27,8 +27,8 @@ void DraftStore::Save(const Bouquet& bouquet) {
     if (ClearedPath() == path) ClearedPath().clear();
     vel::Engine::Get().WriteStoredFile(path, bouquet.ToJson(), [path](bool ok, const std::error_code& ec) {
         if (!ok)
-            Logs::LogError("[DRAFT] Write failed.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " +
-                           ec.message());
+            Logs::LogError("[DRAFT] Write failed.\n <path>: " + vel::PathForLog(path.string()) +
+                           "\n <error>: " + ec.message());
     });
 }
 

@@ -18,7 +18,7 @@
 #include "game/bouquet/Bouquet.h"
 
 class EditHistory {
-public:
+  public:
     static constexpr size_t kMaxSteps = 256;
 
     void Reset(Bouquet start);
@@ -32,7 +32,7 @@ public:
     size_t RedoSteps() const { return redo_.size(); }
     const Bouquet& Current() const { return current_; }
 
-private:
+  private:
     Bouquet current_;
     std::deque<Bouquet> undo_;
     std::vector<Bouquet> redo_;

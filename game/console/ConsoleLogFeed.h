@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 
 class ConsoleLogFeed {
-public:
+  public:
     static constexpr size_t kCapacity = 2000;
     // The ring, added to the log's sinks on the first call.
     static std::shared_ptr<vel::RingLogSink> Install();

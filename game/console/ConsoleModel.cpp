@@ -13,9 +13,12 @@ std::string Lower(std::string_view s) {
 
 ConsoleKind ConsoleModel::KindOf(vel::LogLevel level) {
     switch (level) {
-        case vel::LogLevel::Warning: return ConsoleKind::Warning;
-        case vel::LogLevel::Error: return ConsoleKind::Error;
-        default: return ConsoleKind::Normal;
+        case vel::LogLevel::Warning:
+            return ConsoleKind::Warning;
+        case vel::LogLevel::Error:
+            return ConsoleKind::Error;
+        default:
+            return ConsoleKind::Normal;
     }
 }
 

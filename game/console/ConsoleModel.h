@@ -32,7 +32,7 @@ struct ConsoleEntry {
 };
 
 class ConsoleModel {
-public:
+  public:
     explicit ConsoleModel(size_t capacity = 2000) : capacity_(capacity) {}
 
     static ConsoleKind KindOf(vel::LogLevel level);
@@ -58,12 +58,12 @@ public:
     // switches, clear or dropped lines).
     bool TakeRebuilt();
 
-private:
+  private:
     void Rebuild();
 
     size_t capacity_;
     std::deque<ConsoleEntry> entries_;
-    uint64_t first_ = 0;            // running index of entries_.front()
+    uint64_t first_ = 0;             // running index of entries_.front()
     std::vector<uint64_t> visible_;  // running indices
     std::array<size_t, 3> counts_{};
     std::array<bool, 3> shown_{true, true, true};

@@ -10,7 +10,8 @@ std::string ConsoleRow::TimeText(const ConsoleEntry& entry, bool withMillisecond
     std::strftime(buffer, sizeof buffer, "%H:%M:%S", &local);
     std::string out = buffer;
     if (withMilliseconds) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.time.time_since_epoch()).count() % 1000;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(entry.time.time_since_epoch()).count() % 1000;
         char tail[8];
         std::snprintf(tail, sizeof tail, ".%03d", static_cast<int>(ms));
         std::strftime(buffer, sizeof buffer, "%Y-%m-%d ", &local);
@@ -32,9 +33,12 @@ std::string ConsoleRow::RowText(const ConsoleEntry& entry) {
 
 vel::Color ConsoleRow::ColorOf(ConsoleKind kind) {
     switch (kind) {
-        case ConsoleKind::Warning: return {1.0f, 0.85f, 0.35f, 1};
-        case ConsoleKind::Error: return {1.0f, 0.45f, 0.45f, 1};
-        default: return {0.92f, 0.92f, 0.92f, 1};
+        case ConsoleKind::Warning:
+            return {1.0f, 0.85f, 0.35f, 1};
+        case ConsoleKind::Error:
+            return {1.0f, 0.45f, 0.45f, 1};
+        default:
+            return {0.92f, 0.92f, 0.92f, 1};
     }
 }
 

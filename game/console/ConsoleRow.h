@@ -12,7 +12,7 @@
 #include "game/console/ConsoleModel.h"
 
 class ConsoleRow : public vel::ui::CellView, public vel::ui::PointerClickHandler {
-public:
+  public:
     static constexpr size_t kMaxShown = 300;  // characters of a row; the detail view has the rest
     vel::Ref<vel::ui::Text> label;
     std::function<void(int dataIndex)> onClicked;

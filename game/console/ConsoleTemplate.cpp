@@ -166,10 +166,8 @@ Node* BuildConsole(Node* parent) {
 
 void ConsoleTemplate::Register() {
     ConsoleLogFeed::Install();
-    if (!vel::Templates::Find(kRowPath))
-        vel::Templates::Register(vel::Template::Make<ConsoleRow>(kRowPath, BuildRow));
-    if (!vel::Templates::Find(kPath))
-        vel::Templates::Register(vel::Template::Make<DebugConsole>(kPath, BuildConsole));
+    if (!vel::Templates::Find(kRowPath)) vel::Templates::Register(vel::Template::Make<ConsoleRow>(kRowPath, BuildRow));
+    if (!vel::Templates::Find(kPath)) vel::Templates::Register(vel::Template::Make<DebugConsole>(kPath, BuildConsole));
     LaunchManagers::Add(kPath);
 }
 

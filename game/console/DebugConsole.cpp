@@ -73,8 +73,10 @@ void DebugConsole::Pull() {
 
 void DebugConsole::OnFrame() {
     auto& input = vel::Input::Get();
-    if (input.KeyWentDown("F12")) Toggle();
-    else WatchTaps();
+    if (input.KeyWentDown("F12"))
+        Toggle();
+    else
+        WatchTaps();
     Pull();
     if (state_ == State::Closed) return;
     // The ad overlay and the game's own layers may be set again at any time: stay last.
@@ -146,7 +148,8 @@ void DebugConsole::ApplyState() {
         rt->SetAnchoredPosition({0, -40});
         rt->SetSizeDelta({1000, 400});
     }
-    if (auto* bg = panelBackground.Get()) bg->SetColor({0.07f, 0.07f, 0.09f, state_ == State::Maximised ? 0.85f : 0.92f});
+    if (auto* bg = panelBackground.Get())
+        bg->SetColor({0.07f, 0.07f, 0.09f, state_ == State::Maximised ? 0.85f : 0.92f});
     if (auto* l = sizeLabel.Get()) l->SetText(state_ == State::Maximised ? "Min" : "Max");
 }
 

@@ -38,7 +38,7 @@
 #include "game/console/TapBurst.h"
 
 class DebugConsole : public vel::Component, public vel::ui::RecyclingListDelegate {
-public:
+  public:
     enum class State { Closed, Minimised, Maximised };
     static constexpr size_t kLinesPerFrame = 256;
     static constexpr float kRowPadding = 8;
@@ -102,7 +102,7 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     void WatchTaps();
     static bool PressesAButton(vel::Vec2 screen);
     void ApplyState();

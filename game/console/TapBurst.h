@@ -4,7 +4,7 @@
 // (it counts as its first tap); a completed run starts over.
 
 class TapBurst {
-public:
+  public:
     explicit TapBurst(int count = 5, float maxGap = 0.2f) : count_(count), maxGap_(maxGap) {}
 
     // A tap at time `t` (seconds, any clock that only grows); true when it completes a run.
@@ -12,7 +12,7 @@ public:
     void Reset() { taps_ = 0; }
     int taps() const { return taps_; }
 
-private:
+  private:
     int count_;
     float maxGap_;
     int taps_ = 0;

@@ -9,9 +9,7 @@
 
 namespace fs = std::filesystem;
 
-std::filesystem::path DataManager::pathFlie() const {
-    return vel::Engine::Get().config().dataDir / FILE_DATA_NAME;
-}
+std::filesystem::path DataManager::pathFlie() const { return vel::Engine::Get().config().dataDir / FILE_DATA_NAME; }
 
 void DataManager::OnAwake() {
     ItemData::RegisterLoader();
@@ -53,7 +51,8 @@ void DataManager::LoadData() {
         // Unreadable is not damaged: the progress in it may be intact. It stays
         // where it is and no save may replace it during this run.
         saveBlockedReason = "the save file cannot be read (" + readError.message() + ")";
-        Logs::LogError("[DATA] Read file failed.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " + readError.message() +
+        Logs::LogError("[DATA] Read file failed.\n <path>: " + vel::PathForLog(path.string()) +
+                       "\n <error>: " + readError.message() +
                        "\n The file is left as it is; this run keeps its progress in memory only.");
         if (!playerData) playerData = ::PlayerData{};
         return;
@@ -84,11 +83,11 @@ void DataManager::SaveData() {
         return;
     }
     const vel::DataFolder& folder = vel::Engine::Get().dataFolder();
-    const std::string blocked = !saveBlockedReason.empty() ? saveBlockedReason
-                                : folder.status() == vel::DataFolder::Status::InUse ||
-                                          folder.status() == vel::DataFolder::Status::Unusable
-                                    ? folder.problem()
-                                    : std::string();
+    const std::string blocked =
+        !saveBlockedReason.empty() ? saveBlockedReason
+        : folder.status() == vel::DataFolder::Status::InUse || folder.status() == vel::DataFolder::Status::Unusable
+            ? folder.problem()
+            : std::string();
     if (!blocked.empty()) {
         Logs::LogWarning("[DATA] Write file skipped: " + blocked + ".\n <path>: " + vel::PathForLog(path.string()));
         return;
@@ -107,9 +106,11 @@ void DataManager::SaveData() {
     // Written on the engine's background writer (at once in tests); said when it is done.
     vel::Engine::Get().WriteStoredFile(path, text, [path, text](bool ok, const std::error_code& ec) {
         if (!ok)
-            Logs::LogError("[DATA] Write file failed.\n <path>: " + vel::PathForLog(path.string()) + "\n <error>: " + ec.message());
+            Logs::LogError("[DATA] Write file failed.\n <path>: " + vel::PathForLog(path.string()) +
+                           "\n <error>: " + ec.message());
         else
-            Logs::Log("[DATA] Write file completed.\n <path>: " + vel::PathForLog(path.string()) + "\n <content>: " + text);
+            Logs::Log("[DATA] Write file completed.\n <path>: " + vel::PathForLog(path.string()) +
+                      "\n <content>: " + text);
     });
 }
 

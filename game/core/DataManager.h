@@ -43,7 +43,7 @@
 #include "game/editor/ObjectDataSO.h"
 
 class DataManager : public Singleton<DataManager> {
-public:
+  public:
     // An engine service set by runs that are not the player's launches (the
     // command line's render and list): the first frame reads the record as
     // always but does not add to TimeOpenApp.
@@ -86,7 +86,7 @@ public:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
-private:
+  private:
     // An unreadable save file that could not be moved aside is still at pathFlie().
     bool damagedFileInPlace_ = false;
 };

@@ -32,7 +32,7 @@
 
 // A parameterless action with an identity.
 class EventAction {
-public:
+  public:
     EventAction() = default;
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
     EventAction(F fn) : fn_(std::make_shared<std::function<void()>>(std::move(fn))) {}
@@ -43,14 +43,14 @@ public:
     explicit operator bool() const { return fn_ && *fn_; }
     bool operator==(const EventAction& o) const { return fn_ == o.fn_; }
 
-private:
+  private:
     std::shared_ptr<std::function<void()>> fn_;
 };
 
 // A listener of event records of type T, with an identity.
 template <class T>
 class EventListener {
-public:
+  public:
     EventListener() = default;
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const T&>>>
     EventListener(F fn) : fn_(std::make_shared<std::function<void(const T&)>>(std::move(fn))) {}
@@ -63,12 +63,12 @@ public:
     // The identity, shared by every copy (used by the registry).
     const std::shared_ptr<void> identity() const { return fn_; }
 
-private:
+  private:
     std::shared_ptr<std::function<void(const T&)>> fn_;
 };
 
 class EventDispatcher {
-public:
+  public:
     static constexpr size_t kKeyCapacity = 64;
     static constexpr size_t kListCapacity = 8;
 
@@ -108,7 +108,7 @@ public:
     // Forgets every listener (tests, a restart of the game).
     static void Clear();
 
-private:
+  private:
     struct Erased {
         std::shared_ptr<void> identity;
         std::function<void(const IEventArgs&)> call;

@@ -37,7 +37,7 @@
 class ItemData;
 
 class Extentions {
-public:
+  public:
     static void CheckKillTween(vel::Tween& tween, bool OnComplate);
 
     template <class TextWidget>

@@ -120,7 +120,7 @@ vel::Routine GameManager::IEShowInter() {
             Logs::Log("GameManager - IEShowInter - Not Scene Logo");
             co_return;
         }
-        AdmobManager* admob = AdmobManager::HasInstance() ? AdmobManager::Instance() : nullptr;
+        AdmobManager* admob = AdmobManager::IfPresent();
         AdmobInter* inter = admob ? admob->AdmobInter() : nullptr;
         const bool available = inter && inter->IsAdAvailable();
         if (available) {

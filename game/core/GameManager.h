@@ -45,7 +45,7 @@ enum class States : int32_t {
 };
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     int targetFrameRate = 60;
     bool multiTouchEnabled = false;
     bool runInBackground = false;
@@ -68,7 +68,7 @@ public:
 
     void OnAwake() override;
 
-private:
+  private:
     vel::Routine IElaunch();
     // Step 3's permission question for one kind: "write" or "read".
     void AskGalleryPermission(bool write);

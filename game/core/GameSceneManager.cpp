@@ -16,8 +16,8 @@ void GameSceneManager::OnFirstFrame() {
 
 void GameSceneManager::PlayRandomMusic() {
     if (listGameMusic.empty()) return;
-    const bool anyOther = std::any_of(listGameMusic.begin(), listGameMusic.end(),
-                                      [&](const auto& clip) { return clip != previousClip; });
+    const bool anyOther =
+        std::any_of(listGameMusic.begin(), listGameMusic.end(), [&](const auto& clip) { return clip != previousClip; });
     std::shared_ptr<vel::AudioClip> clip = listGameMusic[Extentions::RandomIndex(listGameMusic.size())];
     while (anyOther && clip == previousClip) clip = listGameMusic[Extentions::RandomIndex(listGameMusic.size())];
     if (SoundManager::HasInstance() || vel::Engine::Get().FindFirst<SoundManager>())

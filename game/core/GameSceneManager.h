@@ -16,7 +16,7 @@
 #include "engine/core/Component.h"
 
 class GameSceneManager : public vel::Component {
-public:
+  public:
     std::vector<std::shared_ptr<vel::AudioClip>> listGameMusic;
     std::shared_ptr<vel::AudioClip> previousClip;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 
 class HomeSceneManager : public vel::Component {
-public:
+  public:
     std::shared_ptr<vel::AudioClip> homeMusic;
 
     void OnFirstFrame() override;

@@ -6,7 +6,7 @@
 // component order.
 
 class IPoolable {
-public:
+  public:
     virtual ~IPoolable() = default;
     virtual void OnSpawned() = 0;
     virtual void OnRecycled() = 0;

@@ -8,8 +8,8 @@ std::shared_ptr<ItemData> ItemData::Parse(std::string_view text, std::string_vie
     vel::Json j;
     std::string error;
     if (!vel::ParseJson(text, j, &error) || !j.is_object()) {
-        Logs::LogError("ItemData - " + std::string(source) + " cannot be read: " +
-                       (error.empty() ? std::string("not a JSON object") : error));
+        Logs::LogError("ItemData - " + std::string(source) +
+                       " cannot be read: " + (error.empty() ? std::string("not a JSON object") : error));
         return nullptr;
     }
     auto item = std::make_shared<ItemData>();

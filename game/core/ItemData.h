@@ -12,7 +12,7 @@
 #include "game/core/ItemID.h"
 
 class ItemData {
-public:
+  public:
     ::ItemID itemID = ::ItemID::NONE;
     std::string icon;  // resource path of the item's picture
     std::string description;

@@ -16,7 +16,7 @@
 class ItemData;
 
 class ItemStack {
-public:
+  public:
     ::ItemID itemID = ::ItemID::NONE;
     int32_t amount = 0;
 

@@ -10,9 +10,9 @@
 class FrameBase;
 
 class LanguageSceneManager : public vel::Component {
-public:
+  public:
     void OnFirstFrame() override;
 
-private:
+  private:
     void OnContinentsHidden(FrameBase* frame);
 };

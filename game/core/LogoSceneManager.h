@@ -16,7 +16,7 @@
 #include "game/core/SettingSave.h"
 
 class LogoSceneManager : public vel::Component {
-public:
+  public:
     static constexpr const char* SETTING_SAVE = "SETTING";
 
     vel::Ref<vel::AudioPlayer> loadingAudioSource;
@@ -25,6 +25,6 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     void ReadSettings();
 };

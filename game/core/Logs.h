@@ -24,7 +24,7 @@ class Node;
 }
 
 class Logs {
-public:
+  public:
     // Always true.
     static constexpr bool Enabled() { return true; }
 
@@ -55,6 +55,6 @@ public:
         }
     }
 
-private:
+  private:
     static void Write(vel::LogLevel level, std::string_view text, const vel::Node* context);
 };

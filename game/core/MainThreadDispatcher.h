@@ -27,7 +27,7 @@
 #include "game/core/Singleton.h"
 
 class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
-public:
+  public:
     static void Enqueue(std::function<void()> action);
     static void Enqueue(vel::Routine routine);
     static void Enqueue(std::function<void()> action, float delay);
@@ -38,7 +38,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     struct Queues {
         std::recursive_mutex actionLock;
         std::queue<std::function<void()>> actionQueue;

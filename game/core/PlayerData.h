@@ -15,7 +15,7 @@
 #include "game/core/ItemStack.h"
 
 class PlayerData {
-public:
+  public:
     int32_t level = 0;
     int32_t TimeOpenApp = 0;
     bool RateGame = false;

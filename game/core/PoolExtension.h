@@ -11,8 +11,10 @@
 #include "game/core/PoolManager.h"
 
 class PoolExtension {
-public:
-    static vel::Node* Spawn(const vel::Template* prefab, bool autoPool) { return PoolManager::Spawned(prefab, autoPool); }
+  public:
+    static vel::Node* Spawn(const vel::Template* prefab, bool autoPool) {
+        return PoolManager::Spawned(prefab, autoPool);
+    }
     template <class T>
     static T* Spawn(const vel::Template* prefab, bool autoPool) {
         return PoolManager::Spawn<T>(prefab, autoPool);

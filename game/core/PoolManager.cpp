@@ -61,7 +61,8 @@ void PoolManager::Pool::Recycle(vel::Node* target) {
     ++version;
     target->SetActive(false);
     if (vel::Node* home = parent.Get(); home && target->parent() != home) target->SetParent(home);
-    auto it = std::find_if(spawns.begin(), spawns.end(), [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
+    auto it =
+        std::find_if(spawns.begin(), spawns.end(), [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
     if (it == spawns.end()) return;
     spawns.erase(it);
     recycles.emplace_back(target);
@@ -81,7 +82,8 @@ bool PoolManager::Pool::IsSpawned(const vel::Node* target) const {
 }
 
 bool PoolManager::Pool::IsWaiting(const vel::Node* target) const {
-    return std::any_of(recycles.begin(), recycles.end(), [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
+    return std::any_of(recycles.begin(), recycles.end(),
+                       [&](const vel::Ref<vel::Node>& r) { return r.Get() == target; });
 }
 
 std::vector<vel::InstanceId> PoolManager::Pool::AllIds() const {

@@ -42,10 +42,10 @@
 #include "game/core/Singleton.h"
 
 class PoolManager : public Singleton<PoolManager> {
-public:
+  public:
     // One template's objects: handed out (`spawns`) and waiting (`recycles`).
     class Pool {
-    public:
+      public:
         // Builds `capacity` waiting copies at once under `parent`.
         Pool(const vel::Template* prefab, vel::Node* parent, int capacity);
 
@@ -74,16 +74,16 @@ public:
         // Grows on every change; a sequence that sees it move stops.
         uint64_t version = 0;
 
-    private:
+      private:
         vel::Node* MakeCopy(vel::Node* under) const;
         void Prune();
     };
 
     // A lazily walked sequence of a pool's objects (see the header comment).
     class Sequence {
-    public:
+      public:
         class iterator {
-        public:
+          public:
             using value_type = vel::Node*;
             using difference_type = std::ptrdiff_t;
             iterator() = default;
@@ -92,7 +92,7 @@ public:
             void operator++(int) { ++*this; }
             bool operator==(const iterator& o) const { return current_ == o.current_; }
 
-        private:
+          private:
             friend class Sequence;
             iterator(std::shared_ptr<Pool> pool, bool spawned, bool recycled);
             void Advance();
@@ -107,7 +107,7 @@ public:
         // Walks the sequence into a list.
         std::vector<vel::Node*> ToList() const;
 
-    private:
+      private:
         friend class PoolManager;
         Sequence(std::shared_ptr<Pool> pool, bool spawned, bool recycled)
             : pool_(std::move(pool)), spawned_(spawned), recycled_(recycled) {}
@@ -150,6 +150,6 @@ public:
         if (target) Recycle(&target->node());
     }
 
-private:
+  private:
     static std::shared_ptr<Pool> PoolOf(const vel::Template* prefab);
 };

@@ -64,7 +64,7 @@ void SceneLoaderManager::SetStatus(const std::string& text) {
 }
 
 bool SceneLoaderManager::LaunchReady() const {
-    GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* game = GameManager::IfPresent();
     return game && game->State() == States::Started;
 }
 

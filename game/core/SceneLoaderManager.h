@@ -39,7 +39,7 @@ class SlicedFilledImage;
 class SpineUIBase;
 
 class SceneLoaderManager : public Singleton<SceneLoaderManager> {
-public:
+  public:
     static constexpr const char* SCENE_LOGO = "Logo";
     static constexpr const char* SCENE_HOME = "Home";
     static constexpr const char* SCENE_GAME = "Game";
@@ -51,13 +51,13 @@ public:
     float timeDelay = 0.5f;               // after a load, before uncovering
     vel::Ref<vel::ui::Text> txt_Content;  // status line under the bar
     vel::Ref<SlicedFilledImage> runningBar;
-    float timeLoadBase = 1;               // seconds of each of the first two phases
+    float timeLoadBase = 1;  // seconds of each of the first two phases
     vel::Ref<SpineUIBase> logoSpine;
     std::string appearAnim = "appear";
     std::string idleAnim = "idle";
-    vel::Ref<vel::Node> loadingCircle;    // spinner of every change after the first
-    vel::Ref<vel::Node> loadingBar;       // the launch's bar group
-    vel::Tween tween;                     // the bar's running tween
+    vel::Ref<vel::Node> loadingCircle;  // spinner of every change after the first
+    vel::Ref<vel::Node> loadingBar;     // the launch's bar group
+    vel::Tween tween;                   // the bar's running tween
 
     bool IsLoading() const { return isLoading; }
 
@@ -68,7 +68,7 @@ public:
     void SetBackgroundState(bool show);
     void SetFadeState(bool enabled);
 
-private:
+  private:
     vel::Routine WaitGameMenuFinish(float timeLoadEnd);
     vel::Routine LoadScene(std::string sceneName, std::function<void()> onFadeOut);
     // Phase tween of the bar: 0→1 over `seconds` into runningBar, then `done`.

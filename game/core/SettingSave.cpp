@@ -39,8 +39,10 @@ namespace {
 void ReadSwitch(const vel::Json& j, const char* key, bool& out, std::vector<std::string>& notes) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if (it->is_boolean()) out = it->get<bool>();
-    else notes.push_back(std::string(key) + " is " + it->dump() + ", not true or false: the default is used");
+    if (it->is_boolean())
+        out = it->get<bool>();
+    else
+        notes.push_back(std::string(key) + " is " + it->dump() + ", not true or false: the default is used");
 }
 
 // One volume: a number is clamped to 0..1; anything else keeps the default.
@@ -53,8 +55,9 @@ void ReadVolume(const vel::Json& j, const char* key, float& out, std::vector<std
         return;
     }
     const double clamped = std::clamp(v, 0.0, 1.0);
-    if (clamped != v) notes.push_back(std::string(key) + " " + it->dump() + " is outside 0..1: read as " +
-                                      (clamped == 0 ? "0" : "1"));
+    if (clamped != v)
+        notes.push_back(std::string(key) + " " + it->dump() + " is outside 0..1: read as " +
+                        (clamped == 0 ? "0" : "1"));
     out = static_cast<float>(clamped);
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class SettingSave {
-public:
+  public:
     bool MusicEnabled = true;
     bool SoundEnabled = true;
     bool VibrateEnabled = true;

@@ -9,6 +9,10 @@
 //   Still none: logs "[SINGLETON] The class {T} could not be found in the
 //   scene!" (full class name, "Game.GDPRScript" style) and returns null.
 // - HasInstance(): true when one is registered; never searches, never logs.
+// - IfPresent(): the registered instance or null; never searches, never logs.
+//   The quiet way for code that may run before, after or without T (a
+//   scene without the component, shutdown, a test); Instance() where a
+//   missing T is a fault worth a log line.
 // - Creation (OnCreate): the first instance registers itself and gets
 //   OnAwake(); a second one logs "[SINGLETON] There is more than one instance
 //   of class {T} in the scene!" and destroys its whole node, without OnAwake;
@@ -20,6 +24,7 @@
 //
 //   class DataManager : public Singleton<DataManager> { void OnAwake() override; };
 //   DataManager* dm = DataManager::Instance();
+//   if (auto* sound = SoundManager::IfPresent()) sound->PlaySound(clip, 1);
 
 #include <string>
 
@@ -30,7 +35,7 @@
 
 template <class T>
 class Singleton : public vel::Component {
-public:
+  public:
     // The registered instance, found on demand; null (logged) when there is none.
     static T* Instance() {
         if (!instance && vel::Engine::Exists()) instance = vel::Engine::Get().FindFirst<T>();
@@ -40,6 +45,8 @@ public:
     }
     // True when an instance is registered. Never searches.
     static bool HasInstance() { return static_cast<bool>(instance); }
+    // The registered instance, or null. Never searches, never logs.
+    static T* IfPresent() { return instance.Get(); }
 
     // Registration (see the header comment); subclasses call it first.
     void OnCreate() override {
@@ -58,6 +65,6 @@ public:
     // Clears the registration; subclasses call it first.
     void OnDestroy() override { instance.Reset(); }
 
-private:
+  private:
     inline static vel::Ref<T> instance;
 };

@@ -24,7 +24,7 @@
 
 template <class T>
 class SingletonSO {
-public:
+  public:
     virtual ~SingletonSO() = default;
 
     // The registered asset, loaded on demand; null (logged) when it cannot be found.
@@ -44,10 +44,10 @@ public:
     // True when an asset is registered. Never loads.
     static bool HasInstance() { return !instance.expired(); }
 
-protected:
+  protected:
     // The asset's own set-up when it is registered.
     virtual void OnAssetEnable() {}
 
-private:
+  private:
     inline static std::weak_ptr<T> instance;
 };

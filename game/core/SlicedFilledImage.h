@@ -11,6 +11,6 @@
 #include "engine/ui/Image.h"
 
 class SlicedFilledImage : public vel::ui::Image {
-public:
+  public:
     SlicedFilledImage() { SetType(Type::SlicedFilled); }
 };

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 
 class SoundButton : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Button> btn_Btn;
 
     void OnCreate() override;

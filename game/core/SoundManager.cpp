@@ -108,8 +108,8 @@ void SoundManager::Fade(vel::AudioPlayer* audio, float from, float to, float dur
     if (fadeCoroutine.IsRunning()) StopRoutine(fadeCoroutine);
     fadeCoroutine = {};
     if (!audio) return;
-    fadeCoroutine = StartRoutine(FadeRoutine(vel::Ref<vel::AudioPlayer>(audio), from, to, duration,
-                                             std::move(onCompleted)));
+    fadeCoroutine =
+        StartRoutine(FadeRoutine(vel::Ref<vel::AudioPlayer>(audio), from, to, duration, std::move(onCompleted)));
 }
 
 vel::Routine SoundManager::FadeRoutine(vel::Ref<vel::AudioPlayer> audio, float from, float to, float duration,

@@ -44,7 +44,7 @@
 #include "game/core/Singleton.h"
 
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     static constexpr const char* SETTING_SAVE = "SETTING";
 
     vel::Ref<vel::AudioPlayer> musicAudioSource;
@@ -88,7 +88,7 @@ public:
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
 
-private:
+  private:
     vel::Routine FadeRoutine(vel::Ref<vel::AudioPlayer> audio, float from, float to, float duration,
                              std::function<void()> onCompleted);
 };

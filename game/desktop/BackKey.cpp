@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kCloseNames{"btnBack", "cancelBtn", "closeBtn", "close", "btn_Back", "skipBtn"};
+constexpr std::array<std::string_view, 6> kCloseNames{"btnBack", "cancelBtn", "closeBtn",
+                                                      "close",   "btn_Back",  "skipBtn"};
 
 vel::ui::Button* FindShownButton(vel::Node& n, std::string_view name) {
     if (!n.activeInHierarchy()) return nullptr;
@@ -54,10 +55,10 @@ void BackKey::OnFrame() {
 }
 
 bool BackKey::Back() {
-    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    FrameManager* frames = FrameManager::IfPresent();
     // A blocking panel ("No connection") lies over everything else: it takes the key, and nothing behind it reacts.
     if (frames && frames->BlockingVisible()) return true;
-    if (BoxController* boxes = BoxController::HasInstance() ? BoxController::Instance() : nullptr)
+    if (BoxController* boxes = BoxController::IfPresent())
         if (!boxes->IsEmptyStackBox() || boxes->isLockEscape || boxes->isLoadingShow) return false;
     // The walk-through's overlay lies over every panel: back skips it, as its Skip does.
     if (TutorialManager* tutorial = TutorialManager::Instance())

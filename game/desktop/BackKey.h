@@ -25,7 +25,7 @@ class Button;
 }
 
 class BackKey : public vel::Component {
-public:
+  public:
     // The close button of a shown panel; null when it has none shown.
     static vel::ui::Button* CloseButtonOf(FrameBase& frame);
     // Does what the back key does now; false when nothing took it.
@@ -33,7 +33,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     bool ShowQuitFrame(FrameManager& frames);
     bool fieldFocused_ = false;  // a text field had the focus when the key went down
 };

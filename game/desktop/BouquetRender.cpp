@@ -48,7 +48,7 @@ std::vector<std::shared_ptr<ObjectData>> EntriesOf(ObjectType type) {
 
 template <class T>
 T* FindFrame() {
-    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+    FrameManager* frames = FrameManager::IfPresent();
     if (!frames) return nullptr;
     for (auto& ref : frames->lstFrameReleases)
         if (auto* f = dynamic_cast<T*>(ref.Get())) return f;
@@ -77,10 +77,17 @@ void Place(GameController& game, ObjectType type, const ObjectData& entry) {
             if (auto* w = dynamic_cast<const WrapperData*>(&entry))
                 game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()), entry.ID());
             break;
-        case ObjectType::Bow: game.CreateBowObject(sprite, entry.ID()); break;
-        case ObjectType::Pot: game.CreatePotObject(sprite, entry.ID()); break;
-        case ObjectType::Background: game.CreateBackgroundObject(sprite); break;
-        case ObjectType::Flower: break;
+        case ObjectType::Bow:
+            game.CreateBowObject(sprite, entry.ID());
+            break;
+        case ObjectType::Pot:
+            game.CreatePotObject(sprite, entry.ID());
+            break;
+        case ObjectType::Background:
+            game.CreateBackgroundObject(sprite);
+            break;
+        case ObjectType::Flower:
+            break;
     }
     // Only a background names the bouquet's background, as a tap on its cell does.
     if (type == ObjectType::Background) game.nameBG = entry.ID();
@@ -191,8 +198,8 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
     std::error_code statError;
     const auto status = std::filesystem::symlink_status(request.out, statError);
     if (!statError && status.type() != std::filesystem::file_type::regular)
-        return fail(1, "render: '" + vel::EscapedForLog(request.out.string()) +
-                           "' is not a regular file; nothing written");
+        return fail(
+            1, "render: '" + vel::EscapedForLog(request.out.string()) + "' is not a regular file; nothing written");
     std::error_code written;
     if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                               &written))

@@ -29,7 +29,7 @@
 #include "engine/automation/CommandLine.h"
 
 class BouquetRender {
-public:
+  public:
     static constexpr int kSettleFrames = 60;
 
     struct Kind {

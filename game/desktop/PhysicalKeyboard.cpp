@@ -24,8 +24,8 @@ struct FixedBinding {
     const char* physical;
     const char* node;
 };
-constexpr std::array<FixedBinding, 4> kFixed{{
-    {"Backspace", "KeyDelete"}, {"Return", "KeyEnter"}, {"Keypad Enter", "KeyEnter"}, {"Space", "KeySpace"}}};
+constexpr std::array<FixedBinding, 4> kFixed{
+    {{"Backspace", "KeyDelete"}, {"Return", "KeyEnter"}, {"Keypad Enter", "KeyEnter"}, {"Space", "KeySpace"}}};
 
 bool IsUnder(const vel::Node* node, const vel::Node* ancestor) {
     for (const vel::Node* n = node; n; n = n->parent())
@@ -53,9 +53,12 @@ std::vector<std::string> PhysicalKeyboard::Characters(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0) n = 4;
-        else if (lead >= 0xE0) n = 3;
-        else if (lead >= 0xC0) n = 2;
+        if (lead >= 0xF0)
+            n = 4;
+        else if (lead >= 0xE0)
+            n = 3;
+        else if (lead >= 0xC0)
+            n = 2;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -183,8 +186,10 @@ void PhysicalKeyboard::OnFrame() {
     // a held key when its physical key does.
     std::vector<Press> still;
     for (Press& p : pressed_) {
-        if (p.heldKey.empty() || !input.KeyHeld(p.heldKey)) Up(p, true);
-        else still.push_back(std::move(p));
+        if (p.heldKey.empty() || !input.KeyHeld(p.heldKey))
+            Up(p, true);
+        else
+            still.push_back(std::move(p));
     }
     pressed_ = std::move(still);
 

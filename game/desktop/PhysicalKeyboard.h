@@ -37,7 +37,7 @@ class Button;
 }
 
 class PhysicalKeyboard : public vel::Component {
-public:
+  public:
     // The key of the keyboard that types `character` (a UTF-8 character); null when none.
     static KeyboardButtonController* KeyFor(KeyboardController& keyboard, std::string_view character);
     // A fixed key of the keyboard by its node name ("KeyDelete", "KeySpace", "KeyEnter").
@@ -50,11 +50,11 @@ public:
     void OnFrame() override;
     void OnDisable() override { ReleaseAll(false); }
 
-private:
+  private:
     struct Press {
         vel::Ref<KeyboardButtonController> key;
-        std::string heldKey;  // the physical key holding it; empty: released on the next frame
-        bool clicked = false; // the click already ran at the press
+        std::string heldKey;   // the physical key holding it; empty: released on the next frame
+        bool clicked = false;  // the click already ran at the press
     };
     KeyboardController* Keyboard() const;
     void Shortcuts();

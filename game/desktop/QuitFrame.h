@@ -16,7 +16,7 @@ class Button;
 }
 
 class QuitFrame : public FrameBase {
-public:
+  public:
     static constexpr const char* kTemplate = "Frames/QuitFrame";
     vel::Ref<vel::ui::Button> cancelBtn, quitBtn;
 

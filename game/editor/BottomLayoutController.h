@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 
 class BottomLayoutController : public vel::Component {
-public:
+  public:
     vel::Ref<vel::Node> frameTabHolder;
 
     void OnCreate() override;

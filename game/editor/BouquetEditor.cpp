@@ -41,16 +41,23 @@ void RemoveEveryObject(GameController& game) {
 void Make(GameController& game, const BouquetObject& o, const std::string& letter) {
     auto entry = CatalogueEntry(o.kind, o.id);
     switch (o.kind) {
-        case ObjectType::Flower: game.CreateFlowerObject(StagePicture(entry), letter, o.id); break;
+        case ObjectType::Flower:
+            game.CreateFlowerObject(StagePicture(entry), letter, o.id);
+            break;
         case ObjectType::Wrapper: {
             auto* w = dynamic_cast<WrapperData*>(entry.get());
             game.CreateWrapperObject(StagePicture(entry), w ? EditorPicture(w->TopSprite()) : nullptr,
                                      w ? EditorPicture(w->Icon()) : nullptr, o.id);
             break;
         }
-        case ObjectType::Bow: game.CreateBowObject(StagePicture(entry), o.id); break;
-        case ObjectType::Pot: game.CreatePotObject(StagePicture(entry), o.id); break;
-        case ObjectType::Background: break;
+        case ObjectType::Bow:
+            game.CreateBowObject(StagePicture(entry), o.id);
+            break;
+        case ObjectType::Pot:
+            game.CreatePotObject(StagePicture(entry), o.id);
+            break;
+        case ObjectType::Background:
+            break;
     }
 }
 
@@ -104,8 +111,8 @@ bool BouquetEditor::Apply(GameController& game, const Bouquet& b) {
     const Bouquet now = Capture(game);
     if (now == b) return true;
 
-    const bool sameStage = now.objects == b.objects && now.entries == b.entries &&
-                           now.spawnX == b.spawnX && now.spawnY == b.spawnY && now.spawnZ == b.spawnZ;
+    const bool sameStage = now.objects == b.objects && now.entries == b.entries && now.spawnX == b.spawnX &&
+                           now.spawnY == b.spawnY && now.spawnZ == b.spawnZ;
     if (!sameStage) {
         ObjectController* gizmo = game.objectController.Get();
         const bool gizmoShown = gizmo && gizmo->IsShown();

@@ -27,7 +27,7 @@
 #include "game/editor/KeyCodeGame.h"
 
 class Constant {
-public:
+  public:
     static constexpr const char* InteractObjTag = "InteractObj";
     // Index of the engine layer "InteractObj".
     static const int InteractObjLayer;

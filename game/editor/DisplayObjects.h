@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 
 class DisplayObjects : public vel::Component {
-public:
+  public:
     std::vector<vel::Ref<vel::Node>> lstObj;
 
     void Active(const std::vector<int>& indices);

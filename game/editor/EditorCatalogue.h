@@ -10,6 +10,6 @@
 #include "game/editor/ObjectDataSO.h"
 
 inline std::shared_ptr<ObjectDataSO> EditorCatalogue() {
-    if (DataManager::HasInstance()) return DataManager::Instance()->ObjectDataSO();
+    if (auto* found = DataManager::IfPresent()) return found->ObjectDataSO();
     return ObjectDataSO::Load();
 }

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 
 class FitWidth : public vel::Component {
-public:
+  public:
     float margin = 0;  // canvas units kept free on each side
 
     void OnLateFrame() override;

@@ -19,9 +19,9 @@
 #include "game/editor/LevelTheme.h"
 
 class FlowerSetSwitch : public vel::Component {
-public:
-    vel::Ref<vel::ui::Text> flowerSetText;    // "1" or "2"
-    vel::Ref<vel::ui::Image> flowerSetIcon;   // tinted with the set's colour
+  public:
+    vel::Ref<vel::ui::Text> flowerSetText;   // "1" or "2"
+    vel::Ref<vel::ui::Image> flowerSetIcon;  // tinted with the set's colour
 
     static LevelTheme CurrentFlowerSet();
     void Toggle();

@@ -58,15 +58,11 @@ float RandomTilt() {
 
 }  // namespace
 
-::CameraSupport* GameController::CameraSupport() const {
-    return cameraSupport.Get();
-}
+::CameraSupport* GameController::CameraSupport() const { return cameraSupport.Get(); }
 
 vel::ui::Canvas* GameController::GameplayCanvas() const { return gameplayCanvas.Get(); }
 
-void GameController::SetOrderTabGroup(::OrderTabGroup* group) {
-    orderTabGroup = group;
-}
+void GameController::SetOrderTabGroup(::OrderTabGroup* group) { orderTabGroup = group; }
 
 // ---------------------------------------------------------------- start
 
@@ -281,8 +277,7 @@ void GameController::AddNewObject(ObjectBase* objectBase, SpritePtr sprite, cons
     maybeChanged_ = true;
     listSpawnedObject.emplace_back(objectBase);
     if (objectController) objectController->SetObject(objectBase);
-    if (orderTabGroup)
-        orderTabGroup->AddTab(static_cast<int>(listSpawnedObject.size()) - 1, std::move(sprite), letter);
+    if (orderTabGroup) orderTabGroup->AddTab(static_cast<int>(listSpawnedObject.size()) - 1, std::move(sprite), letter);
 }
 
 void GameController::DeleteObject(int index) {
@@ -421,8 +416,9 @@ bool GameController::IsPointerOverUIObject() const {
     if (auto* blockers = vel::Engine::Get().Service<vel::PointerBlockers>(); blockers && blockers->Blocks(pointer))
         return true;
     const auto hits = vel::ui::EventSystem::Ensure().RaycastAll(pointer);
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const vel::ui::RaycastHit& h) { return h.node && h.node->layer() == Constant::uiLayerIndex; });
+    return std::any_of(hits.begin(), hits.end(), [](const vel::ui::RaycastHit& h) {
+        return h.node && h.node->layer() == Constant::uiLayerIndex;
+    });
 }
 
 void GameController::OnFrame() { TouchSelection(); }

@@ -77,7 +77,7 @@ class ObjectController;
 class OrderTabGroup;
 
 class GameController : public Singleton<GameController> {
-public:
+  public:
     using SpritePtr = std::shared_ptr<vel::Sprite>;
 
     // Scene references (set when the scene is authored).
@@ -181,7 +181,7 @@ public:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
-private:
+  private:
     enum class Slot { Wrapper, Bow, Pot };
     void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id);
     int IndexOf(const ObjectBase* object) const;
@@ -196,6 +196,6 @@ private:
     bool historyStarted_ = false;
     bool editing_ = false;
     bool draftPending_ = false;
-    bool maybeChanged_ = false;  // a call of this controller changed the bouquet since the last capture
+    bool maybeChanged_ = false;     // a call of this controller changed the bouquet since the last capture
     double lastDraftWrite_ = -1e9;  // unscaled engine seconds
 };

@@ -21,7 +21,7 @@ template <class Fn>
 void Bind(const vel::Ref<vel::ui::Button>& button, Fn fn) {
     if (button) button->onClick.AddListener(fn);
 }
-FrameManager* Frames() { return FrameManager::HasInstance() ? FrameManager::Instance() : nullptr; }
+FrameManager* Frames() { return FrameManager::IfPresent(); }
 }  // namespace
 
 void GameFrame::OnCreate() {
@@ -33,10 +33,10 @@ void GameFrame::OnCreate() {
     Bind(btnTutorial, [this] { OnclickBtnTutorial(); });
     Bind(doneBtn, [this] { OnDoneBtn(); });
     Bind(undoBtn, [] {
-        if (GameController::HasInstance()) GameController::Instance()->Undo();
+        if (auto* found = GameController::IfPresent()) found->Undo();
     });
     Bind(redoBtn, [] {
-        if (GameController::HasInstance()) GameController::Instance()->Redo();
+        if (auto* found = GameController::IfPresent()) found->Redo();
     });
     if (GameController::HasInstance()) {
         vel::Ref<GameFrame> self = this;
@@ -62,7 +62,7 @@ void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 }
 
 void GameFrame::RefreshUndoRedo() {
-    const GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    const GameController* game = GameController::IfPresent();
     auto show = [](vel::ui::Button* button, bool available) {
         if (!button) return;
         button->SetInteractable(available);

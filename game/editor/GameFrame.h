@@ -34,7 +34,7 @@ class Image;
 class UINativeAdView;
 
 class GameFrame : public FrameBase {
-public:
+  public:
     vel::Ref<vel::ui::Button> homeBtn;
     vel::Ref<vel::ui::Button> settingBtn;
     vel::Ref<vel::ui::Button> cameraBtn;
@@ -67,7 +67,7 @@ public:
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void OnCreate() override;
 
-private:
+  private:
     static void AskInterstitial();
     void ShowCameraMode(bool isCameraMode);
 };

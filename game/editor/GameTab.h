@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 
 class GameTab : public vel::Component {
-public:
+  public:
     std::shared_ptr<vel::Sprite> focusSprite;
     std::shared_ptr<vel::Sprite> unFocusSprite;
     vel::Ref<vel::ui::Image> buttonImg;
@@ -46,6 +46,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     void ShowState();
 };

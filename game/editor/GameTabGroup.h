@@ -28,7 +28,7 @@
 #include "game/ui/FrameBase.h"
 
 class GameTabGroup : public vel::Component {
-public:
+  public:
     vel::Ref<GameTab> flowerTab, wrapperTab, bowTab, potTab, backgroundTab;
     vel::Ref<vel::Node> frameHolderTrans;
     std::vector<vel::Ref<FrameBase>> listTabFrame;  // the panels the tabs have shown
@@ -48,7 +48,7 @@ public:
     void OnCreate() override { SetupActionTab(); }
     void OnFirstFrame() override { TurnOnFirstTab(); }
 
-private:
+  private:
     void OpenGrid(ObjectType type);
     void PlaceInHolder(FrameBase* frame);
     static LevelTheme CurrentLevelTheme();

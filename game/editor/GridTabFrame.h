@@ -28,7 +28,7 @@
 #include "game/ui/FrameBase.h"
 
 class GridTabFrame : public FrameBase {
-public:
+  public:
     vel::Ref<ItemGroup> itemGroup;
     vel::Ref<vel::ui::GridLayout> gridLayoutGroup;
     vel::Ref<vel::ui::ScrollView> scrollView;  // may be empty: the grid does not scroll
@@ -49,7 +49,7 @@ public:
     void GetListObject();
     void UpdateItemGroup();
 
-private:
+  private:
     // The scroll view's laid-out width, else gridWidth.
     float GridWidth();
 };

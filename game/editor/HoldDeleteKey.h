@@ -27,7 +27,7 @@
 class KeyboardButtonController;
 
 class HoldDeleteKey : public vel::Component, public vel::ui::PointerDownHandler, public vel::ui::PointerUpHandler {
-public:
+  public:
     float holdThreshold = 0.5f;   // seconds before repeating starts
     float actionInterval = 0.2f;  // seconds between repeated deletions
     float soundInterval = 0.1f;   // least seconds between two tap sounds
@@ -40,7 +40,7 @@ public:
     void OnPointerDown(vel::ui::PointerEventData& e) override;
     void OnPointerUp(vel::ui::PointerEventData& e) override;
 
-private:
+  private:
     vel::Routine HoldCheck();
     vel::Routine RepeatDelete();
     void StopHolding();

@@ -65,7 +65,7 @@ void Item::SetIconRectTransform(bool isBackground) {
 }
 
 void Item::OnClickBtn() {
-    GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    GameController* game = GameController::IfPresent();
     if (game) {
         switch (objectType) {
             case ObjectType::Wrapper:
@@ -73,10 +73,17 @@ void Item::OnClickBtn() {
                     game->CreateWrapperObject(sprite, LoadPicture(wrapperData->TopSprite()),
                                               LoadPicture(wrapperData->Icon()), id);
                 break;
-            case ObjectType::Bow: game->CreateBowObject(sprite, id); break;
-            case ObjectType::Pot: game->CreatePotObject(sprite, id); break;
-            case ObjectType::Background: game->CreateBackgroundObject(sprite); break;
-            case ObjectType::Flower: break;
+            case ObjectType::Bow:
+                game->CreateBowObject(sprite, id);
+                break;
+            case ObjectType::Pot:
+                game->CreatePotObject(sprite, id);
+                break;
+            case ObjectType::Background:
+                game->CreateBackgroundObject(sprite);
+                break;
+            case ObjectType::Flower:
+                break;
         }
     }
     const std::string pressed = id;  // a listener may rebuild the grid

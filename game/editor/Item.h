@@ -31,7 +31,7 @@
 #include "game/editor/WrapperData.h"
 
 class Item : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Button> btn;
     vel::Ref<vel::ui::Image> background;
     vel::Ref<vel::ui::Image> border;
@@ -40,8 +40,8 @@ public:
     std::shared_ptr<vel::AudioClip> itemClickSound;
     std::string id;
     ObjectType objectType = ObjectType::Flower;
-    std::shared_ptr<vel::Sprite> sprite;         // the stage picture
-    std::shared_ptr<WrapperData> wrapperData;    // wrapper cells only
+    std::shared_ptr<vel::Sprite> sprite;       // the stage picture
+    std::shared_ptr<WrapperData> wrapperData;  // wrapper cells only
     std::vector<std::function<void(const std::string&)>> onItemClickAction;
 
     const std::string& ID() const { return id; }
@@ -56,6 +56,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     void Load(const ObjectData& entry);
 };

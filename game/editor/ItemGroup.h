@@ -22,7 +22,7 @@
 #include "game/editor/WrapperData.h"
 
 class ItemGroup : public vel::Component {
-public:
+  public:
     const vel::Template* itemPrefab = nullptr;  // the cell template (registered, lives for the run)
     std::vector<std::shared_ptr<ObjectData>> listObjectData;
     std::vector<std::shared_ptr<WrapperData>> listWrapperData;
@@ -32,7 +32,7 @@ public:
     void SetListWrapperData(std::vector<std::shared_ptr<WrapperData>> list);
     void OnItemClick(const std::string& id);
 
-private:
+  private:
     template <class Entry>
     void CreateItems(const std::vector<std::shared_ptr<Entry>>& entries);
     Item* MakeItem();

@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 
 class KeyPressEffect : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Button> button;
     vel::Ref<vel::ui::Image> backdrop;
     std::shared_ptr<vel::Sprite> normalSprite;
@@ -38,7 +38,7 @@ public:
     void OnLateFrame() override;
     void OnDisable() override;
 
-private:
+  private:
     void ShowPressed(bool on);
     bool pressed = false;
     vel::Tween tween;

@@ -82,15 +82,15 @@ void KeyboardButtonController::AddLetter() {
 }
 
 void KeyboardButtonController::DeleteLetter() {
-    if (GameController::HasInstance()) GameController::Instance()->DeleteLastLetter();
+    if (auto* found = GameController::IfPresent()) found->DeleteLastLetter();
 }
 
 void KeyboardButtonController::AddSpacing() {
-    if (GameController::HasInstance()) GameController::Instance()->AddSpacing();
+    if (auto* found = GameController::IfPresent()) found->AddSpacing();
 }
 
 void KeyboardButtonController::BreakLine() {
-    if (GameController::HasInstance()) GameController::Instance()->BreakLine();
+    if (auto* found = GameController::IfPresent()) found->BreakLine();
 }
 
 void KeyboardButtonController::PlayClickSound() {

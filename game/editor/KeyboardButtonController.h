@@ -39,7 +39,7 @@
 #include "game/editor/ObjectData.h"
 
 class KeyboardButtonController : public vel::Component {
-public:
+  public:
     bool isFixedKey = false;
     KeyCodeGame keyCode = KeyCodeGame::Q;
     vel::Ref<vel::ui::Image> bgImg;
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<vel::AudioClip> keyClickSound;
     std::shared_ptr<ObjectData> objectData;
     std::shared_ptr<vel::Sprite> sprite;  // the flower's stage picture; null: none yet
-    float letterFontSize = 0;  // letterText's own size, taken at the first SetLetter; 0: not yet
+    float letterFontSize = 0;             // letterText's own size, taken at the first SetLetter; 0: not yet
 
     bool IsFixedKey() const { return isFixedKey; }
     KeyCodeGame KeyCode() const { return keyCode; }
@@ -81,6 +81,6 @@ public:
     void OnEnable() override { LoadFlower(); }
     void OnFirstFrame() override { UpdateName(); }
 
-private:
+  private:
     void LoadFlower();
 };

@@ -18,7 +18,7 @@
 #include "engine/core/Object.h"
 
 class KeyboardController : public vel::Component {
-public:
+  public:
     static KeyboardController* Instance() { return instance.Get(); }
 
     vel::Ref<vel::Node> smallAlphaRow1, smallAlphaRow2, smallAlphaRow3;
@@ -37,7 +37,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Pages {
         bool small, capital, numbers, specialNum, special, toNumbers, toSmall, toCapital;
     };

@@ -21,7 +21,8 @@ void KeyboardTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme t
 
 void KeyboardTabFrame::GetListObject() {
     listObjectData.clear();
-    if (auto catalogue = EditorCatalogue()) listObjectData = catalogue->GetListObjectData(objectType, isShare, levelTheme);
+    if (auto catalogue = EditorCatalogue())
+        listObjectData = catalogue->GetListObjectData(objectType, isShare, levelTheme);
 }
 
 void KeyboardTabFrame::SetObjectDataToKeyboard() {
@@ -45,8 +46,8 @@ void KeyboardTabFrame::SetObjectDataToKeyboard() {
 void KeyboardTabFrame::GetAllKeyboardButton() {
     listKeyBtn.clear();
     GetAllChildren(&node(), listKeyBtn);
-    const size_t n = std::min({listKeyBtn.size(), Constant::arrayLetterKeyboard.size(),
-                               Constant::listKeyCodeGameKeyboard.size()});
+    const size_t n =
+        std::min({listKeyBtn.size(), Constant::arrayLetterKeyboard.size(), Constant::listKeyCodeGameKeyboard.size()});
     for (size_t i = 0; i < n; ++i) {
         listKeyBtn[i]->SetKeyCode(Constant::listKeyCodeGameKeyboard[i]);
         listKeyBtn[i]->SetLetter(Constant::arrayLetterKeyboard[i]);

@@ -26,7 +26,7 @@
 #include "game/ui/FrameBase.h"
 
 class KeyboardTabFrame : public FrameBase {
-public:
+  public:
     std::vector<vel::Ref<KeyboardButtonController>> listKeyBtn;  // character keys, collection order
     ObjectType objectType = ObjectType::Flower;
     bool isShare = false;

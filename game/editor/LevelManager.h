@@ -13,7 +13,7 @@
 #include "game/editor/LevelTheme.h"
 
 class LevelManager : public vel::Component {
-public:
+  public:
     static LevelManager* Instance() { return instance.Get(); }
 
     ::LevelTheme levelTheme = ::LevelTheme::Theme1;
@@ -23,6 +23,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     inline static vel::Ref<LevelManager> instance;
 };

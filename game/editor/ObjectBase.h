@@ -29,7 +29,7 @@
 #include "game/editor/ObjectType.h"
 
 class ObjectBase : public vel::Component, public vel::Describable {
-public:
+  public:
     vel::Ref<vel::SpriteRenderer> spriteRenderer;  // set in the template
     int id = 0;                                    // position in the controller's object list
     vel::Ref<vel::HitBox2D> boxCollider2D;
@@ -46,7 +46,7 @@ public:
     void OnCreate() override;
     void Describe(vel::NodeDescription& out) const override;
 
-protected:
+  protected:
     // The hit box, set up on first need (also before OnCreate, for code that
     // sets pictures right after building the object).
     vel::HitBox2D& EnsureCollider();

@@ -94,7 +94,8 @@ void ObjectController::RotateObject() {
     if (!targetObj) return;
     const vel::Vec3 now = PointerScreen();
     const float a1 = std::atan2(now.y - flowerScreenPoint.y, now.x - flowerScreenPoint.x) * kRadToDeg;
-    const float a0 = std::atan2(flowerPrevPos.y - flowerScreenPoint.y, flowerPrevPos.x - flowerScreenPoint.x) * kRadToDeg;
+    const float a0 =
+        std::atan2(flowerPrevPos.y - flowerScreenPoint.y, flowerPrevPos.x - flowerScreenPoint.x) * kRadToDeg;
     vel::Transform& t = targetObj->transform();
     t.SetRotation(t.rotation() + (a1 - a0));
     flowerPrevPos = now;

@@ -40,7 +40,7 @@ class RectTransform;
 class ObjectBase;
 
 class ObjectController : public vel::Component {
-public:
+  public:
     // The smallest scale the handle leaves an object at: small, and still
     // something to grab and scale back up.
     static constexpr float kMinScale = 0.1f;
@@ -82,7 +82,7 @@ public:
     void OnFrame() override;
     void OnLateFrame() override { UpdateCanvasTransform(); }
 
-private:
+  private:
     vel::Camera* ViewCamera() const;
     vel::Vec3 PointerScreen() const;
     vel::Vec3 PointerWorldAtTargetDepth() const;

@@ -15,11 +15,15 @@
 #include "game/editor/ObjectType.h"
 
 class ObjectData {
-public:
+  public:
     ObjectData() = default;
     ObjectData(std::string id, ::ObjectType objectType, bool isShare, LevelTheme theme, std::string icon,
                std::string sprite)
-        : id(std::move(id)), objectType(objectType), isShare(isShare), theme(theme), icon(std::move(icon)),
+        : id(std::move(id)),
+          objectType(objectType),
+          isShare(isShare),
+          theme(theme),
+          icon(std::move(icon)),
           sprite(std::move(sprite)) {}
     virtual ~ObjectData() = default;
 
@@ -33,7 +37,7 @@ public:
     // Picture placed on the stage (resource path).
     const std::string& Sprite() const { return sprite; }
 
-protected:
+  protected:
     std::string id;
     ::ObjectType objectType = ::ObjectType::Flower;
     bool isShare = false;

@@ -86,16 +86,16 @@ std::shared_ptr<ObjectDataSO> ObjectDataSO::Parse(std::string_view text, std::st
         for (size_t i = 0; i < list->size(); ++i) {
             EntryFields f;
             if (!ReadEntry((*list)[i], source, "listObjectDatas", i, f)) continue;
-            so->listObjectDatas.push_back(std::make_shared<ObjectData>(f.id, f.objectType, f.isShare, f.theme,
-                                                                       f.icon, f.sprite));
+            so->listObjectDatas.push_back(
+                std::make_shared<ObjectData>(f.id, f.objectType, f.isShare, f.theme, f.icon, f.sprite));
         }
     }
     if (const vel::Json* list = ListOf(root, "listWrapperDatas", source)) {
         for (size_t i = 0; i < list->size(); ++i) {
             EntryFields f;
             if (!ReadEntry((*list)[i], source, "listWrapperDatas", i, f)) continue;
-            so->listWrapperDatas.push_back(std::make_shared<WrapperData>(f.id, f.objectType, f.isShare, f.theme,
-                                                                         f.icon, f.sprite, f.topSprite));
+            so->listWrapperDatas.push_back(
+                std::make_shared<WrapperData>(f.id, f.objectType, f.isShare, f.theme, f.icon, f.sprite, f.topSprite));
         }
     }
     return so;

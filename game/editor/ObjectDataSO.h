@@ -30,7 +30,7 @@
 #include "game/editor/WrapperData.h"
 
 class ObjectDataSO {
-public:
+  public:
     static constexpr const char* kResourcePath = "ObjectDataSO";
 
     std::vector<std::shared_ptr<ObjectData>> listObjectDatas;

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 
 class OrderTab : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Image> icon;
     vel::Ref<vel::ui::Image> borderImg;
     vel::Ref<vel::ui::Text> text;

@@ -10,7 +10,7 @@
 void OrderTabGroup::Setup() {
     for (vel::Node* child : node().children()) vel::Destroy(child);
     listOrderTab.clear();
-    if (GameController::HasInstance()) GameController::Instance()->orderTabGroup = this;
+    if (auto* found = GameController::IfPresent()) found->orderTabGroup = this;
 }
 
 void OrderTabGroup::AddTab(int id, std::shared_ptr<vel::Sprite> sprite, const std::string& letter) {
@@ -57,7 +57,7 @@ void OrderTabGroup::DisableAllBorder() {
 
 void OrderTabGroup::OnTabClick(int id) {
     DisableAllBorder();
-    if (GameController::HasInstance()) GameController::Instance()->SetFocusObject(id);
+    if (auto* found = GameController::IfPresent()) found->SetFocusObject(id);
 }
 
 void OrderTabGroup::ScrollIntoSight(int index) {

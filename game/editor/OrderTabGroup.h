@@ -30,7 +30,7 @@
 #include "game/editor/OrderTab.h"
 
 class OrderTabGroup : public vel::Component {
-public:
+  public:
     const vel::Template* tabPrefab = nullptr;  // registered template, lives for the run
     std::vector<vel::Ref<OrderTab>> listOrderTab;
     vel::Ref<vel::ui::ScrollView> scrollView;
@@ -46,7 +46,7 @@ public:
     void OnCreate() override { Setup(); }
     void OnLateFrame() override;
 
-private:
+  private:
     void ScrollIntoSight(int index);
     int pendingScroll = -1;
 };

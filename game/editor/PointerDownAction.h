@@ -9,7 +9,7 @@
 #include "engine/ui/Signal.h"
 
 class PointerDownAction : public vel::Component, public vel::ui::PointerDownHandler {
-public:
+  public:
     vel::ui::Signal<> onPointerDown;
     void OnPointerDown(vel::ui::PointerEventData&) override { onPointerDown.Invoke(); }
 };

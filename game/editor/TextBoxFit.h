@@ -13,7 +13,7 @@ class Text;
 }  // namespace vel::ui
 
 class TextBoxFit : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::RectTransform> box;
     vel::Ref<vel::ui::Text> label;
     float minHeight = 150;

@@ -45,7 +45,8 @@ void TutorialFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 void TutorialFrame::OnNextEvent() {
     const float width = sizeScreen.x;
     if (auto* page = tutorial_0.Get())
-        tween_Tutorial0 = vel::ui::TweenAnchoredPosition(*page, {-2 * width, page->anchoredPosition().y}, kSlideSeconds);
+        tween_Tutorial0 =
+            vel::ui::TweenAnchoredPosition(*page, {-2 * width, page->anchoredPosition().y}, kSlideSeconds);
     auto* page = tutorial_1.Get();
     if (!page) return;
     vel::Ref<TutorialFrame> self(this);

@@ -27,7 +27,7 @@ class RectTransform;
 class UINativeAdView;
 
 class TutorialFrame : public FrameBase {
-public:
+  public:
     static constexpr float kSlideSeconds = 0.5f;
 
     vel::Ref<UINativeAdView> adView;

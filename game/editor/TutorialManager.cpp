@@ -54,9 +54,9 @@ vel::Node* FindPath(const std::vector<std::string>& path) {
     return at && at->activeInHierarchy() ? at : nullptr;
 }
 
-GameController* Game() { return GameController::HasInstance() ? GameController::Instance() : nullptr; }
-SaveImage* Store() { return SaveImage::HasInstance() ? SaveImage::Instance() : nullptr; }
-FrameManager* Frames() { return FrameManager::HasInstance() ? FrameManager::Instance() : nullptr; }
+GameController* Game() { return GameController::IfPresent(); }
+SaveImage* Store() { return SaveImage::IfPresent(); }
+FrameManager* Frames() { return FrameManager::IfPresent(); }
 
 }  // namespace
 
@@ -151,7 +151,8 @@ void TutorialManager::FollowTarget() {
     // The hole is anchored at its parent's centre, which is the parent's own origin.
     const vel::Vec2 parentPivotOffset = parentRect->rect().center();
     hole->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    hole->SetAnchoredPosition({(low->x + high->x) / 2 - parentPivotOffset.x, (low->y + high->y) / 2 - parentPivotOffset.y});
+    hole->SetAnchoredPosition(
+        {(low->x + high->x) / 2 - parentPivotOffset.x, (low->y + high->y) / 2 - parentPivotOffset.y});
     hole->SetSizeDelta({std::abs(high->x - low->x), std::abs(high->y - low->y)});
     PlaceHint(target, {(low->x + high->x) / 2 - parentPivotOffset.x, (low->y + high->y) / 2 - parentPivotOffset.y},
               parentRect->rect().size());
@@ -197,8 +198,8 @@ void TutorialManager::PlaceHint(const StepTarget& target, vel::Vec2 spotCentre, 
             const vel::Vec2 size = skipRect->sizeDelta();
             constexpr float kTop = 40;
             const float spotTop = spotCentre.y + half.y, spotRight = spotCentre.x + half.x;
-            const bool rightTaken = spotTop > area.y / 2 - kTop - size.y - margin &&
-                                    spotRight > area.x / 2 - margin - size.x - margin;
+            const bool rightTaken =
+                spotTop > area.y / 2 - kTop - size.y - margin && spotRight > area.x / 2 - margin - size.x - margin;
             const float side = rightTaken ? 0.f : 1.f;
             skipRect->SetAnchors({side, 1}, {side, 1});
             skipRect->SetPivot({side, 1});

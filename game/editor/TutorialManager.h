@@ -59,7 +59,7 @@ struct StepTarget {
 };
 
 class TutorialManager : public vel::Component {
-public:
+  public:
     static constexpr int kStepCount = 8;
     static TutorialManager* Instance() { return instance.Get(); }
 
@@ -101,7 +101,7 @@ public:
     void OnDestroy() override;
     void OnLateFrame() override;
 
-private:
+  private:
     void ShowStep(int i);
     // The hint beside a spot centred at `spotCentre` of an `area` (centre
     // origin, y up), the hand at a corner of the spot that keeps it on the

@@ -20,7 +20,7 @@
 #include "game/editor/ObjectBase.h"
 
 class Wrapper : public ObjectBase {
-public:
+  public:
     vel::Ref<vel::SpriteRenderer> topSpriteRenderer;  // on a child node, set in the template
 
     void SetTopSprite(std::shared_ptr<vel::Sprite> sprite);

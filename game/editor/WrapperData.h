@@ -8,7 +8,7 @@
 #include "game/editor/ObjectData.h"
 
 class WrapperData : public ObjectData {
-public:
+  public:
     WrapperData() = default;
     WrapperData(std::string id, ::ObjectType objectType, bool isShare, LevelTheme theme, std::string icon,
                 std::string sprite, std::string topSprite)
@@ -18,6 +18,6 @@ public:
     // The wrapper's top picture (resource path).
     const std::string& TopSprite() const { return topSprite; }
 
-private:
+  private:
     std::string topSprite;
 };

@@ -15,9 +15,10 @@ void CheckConnectInternet::SetCanCheck(bool cancheck) {
     vel::Ref<CheckConnectInternet> self(this);
     tween = vel::Engine::Get()
                 .tweens()
-                .DelayedCall(kArmDelay, [self] {
-                    if (self) self->canCheck = true;
-                })
+                .DelayedCall(kArmDelay,
+                             [self] {
+                                 if (self) self->canCheck = true;
+                             })
                 .SetUnscaled()
                 .SetTarget(*this);
 }
@@ -33,10 +34,12 @@ void CheckConnectInternet::OnFirstFrame() { SetCanCheck(true); }
 
 void CheckConnectInternet::OnFrame() {
     if (!canCheck || Reachable()) return;
-    FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : vel::Engine::Get().FindFirst<FrameManager>();
+    FrameManager* frames =
+        FrameManager::HasInstance() ? FrameManager::Instance() : vel::Engine::Get().FindFirst<FrameManager>();
     if (!frames) return;  // a scene without panels (between loads)
     if (!frames->GetFrame<ConnectFrame>()) {
-        if (const vel::Template* t = vel::Templates::Find(ConnectFrame::kTemplate)) frames->lstFrameCollectes.push_back(t);
+        if (const vel::Template* t = vel::Templates::Find(ConnectFrame::kTemplate))
+            frames->lstFrameCollectes.push_back(t);
     }
     frames->Push<ConnectFrame>();
 }

@@ -20,7 +20,7 @@ enum class Reachability;
 }
 
 class CheckConnectInternet : public Singleton<CheckConnectInternet> {
-public:
+  public:
     static constexpr float kArmDelay = 0.1f;
 
     bool canCheck = false;

@@ -39,15 +39,15 @@ class CollectionItem;
 class CollectionPack;
 
 class CollectionController : public Singleton<CollectionController> {
-public:
+  public:
     static constexpr int kMaxIcons = 5;
     static constexpr float kIconDelay = 0.05f;
 
-    const vel::Template* collecItemPref = nullptr;     // a flying icon (root: CollectionItem)
-    vel::Ref<vel::ui::RectTransform> packItem;         // the coin counter (carries a CollectionPack)
-    vel::Ref<vel::ui::RectTransform> packItemKey;      // the key counter (carries a CollectionPack)
-    float fRandom = 40;                                // largest start offset on each axis
-    vel::Ref<vel::Node> backGround;                    // shown during GetItem
+    const vel::Template* collecItemPref = nullptr;          // a flying icon (root: CollectionItem)
+    vel::Ref<vel::ui::RectTransform> packItem;              // the coin counter (carries a CollectionPack)
+    vel::Ref<vel::ui::RectTransform> packItemKey;           // the key counter (carries a CollectionPack)
+    float fRandom = 40;                                     // largest start offset on each axis
+    vel::Ref<vel::Node> backGround;                         // shown during GetItem
     std::deque<vel::Ref<CollectionItem>> queueItemDisplay;  // icons ready for reuse, oldest first
     vel::Ref<vel::ui::RectTransform> coinAmount, keyAmount;
     vel::Vec2 posHome, posHomeKey, posGame, posGameKey;
@@ -71,9 +71,8 @@ public:
     void OnAwake() override;
     void OnDestroy() override;
 
-private:
-    void Send(const std::vector<std::shared_ptr<vel::Sprite>>& icons, vel::Vec3 start,
-              std::function<void()> callback);
+  private:
+    void Send(const std::vector<std::shared_ptr<vel::Sprite>>& icons, vel::Vec3 start, std::function<void()> callback);
     vel::Vec3 Scatter(vel::Vec3 point) const;
     int sceneListener_ = 0;
 };

@@ -14,7 +14,7 @@ void CollectionItem::Show(std::shared_ptr<vel::Sprite> sprite) {
 }
 
 void CollectionItem::PlayPop() {
-    if (SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(audioClip, 1);
+    if (auto* found = SoundManager::IfPresent()) found->PlaySound(audioClip, 1);
 }
 
 void CollectionItem::Retire() {
@@ -35,26 +35,28 @@ void CollectionItem::Move(CollectionPack* pack, vel::Vec3 start, float delay, fl
                 .OnComplete([self, target, delay, callback = std::move(callback)]() mutable {
                     if (!self) return;
                     self->PlayPop();
-                    self->tween = vel::Engine::Get()
-                                      .tweens()
-                                      .DelayedCall(delay, [self, target, callback = std::move(callback)]() mutable {
-                                          if (!self) return;
-                                          const vel::Vec3 end = target ? target->transform().position()
-                                                                       : self->transform().position();
-                                          self->tween =
-                                              vel::TweenPosition(self->node(), end, self->timeTarget)
-                                                  .SetEase(vel::Ease::InBack)
-                                                  .OnComplete([self, target, callback = std::move(callback)] {
-                                                      if (!self) return;
-                                                      self->Retire();
-                                                      if (target)
-                                                          target->DoAction(callback);
-                                                      else if (callback)
-                                                          callback();
-                                                  });
-                                      })
-                                      .SetUnscaled()
-                                      .SetTarget(self->node());
+                    self->tween =
+                        vel::Engine::Get()
+                            .tweens()
+                            .DelayedCall(delay,
+                                         [self, target, callback = std::move(callback)]() mutable {
+                                             if (!self) return;
+                                             const vel::Vec3 end =
+                                                 target ? target->transform().position() : self->transform().position();
+                                             self->tween =
+                                                 vel::TweenPosition(self->node(), end, self->timeTarget)
+                                                     .SetEase(vel::Ease::InBack)
+                                                     .OnComplete([self, target, callback = std::move(callback)] {
+                                                         if (!self) return;
+                                                         self->Retire();
+                                                         if (target)
+                                                             target->DoAction(callback);
+                                                         else if (callback)
+                                                             callback();
+                                                     });
+                                         })
+                            .SetUnscaled()
+                            .SetTarget(self->node());
                 });
 }
 
@@ -72,14 +74,13 @@ void CollectionItem::Move(vel::Vec3 start, vel::Vec3 end, float size, std::funct
                                       .SetEase(vel::Ease::InBack)
                                       .OnComplete([self, callback = std::move(callback)]() mutable {
                                           if (!self) return;
-                                          self->tween =
-                                              vel::TweenScale(self->node(), {1.2f, 1.2f, 1}, 0.1f)
-                                                  .OnComplete([self, callback = std::move(callback)] {
-                                                      if (!self) return;
-                                                      self->transform().SetLocalScale(vel::Vec3::One());
-                                                      self->Retire();
-                                                      if (callback) callback();
-                                                  });
+                                          self->tween = vel::TweenScale(self->node(), {1.2f, 1.2f, 1}, 0.1f)
+                                                            .OnComplete([self, callback = std::move(callback)] {
+                                                                if (!self) return;
+                                                                self->transform().SetLocalScale(vel::Vec3::One());
+                                                                self->Retire();
+                                                                if (callback) callback();
+                                                            });
                                       });
                 });
 }

@@ -31,7 +31,7 @@ class Image;
 class CollectionPack;
 
 class CollectionItem : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Image> img;               // the icon
     float timeTarget = 0.6f;                    // seconds of the flight to the target
     std::shared_ptr<vel::AudioClip> audioClip;  // played once the icon has popped up
@@ -45,7 +45,7 @@ public:
 
     void OnDisable() override;
 
-private:
+  private:
     void PlayPop();
     void Retire();
 };

@@ -5,7 +5,7 @@
 #include "game/core/SoundManager.h"
 
 void CollectionPack::DoAction(std::function<void()> callback) {
-    if (SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(soundType, 1);
+    if (auto* found = SoundManager::IfPresent()) found->PlaySound(soundType, 1);
     Extentions::CheckKillTween(tween, false);
     vel::Node* self = &node();
     const vel::Ref<vel::Node> ref(self);

@@ -12,7 +12,7 @@
 #include "engine/core/Tween.h"
 
 class CollectionPack : public vel::Component {
-public:
+  public:
     std::shared_ptr<vel::AudioClip> soundType;  // played when an icon arrives
     vel::Tween tween;                           // the bump under way
 

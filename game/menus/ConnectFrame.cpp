@@ -13,7 +13,8 @@
 void ConnectFrame::OnCreate() {
     MoveOntoOwnCanvas();
     vel::Ref<ConnectFrame> self(this);
-    if (auto* b = btn_OpenSettingWifi.Get()) b->onClick.AddListener([self] {
+    if (auto* b = btn_OpenSettingWifi.Get())
+        b->onClick.AddListener([self] {
             if (self) self->OpenWifiSetting();
         });
 }
@@ -34,7 +35,7 @@ void ConnectFrame::MoveOntoOwnCanvas() {
 void ConnectFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
     shown = true;
-    if (CheckConnectInternet::HasInstance()) CheckConnectInternet::Instance()->SetCanCheck(false);
+    if (auto* found = CheckConnectInternet::IfPresent()) found->SetCanCheck(false);
     vel::Time::SetTimeScale(0);
 }
 
@@ -43,7 +44,7 @@ void ConnectFrame::OnFrame() {
 }
 
 void ConnectFrame::OpenWifiSetting() {
-    if (AndroidPluginSupport::HasInstance()) AndroidPluginSupport::Instance()->OpenSetting();
+    if (auto* found = AndroidPluginSupport::IfPresent()) found->OpenSetting();
     Hide();
 }
 
@@ -56,7 +57,7 @@ void ConnectFrame::Release() {
     if (!shown) return;
     shown = false;
     if (!vel::Engine::Exists()) return;
-    if (CheckConnectInternet::HasInstance()) CheckConnectInternet::Instance()->SetCanCheck(true);
+    if (auto* found = CheckConnectInternet::IfPresent()) found->SetCanCheck(true);
     vel::Time::SetTimeScale(1);
 }
 

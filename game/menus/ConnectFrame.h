@@ -21,7 +21,7 @@ class Button;
 }
 
 class ConnectFrame : public FrameBase {
-public:
+  public:
     static constexpr const char* kTemplate = "Frames/ConnectFrame";
     static constexpr int kSortingOrder = 5000;
 
@@ -38,7 +38,7 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Release();
     void MoveOntoOwnCanvas();
     bool shown = false;

@@ -15,10 +15,12 @@
 
 void ContinentsFrame::OnCreate() {
     vel::Ref<ContinentsFrame> self(this);
-    if (auto* b = btn_Select.Get()) b->onClick.AddListener([self] {
+    if (auto* b = btn_Select.Get())
+        b->onClick.AddListener([self] {
             if (self) self->OnSelectButton();
         });
-    if (TabManager* tabs = tabManager.Get()) tabs->SetCallBack([self](int index) {
+    if (TabManager* tabs = tabManager.Get())
+        tabs->SetCallBack([self](int index) {
             if (self) self->HalderSelect(index);
         });
 }

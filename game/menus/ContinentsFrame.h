@@ -36,7 +36,7 @@ class TabManager;
 class UINativeAdView;
 
 class ContinentsFrame : public FrameBase {
-public:
+  public:
     vel::Ref<vel::ui::Button> btn_Select;
     vel::Ref<vel::ui::RectTransform> rectScrollView;
     vel::Ref<TabManager> tabManager;
@@ -48,8 +48,8 @@ public:
     int selectIndex = -1;
     bool canShowV = false;
     bool runSkip = false;
-    float holdLeft = 0;   // seconds of the hold still to run while seen; <= 0: over
-    float countLeft = 0;  // seconds before the self-close while seen; <= 0: stopped
+    float holdLeft = 0;     // seconds of the hold still to run while seen; <= 0: over
+    float countLeft = 0;    // seconds before the self-close while seen; <= 0: stopped
     bool counting = false;  // the self-close clock runs
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
@@ -65,6 +65,6 @@ public:
     // True while the panel shows and nothing (a full-screen ad, a panel) covers it.
     bool Seen() const;
 
-private:
+  private:
     vel::Tween popIn;
 };

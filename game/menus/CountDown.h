@@ -22,7 +22,7 @@ class Text;
 }
 
 class CountDown : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Text> txt_Text;
     std::function<void()> callBack;
     vel::Tween tween;
@@ -33,7 +33,7 @@ public:
 
     void OnDisable() override;
 
-private:
+  private:
     void Write(int64_t seconds);
     int64_t current_ = -1;
 };

@@ -15,7 +15,7 @@ class RecyclingList;
 class LevelMenuFrame;
 
 class DetectDirection : public vel::Component, public vel::ui::BeginDragHandler, public vel::ui::EndDragHandler {
-public:
+  public:
     static constexpr float kSwipeUnits = 200;
 
     vel::Ref<vel::ui::RecyclingList> scroller;

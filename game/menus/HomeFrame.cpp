@@ -14,7 +14,7 @@
 namespace {
 
 void RequestMaxInterstitial() {
-    ApplovinManager* max = ApplovinManager::HasInstance() ? ApplovinManager::Instance() : nullptr;
+    ApplovinManager* max = ApplovinManager::IfPresent();
     if (::ApplovinInter* inter = max ? max->ApplovinInter() : nullptr) inter->ShowInter();
 }
 
@@ -22,13 +22,16 @@ void RequestMaxInterstitial() {
 
 void HomeFrame::OnCreate() {
     vel::Ref<HomeFrame> self(this);
-    if (auto* b = btn_Play.Get()) b->onClick.AddListener([self] {
+    if (auto* b = btn_Play.Get())
+        b->onClick.AddListener([self] {
             if (self) self->StartGame();
         });
-    if (auto* b = btn_Collection.Get()) b->onClick.AddListener([self] {
+    if (auto* b = btn_Collection.Get())
+        b->onClick.AddListener([self] {
             if (self) self->OpenCollection();
         });
-    if (auto* b = btn_Setting.Get()) b->onClick.AddListener([self] {
+    if (auto* b = btn_Setting.Get())
+        b->onClick.AddListener([self] {
             if (self) self->OpenSetting();
         });
 }

@@ -19,7 +19,7 @@ class Button;
 class SpineUIBase;
 
 class HomeFrame : public FrameBase {
-public:
+  public:
     vel::Ref<vel::ui::Button> btn_Play;
     vel::Ref<vel::ui::Button> btn_Collection;
     vel::Ref<vel::ui::Button> btn_Setting;

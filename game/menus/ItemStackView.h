@@ -16,7 +16,7 @@ class Text;
 }  // namespace vel::ui
 
 class ItemStackView : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Image> icon;
     vel::Ref<vel::ui::Text> txt_Amount;
     std::string format = "#,##0";

@@ -41,9 +41,10 @@ void LevelMenuFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     vel::Ref<LevelMenuFrame> self(this);
     tween = vel::Engine::Get()
                 .tweens()
-                .DelayedCall(kStartDelay, [self] {
-                    if (self) self->MoveTaget(self->GetPercentByIndex(self->currentIndex));
-                })
+                .DelayedCall(kStartDelay,
+                             [self] {
+                                 if (self) self->MoveTaget(self->GetPercentByIndex(self->currentIndex));
+                             })
                 .SetUnscaled()
                 .SetTarget(*this);
 }

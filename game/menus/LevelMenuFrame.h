@@ -27,7 +27,7 @@ class RecyclingList;
 }
 
 class LevelMenuFrame : public FrameBase, public vel::ui::RecyclingListDelegate {
-public:
+  public:
     static constexpr float kMoveSeconds = 0.5f;
     static constexpr float kStartDelay = 0.5f;
 
@@ -55,6 +55,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     void StopVelocity();
 };

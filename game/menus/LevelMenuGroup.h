@@ -13,7 +13,7 @@ class LevelMenuView;
 class LevelMenuFrame;
 
 class LevelMenuGroup : public vel::ui::CellView {
-public:
+  public:
     static constexpr int AMOUNT_LEVEL_IN_LEVEL = 12;
 
     std::vector<vel::Ref<LevelMenuView>> lstLevelMenuView;

@@ -12,7 +12,7 @@ class Text;
 }  // namespace vel::ui
 
 class LevelMenuView : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::Text> txt_Level;
     vel::Ref<vel::ui::Button> btn_OnSelect;
     int index = 0;

@@ -10,8 +10,8 @@
 namespace MenuAds {
 
 namespace {
-AdmobManager* Admob() { return AdmobManager::HasInstance() ? AdmobManager::Instance() : nullptr; }
-ApplovinManager* Max() { return ApplovinManager::HasInstance() ? ApplovinManager::Instance() : nullptr; }
+AdmobManager* Admob() { return AdmobManager::IfPresent(); }
+ApplovinManager* Max() { return ApplovinManager::IfPresent(); }
 }  // namespace
 
 void ShowBanner(bool show) {

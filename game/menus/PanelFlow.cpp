@@ -19,9 +19,7 @@ DirectLoad& Direct() {
     static DirectLoad load;
     return load;
 }
-SceneLoaderManager* Loader() {
-    return SceneLoaderManager::HasInstance() ? SceneLoaderManager::Instance() : nullptr;
-}
+SceneLoaderManager* Loader() { return SceneLoaderManager::IfPresent(); }
 }  // namespace
 
 void LoadScene(const std::string& name) {

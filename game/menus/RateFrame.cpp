@@ -28,7 +28,7 @@ void RateFrame::OnCreate() {
 
 void RateFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
-    if (DataManager::HasInstance()) DataManager::Instance()->PlayerData().RateGame = true;
+    if (auto* found = DataManager::IfPresent()) found->PlayerData().RateGame = true;
     StopCloseRoutine();
     closeRoutine = StartRoutine(PauseRoutine());
 }
@@ -77,9 +77,7 @@ void RateFrame::Hide(std::function<void()> onCompleted, bool instant) {
     vel::Time::SetTimeScale(1);
 }
 
-std::string RateFrame::StoreAddress() const {
-    return "https://" + storeHost + "/store/apps/details?id=" + packageId;
-}
+std::string RateFrame::StoreAddress() const { return "https://" + storeHost + "/store/apps/details?id=" + packageId; }
 
 void RateFrame::OpenStorePage() {
     const std::string address = StoreAddress();

@@ -31,7 +31,7 @@ class Button;
 class RateStar;
 
 class RateFrame : public FrameBase {
-public:
+  public:
     static constexpr float kCloseDelay = 0.5f;
 
     std::vector<vel::Ref<RateStar>> lstRateStar;
@@ -54,7 +54,7 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     vel::Routine PauseRoutine();
     vel::Routine DelayHideRoutine();
     void StopCloseRoutine();

@@ -17,7 +17,7 @@ class Image;
 }  // namespace vel::ui
 
 class RateStar : public vel::Component {
-public:
+  public:
     int index = 0;  // 0..4, left to right
     vel::Ref<vel::ui::Image> image;
     std::shared_ptr<vel::Sprite> inActiveSprite, activeSprite;
@@ -33,6 +33,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     bool active = false;
 };

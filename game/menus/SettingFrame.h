@@ -30,7 +30,7 @@ class Text;
 }  // namespace vel::ui
 
 class SettingFrame : public FrameBase {
-public:
+  public:
     float toggleSpeed = 100;
     float padding = 20;
     vel::Ref<vel::ui::Button> btnMusic, btnSound, btnVibrate, btnBack;
@@ -60,6 +60,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     void SetKnobPicture(vel::ui::Image* toggleImg, bool isEnabled);
 };

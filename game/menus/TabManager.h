@@ -14,7 +14,7 @@
 class TabMember;
 
 class TabManager : public vel::Component {
-public:
+  public:
     std::vector<vel::Ref<TabMember>> lstTabmenber;
     std::function<void(int)> callBack;
 

@@ -17,7 +17,8 @@ void TabMember::OnClickButton() {
 
 void TabMember::OnCreate() {
     vel::Ref<TabMember> self(this);
-    if (auto* b = button.Get()) b->onClick.AddListener([self] {
+    if (auto* b = button.Get())
+        b->onClick.AddListener([self] {
             if (self) self->OnClickButton();
         });
 }

@@ -12,7 +12,7 @@ class Button;
 class TabManager;
 
 class TabMember : public vel::Component {
-public:
+  public:
     int index = 0;
     vel::Ref<vel::Node> objTurnOn;
     vel::Ref<vel::ui::Button> button;

@@ -25,14 +25,14 @@ class RectTransform;
 }  // namespace vel::ui
 
 class TextNotify : public Singleton<TextNotify> {
-public:
+  public:
     static constexpr const char* ADS_FAIL = "Ads appear error";
 
-    vel::Ref<vel::ui::Text> txt_Notify;        // the notice's text
-    vel::Ref<vel::ui::RectTransform> panel;    // what floats (the pill behind the text); none: the text itself
-    float hightMore = 200;                     // local height floated up to
-    float timeDisapear = 1;                    // seconds of the float
-    vel::Tween tween;                          // the float under way
+    vel::Ref<vel::ui::Text> txt_Notify;      // the notice's text
+    vel::Ref<vel::ui::RectTransform> panel;  // what floats (the pill behind the text); none: the text itself
+    float hightMore = 200;                   // local height floated up to
+    float timeDisapear = 1;                  // seconds of the float
+    vel::Tween tween;                        // the float under way
 
     void Show(const std::string& text);
     void Show(const std::string& text, vel::Color color);
@@ -43,7 +43,7 @@ public:
     void OnAwake() override;
     void OnFirstFrame() override;
 
-private:
+  private:
     vel::ui::RectTransform* Moving() const;
     void Float();
     vel::Color defaultColor_ = vel::Color::White();

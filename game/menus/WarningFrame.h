@@ -12,7 +12,7 @@ class Button;
 }
 
 class WarningFrame : public FrameBase {
-public:
+  public:
     vel::Ref<vel::ui::Button> cancelBtn, exitBtn;
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;

@@ -22,7 +22,7 @@
 #include "game/core/Singleton.h"
 
 class AndroidPluginSupport : public Singleton<AndroidPluginSupport> {
-public:
+  public:
     static constexpr const char* kToastText = "Hello from Velumbra!";
 
     std::string playerClassName = "com.velumbra.engine.VelumbraPlayer";
@@ -38,7 +38,7 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     vel::platform::AndroidBridge* Bridge() const;
     std::shared_ptr<vel::platform::JavaObject> currentActivity;
     std::shared_ptr<vel::platform::JavaObject> _pluginInstance;

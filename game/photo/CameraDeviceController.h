@@ -38,7 +38,7 @@ class RawImage;
 }  // namespace vel::ui
 
 class CameraDeviceController : public Singleton<CameraDeviceController> {
-public:
+  public:
     vel::Ref<vel::Camera> cameraGame;
     vel::Ref<vel::Camera> cameraWin;
     vel::Ref<vel::ui::Canvas> canvas;
@@ -66,7 +66,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void ShowFeed(bool show);
     void Play(const std::shared_ptr<vel::platform::CameraFeed>& feed);
 };

@@ -24,8 +24,8 @@ class RenderDevice;
 }
 
 class CameraSupport : public vel::Component {
-public:
-    vel::Ref<vel::Camera> _camera;                     // the capture camera
+  public:
+    vel::Ref<vel::Camera> _camera;                       // the capture camera
     std::shared_ptr<vel::RenderTexture> _renderTexture;  // made on the first frame
 
     vel::Camera* Camera() const { return _camera.Get(); }
@@ -41,6 +41,6 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     bool drawingAsked_ = false;  // a show before the first frame keeps the camera on
 };

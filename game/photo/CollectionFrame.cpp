@@ -94,8 +94,7 @@ vel::Routine CollectionFrame::ReadPermission() {
     if (!permissions.HasUserAuthorizedPermission(vel::platform::kReadExternalStorage)) {
         Logs::Log("Requesting ExternalStorageRead permission");
         permissions.RequestUserPermission(vel::platform::kReadExternalStorage);
-        while (!permissions.HasUserAuthorizedPermission(vel::platform::kReadExternalStorage))
-            co_await vel::NextFrame{};
+        while (!permissions.HasUserAuthorizedPermission(vel::platform::kReadExternalStorage)) co_await vel::NextFrame{};
         Logs::Log("ExternalStorageRead ExternalStorageRead granted");
     }
     StartRoutine(WritePermission());

@@ -62,7 +62,7 @@ struct CollectionPictureLoad {
 };
 
 class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate {
-public:
+  public:
     static constexpr const char* kAlbum = "Velumbra";  // the album the result screen saves into
 
     using PictureLoader = std::function<std::shared_ptr<CollectionPictureLoad>(const std::string& path, int maxSize)>;
@@ -71,10 +71,10 @@ public:
     vel::Ref<vel::ui::RecyclingList> myScroller;
     const vel::Template* viewPref = nullptr;  // the row (CollectionGroup) template
     std::vector<vel::Ref<UINativeAdView>> lstUINativeView;
-    vel::Ref<vel::Node> nativePool;     // where views given back wait (hidden)
-    vel::Ref<vel::Node> emptyState;     // shown when the album holds no picture
+    vel::Ref<vel::Node> nativePool;  // where views given back wait (hidden)
+    vel::Ref<vel::Node> emptyState;  // shown when the album holds no picture
     float heightCell = 0;
-    int pictureMaxSize = 0;             // decode limit in pixels; 0: the slot's size
+    int pictureMaxSize = 0;  // decode limit in pixels; 0: the slot's size
     std::vector<std::string> lstPathImage;
     std::vector<int> lstIndexCreate;
     int amoutPage = 0;
@@ -115,7 +115,7 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     vel::Routine ReadPermission();
     vel::Routine WritePermission();
     vel::Routine IELoadImage(int index, int maxSize);
@@ -128,7 +128,7 @@ private:
     void CancelHiddenLoads(const CollectionGroup& beingShown);
 
     std::map<int, std::shared_ptr<CollectionPictureLoad>> loading_;  // positions being decoded
-    std::set<int> failed_;   // positions that could not be read this show
+    std::set<int> failed_;                                           // positions that could not be read this show
     int decodesStarted_ = 0;
     void TrimCache();
 };

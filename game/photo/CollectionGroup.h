@@ -12,7 +12,7 @@ class CollectionFrame;
 class CollectionView;
 
 class CollectionGroup : public vel::ui::CellView {
-public:
+  public:
     static constexpr int AMOUNT_MEMBER = 2;
 
     std::vector<vel::Ref<CollectionView>> lstLevelMenuView;

@@ -24,12 +24,12 @@ class RectTransform;
 class SaveImage;
 
 class CollectionImg : public vel::Component {
-public:
-    vel::Ref<vel::ui::Image> imgBg;                  // the background picture
-    vel::Ref<vel::ui::RawImage> raw;                 // the saved picture
+  public:
+    vel::Ref<vel::ui::Image> imgBg;   // the background picture
+    vel::Ref<vel::ui::RawImage> raw;  // the saved picture
     static constexpr int kBackgrounds = 6;
     std::vector<std::shared_ptr<vel::Sprite>> lsImg;  // "Background_0" .. "Background_5"
-    vel::Ref<vel::ui::RectTransform> frame;          // a print border kept `frameMargin` around the picture
+    vel::Ref<vel::ui::RectTransform> frame;           // a print border kept `frameMargin` around the picture
     float frameMargin = 14;
 
     void loadimg(int id, const SaveImage* save);

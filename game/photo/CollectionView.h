@@ -27,7 +27,7 @@ class CollectionFrame;
 class UINativeAdView;
 
 class CollectionView : public vel::Component {
-public:
+  public:
     static constexpr int kAdSlot = -1;
     static constexpr int kEmptySlot = -2;
 
@@ -38,8 +38,8 @@ public:
     float height = 853;                          // the slot's display height
     int index = kEmptySlot;
     vel::Ref<CollectionFrame> collectionFrame;
-    vel::Ref<UINativeAdView> lentNative;         // the ad view this slot holds, if any
-    vel::Ref<vel::Node> loading;                 // shown while the picture is on its way
+    vel::Ref<UINativeAdView> lentNative;  // the ad view this slot holds, if any
+    vel::Ref<vel::Node> loading;          // shown while the picture is on its way
 
     int Index() const { return index; }
     void Show(int Index, CollectionFrame* frame);

@@ -24,7 +24,7 @@
 class CameraDeviceController;
 
 class GameCameraModController : public Singleton<GameCameraModController> {
-public:
+  public:
     // The scene's camera mode, or null when it has none (found without the
     // singleton's "not found" log line).
     static GameCameraModController* InScene();
@@ -39,7 +39,7 @@ public:
 
     CameraDeviceController* cameraDeviceController() const;
 
-private:
+  private:
     void TurnOn();
     void TurnOff();
     vel::Routine AskCameraPermission();

@@ -43,7 +43,7 @@ class UINativeAdView;
 class SaveImage;
 
 class LoadImage : public BaseBox {
-public:
+  public:
     static constexpr const char* kTemplatePath = "UI/CollectionFrame";
     static constexpr int kMaxPictureSize = 512;
 
@@ -66,7 +66,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     vel::Node* MakeCell(int id);
     void ShowPicture(vel::Node* cell, const std::shared_ptr<vel::Texture>& texture);
     std::vector<std::shared_ptr<vel::TextureLoad>> loads_;

@@ -23,9 +23,8 @@ class GallerySaver;
 }
 
 class PictureSaveJob {
-public:
-    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::Image picture, std::string album,
-                   std::string fileName);
+  public:
+    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::Image picture, std::string album, std::string fileName);
     ~PictureSaveJob();
     PictureSaveJob(const PictureSaveJob&) = delete;
     PictureSaveJob& operator=(const PictureSaveJob&) = delete;
@@ -37,7 +36,7 @@ public:
     const std::string& path() const { return path_; }
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     std::string fileName_;
     bool ok_ = false;
     std::string path_;

@@ -29,9 +29,12 @@ std::string Escaped(const std::string& entry) {
     if (entry.find_first_of(",%") == std::string::npos) return entry;
     std::string out;
     for (char c : entry) {
-        if (c == ',') out += "%2C";
-        else if (c == '%') out += "%25";
-        else out += c;
+        if (c == ',')
+            out += "%2C";
+        else if (c == '%')
+            out += "%25";
+        else
+            out += c;
     }
     return out;
 }
@@ -81,7 +84,8 @@ std::vector<std::string> SaveImage::Split(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        out.push_back(Unescaped(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        out.push_back(
+            Unescaped(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -170,9 +174,8 @@ size_t SaveImage::CompleteFromAlbum(const std::filesystem::path& album) {
         if (!it->is_regular_file(typeError) || !IsPicture(it->path())) continue;
         found.push_back({it->last_write_time(typeError), it->path().string()});
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.time != b.time ? a.time < b.time : a.path < b.path;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.time != b.time ? a.time < b.time : a.path < b.path; });
     std::set<std::string> recorded;
     for (const std::string& path : stringList) recorded.insert(Comparable(path));
     size_t added = 0;

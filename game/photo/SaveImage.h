@@ -47,7 +47,7 @@
 #include "game/core/Singleton.h"
 
 class SaveImage : public Singleton<SaveImage> {
-public:
+  public:
     static constexpr const char* kPathListKey = "MyStringList";
     static constexpr const char* kBackgroundListKey = "lsbg";
 
@@ -82,7 +82,7 @@ public:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
-private:
+  private:
     void EnsureLoaded();
     bool loaded_ = false;
     std::shared_ptr<const vel::WriteTicket> lastWrite_;

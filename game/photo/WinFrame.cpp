@@ -76,7 +76,7 @@ void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 
 void WinFrame::Hide(std::function<void()> onCompleted, bool instant) {
     // The picture stays as last drawn while the screen goes.
-    GameController* game = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    GameController* game = GameController::IfPresent();
     if (::CameraSupport* capture = game ? game->CameraSupport() : nullptr) capture->SetDrawing(false);
     FrameBase::Hide(std::move(onCompleted), instant);
 }
@@ -104,7 +104,7 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     vel::Camera* camera = capture ? capture->Camera() : nullptr;
     std::shared_ptr<vel::RenderTexture> target = camera ? camera->targetTexture : nullptr;
-    if (GameManager::HasInstance()) GameManager::Instance()->render = target;
+    if (auto* found = GameManager::IfPresent()) found->render = target;
     vel::RenderSystem* render = vel::Engine::Get().Service<vel::RenderSystem>();
     if (!target || !render) return std::nullopt;
     vel::RenderDevice& device = render->device();
@@ -152,8 +152,8 @@ void WinFrame::SaveTextureToGallery(vel::Image texture) {
 vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
     vel::platform::Platform& platform = vel::platform::Platform::Get();
     if (platform.gallery().CheckPermission(ImagePermission::Write) != PermissionStatus::Granted) {
-        auto request = platform.permissions().Request(
-            vel::platform::GallerySaver::PermissionName(ImagePermission::Write));
+        auto request =
+            platform.permissions().Request(vel::platform::GallerySaver::PermissionName(ImagePermission::Write));
         // Named: a temporary awaiter holding a lambda does not survive the suspension with g++ 12.
         const vel::WaitUntil answered{[request] { return request->answered; }};
         co_await answered;
@@ -175,8 +175,8 @@ void WinFrame::StartNextJob() {
     if (job_ || waiting_.empty()) return;
     Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
-    job_ = std::make_unique<PictureSaveJob>(vel::platform::Platform::Get().gallery(), std::move(next.picture),
-                                            kAlbum, std::move(next.fileName));
+    job_ = std::make_unique<PictureSaveJob>(vel::platform::Platform::Get().gallery(), std::move(next.picture), kAlbum,
+                                            std::move(next.fileName));
 }
 
 void WinFrame::FinishJob() {
@@ -214,7 +214,8 @@ void WinFrame::ShowRecorded(const Recording& recording) {
 }
 
 void WinFrame::FinishAll() {
-    if (shareWhenSaved_) Logs::LogWarning("WinFrame - Share - the screen went before the picture was saved; not shared");
+    if (shareWhenSaved_)
+        Logs::LogWarning("WinFrame - Share - the screen went before the picture was saved; not shared");
     shareWhenSaved_ = false;  // the picture is still saved and recorded below
     while (job_ || !waiting_.empty()) {
         StartNextJob();

@@ -67,7 +67,7 @@ class UINativeAdView;
 class PictureSaveJob;
 
 class WinFrame : public FrameBase {
-public:
+  public:
     static constexpr const char* kAlbum = "Velumbra";
     static constexpr const char* kSavedText = "Saved Successfully";
     static constexpr const char* kFailedText = "Failed to save texture";
@@ -117,7 +117,7 @@ public:
     void OnDestroy() override;
     void OnAppQuit() override;
 
-private:
+  private:
     struct Waiting {
         vel::Image picture;
         std::string fileName;
@@ -128,8 +128,8 @@ private:
     void FinishAll();
     static void LoadScene(const std::string& name);
 
-    std::deque<Waiting> waiting_;          // granted, not started yet
-    std::unique_ptr<PictureSaveJob> job_;  // the one being written
+    std::deque<Waiting> waiting_;             // granted, not started yet
+    std::unique_ptr<PictureSaveJob> job_;     // the one being written
     std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
     // Written pictures whose record is being written; the notice waits for it.
     struct Recording {

@@ -58,8 +58,8 @@ constexpr float kReferenceHeight = 1920;
 constexpr float kKeyW = 100, kKeyH = 80, kGap = 6;
 constexpr const char* kKeyCharacterFont = "DejaVu Sans";
 constexpr float kPitchX = kKeyW + kGap, kPitchY = kKeyH + kGap;
-constexpr float kKeysW = 10 * kKeyW + 9 * kGap;  // 1054
-constexpr float kKeysH = 4 * kKeyH + 3 * kGap;   // 338
+constexpr float kKeysW = 10 * kKeyW + 9 * kGap;       // 1054
+constexpr float kKeysH = 4 * kKeyH + 3 * kGap;        // 338
 constexpr float kWideKeyW = kKeyW * 1.5f + kGap / 2;  // shift and delete: 153
 constexpr float kPageKeyW = 2 * kKeyW + kGap;         // 206
 // Editor tabs: five of 200 with 14 between them.
@@ -171,8 +171,8 @@ struct KeyboardBuild {
 
 // A key card at (x, y) of the key block: the Key picture, a button that the
 // press look scales, and the key component.
-KeyboardButtonController* MakeKeyCard(Node* parent, const std::string& name, float x, float y, float w,
-                                      bool fixed, const KeyboardBuild& kb) {
+KeyboardButtonController* MakeKeyCard(Node* parent, const std::string& name, float x, float y, float w, bool fixed,
+                                      const KeyboardBuild& kb) {
     Node* n = UiNode(name, parent);
     PlaceTopLeftCentred(n, x, y, w, kKeyH);
     const char* normal = fixed ? "Key_Function" : "Key";
@@ -275,8 +275,8 @@ Node* BuildKeyboard(Node* parent) {
     PlaceCentre(keys, {0, 0}, {kKeysW, kKeysH});
     keys->AddComponent<FitWidth>()->margin = 6;
     const float row2 = kPitchY, row3 = 2 * kPitchY, row4 = 3 * kPitchY;
-    const float lettersRow3 = kWideKeyW + kGap;             // after the shift key
-    const float symbolsRow3 = kWideKeyW + kPitchX + kGap;   // after the wide page key
+    const float lettersRow3 = kWideKeyW + kGap;            // after the shift key
+    const float symbolsRow3 = kWideKeyW + kPitchX + kGap;  // after the wide page key
     const float symbolKeyW = kWideKeyW + kPitchX;
 
     // Collection order: small letters, capitals, digits, the two special pages.
@@ -285,7 +285,8 @@ Node* BuildKeyboard(Node* parent) {
     Node* s2 = PageRow(keys, "smallAlphaRow2", true);
     CharRow(s2, 9, kPitchX / 2, row2, kb);
     Node* s3 = PageRow(keys, "smallAlphaRow3", true);
-    FixedKey(s3, "KeyShift", 0, row3, kWideKeyW, "", "Shift", kPlum, kb, Pages(&KeyboardController::ShowCapitalLetters));
+    FixedKey(s3, "KeyShift", 0, row3, kWideKeyW, "", "Shift", kPlum, kb,
+             Pages(&KeyboardController::ShowCapitalLetters));
     CharRow(s3, 7, lettersRow3, row3, kb);
 
     Node* c1 = PageRow(keys, "capitalAlphaRow1", false);
@@ -293,7 +294,8 @@ Node* BuildKeyboard(Node* parent) {
     Node* c2 = PageRow(keys, "capitalAlphaRow2", false);
     CharRow(c2, 9, kPitchX / 2, row2, kb);
     Node* c3 = PageRow(keys, "capitalAlphaRow3", false);
-    FixedKey(c3, "KeyUnshift", 0, row3, kWideKeyW, "", "Shift", kRose, kb, Pages(&KeyboardController::ShowSmallLetters));
+    FixedKey(c3, "KeyUnshift", 0, row3, kWideKeyW, "", "Shift", kRose, kb,
+             Pages(&KeyboardController::ShowSmallLetters));
     CharRow(c3, 7, lettersRow3, row3, kb);
 
     Node* digits = PageRow(keys, "numbers", false);

@@ -55,7 +55,7 @@ constexpr vel::Color kLilac{0xB9 / 255.f, 0xA3 / 255.f, 0xE3 / 255.f, 1};
 
 // Turns the loading spinner on unscaled time (it also turns while the game's time stands still).
 class LoadingSpinner : public vel::Component {
-public:
+  public:
     float degreesPerSecond = -300;
     void OnFrame() override {
         transform().SetLocalRotation(transform().localRotation() + degreesPerSecond * vel::Time::unscaledDeltaTime());
@@ -65,7 +65,7 @@ public:
 // The line in the select button's place until the button comes: what to do,
 // then, once a continent is chosen, that it counts.
 class ContinentsHint : public vel::Component {
-public:
+  public:
     vel::Ref<ContinentsFrame> frame;
     vel::Ref<ui::Text> label;
     void OnLateFrame() override {
@@ -75,15 +75,14 @@ public:
         const bool show = !f->btn_Select->node().activeSelf();
         if (t->node().activeSelf() != show) t->node().SetActive(show);
         const std::string chosen = ContinentName(f->selectIndex);
-        const std::string text =
-            chosen.empty() ? "Tap the continent you call home" : chosen + " it is! One moment...";
+        const std::string text = chosen.empty() ? "Tap the continent you call home" : chosen + " it is! One moment...";
         if (t->text() != text) t->SetText(text);
     }
 };
 
 // A row of dots under the level menu, one a page, the current one in rose.
 class PageDots : public vel::Component {
-public:
+  public:
     vel::Ref<LevelMenuFrame> frame;
     void OnLateFrame() override {
         LevelMenuFrame* menu = frame.Get();
@@ -95,7 +94,7 @@ public:
                 dot->SetColor(i == menu->currentIndex ? kRose : vel::Color{kLilac.r, kLilac.g, kLilac.b, 0.6f});
     }
 
-private:
+  private:
     void Rebuild(int pages) {
         for (auto& d : dots)
             if (d) vel::Destroy(&d->node());
@@ -464,9 +463,7 @@ const vel::Template* ConnectFrameTemplate() { return Ensure<ConnectFrame>(kConne
 const vel::Template* LevelMenuFrameTemplate() { return Ensure<LevelMenuFrame>(kLevelMenuFrame, BuildLevelMenuFrame); }
 const vel::Template* LevelMenuGroupTemplate() { return Ensure<LevelMenuGroup>(kLevelMenuGroup, BuildLevelMenuGroup); }
 
-const char* ContinentName(int index) {
-    return index >= 0 && index < kContinentCount ? kContinents[index].name : "";
-}
+const char* ContinentName(int index) { return index >= 0 && index < kContinentCount ? kContinents[index].name : ""; }
 
 // ------------------------------------------------------------ loading screen
 

@@ -65,7 +65,7 @@ constexpr float kCameraSize = 9.6f;
 // The stem point of the starting wrapper (y 730 px): its gizmo's lower handles
 // (112 canvas units) stay above the native ad card's band (1056-1156).
 constexpr Vec3 kWrapperAt{0, 2.3f, 0};
-constexpr float kSpawnAbove = 2;        // the spawn point above a wrapper's stem point
+constexpr float kSpawnAbove = 2;  // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
 
@@ -151,10 +151,10 @@ Node* BuildGameFrame(Node* parent) {
     frame->doneBtn = PillButton(bar, "doneBtn", "Button_Gold", {928 - 540, 0}, {240, 120}, "Done", "Done");
     Pin(&frame->doneBtn->node(), {1, 0.5f});
     // Shown only in camera mode: at the stage's right edge, under the message box.
-    frame->swapCameraBtn = RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
+    frame->swapCameraBtn =
+        RoundButton(bar, "swapCameraBtn", "Button_Round_White", {968 - 540, 94 - 420}, 120, "SwapCamera");
     Pin(&frame->swapCameraBtn->node(), {1, 0.5f});
-    if (Node* icon = frame->swapCameraBtn->node().Find("Icon"))
-        icon->GetComponent<ui::Image>()->SetColor(kPlum);
+    if (Node* icon = frame->swapCameraBtn->node().Find("Icon")) icon->GetComponent<ui::Image>()->SetColor(kPlum);
     frame->cameraImg = frame->cameraBtn->node().Find("Icon")->GetComponent<ui::Image>();
     frame->hideTextBoxImg = frame->hideTextBoxBtn->node().Find("Icon")->GetComponent<ui::Image>();
     frame->cameraOn = IconSprite("CameraOn");

@@ -75,9 +75,8 @@ ui::Button* BuildSettingsRow(Node* card, const std::string& buttonName, const st
     return button;
 }
 
-ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::string& label,
-                         const std::string& icon, const std::string& trackName, const std::string& knobName,
-                         float y) {
+ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::string& label, const std::string& icon,
+                         const std::string& trackName, const std::string& knobName, float y) {
     ui::Button* button = BuildSettingsRow(card, buttonName, label, icon, y);
     Node* row = &button->node();
 
@@ -98,10 +97,8 @@ Node* BuildSettingFrame(Node* parent) {
     // Above the MAX MREC, which shows at the bottom centre while the panel is open.
     Node* card = PanelCard(*frame, "Settings", {900, 1044}, {0, 262});
 
-    const ToggleRow music =
-        BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 244);
-    const ToggleRow sound =
-        BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", 60);
+    const ToggleRow music = BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 244);
+    const ToggleRow sound = BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", 60);
     const ToggleRow vibrate =
         BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", -124);
     // The saved picture's size: a row like the others whose press steps 1x, 2x, 3x.
@@ -113,7 +110,8 @@ Node* BuildSettingFrame(Node* parent) {
         AddPicture(value, "Button_Pink")->SetRaycastTarget(false);
         Node* valueLabel = UiNode("pictureSizeText", value);
         Place(valueLabel, {0, 2}, {180, 90});
-        frame->pictureSizeText = AddLabel(valueLabel, "1x", 44, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+        frame->pictureSizeText =
+            AddLabel(valueLabel, "1x", 44, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
         frame->btnPictureSize = button;
     }
     frame->btnMusic = music.button;
@@ -280,9 +278,9 @@ Node* BuildTutorialFrame(Node* parent) {
     auto* frame = root->AddComponent<TutorialFrame>();
     AddPicture(root, "Pixel", kCream);  // a full page: nothing behind it shows or reacts
 
-    Node* page0 = BuildIntroPage(root, "tutorial_0", "Every key is a flower",
-                                 "Type a message: each letter you type puts its own flower into your bouquet.",
-                                 KeysPicture);
+    Node* page0 =
+        BuildIntroPage(root, "tutorial_0", "Every key is a flower",
+                       "Type a message: each letter you type puts its own flower into your bouquet.", KeysPicture);
     Node* page1 = BuildIntroPage(root, "tutorial_1", "Wrap it and keep it",
                                  "Pick a wrapper, a bow, a pot and a background, then save the picture to your "
                                  "collection.",
@@ -331,7 +329,11 @@ CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x,
     Node* spinner = UiNode("loading", root);
     Place(spinner, {0, 14}, {96, 96});
     AddPicture(spinner, "Spinner", kRose)->SetRaycastTarget(false);
-    vel::TweenRotation(*spinner, -360, 1.2f).SetEase(vel::Ease::Linear).SetLoops(-1).SetUnscaled(true).SetTarget(*spinner);
+    vel::TweenRotation(*spinner, -360, 1.2f)
+        .SetEase(vel::Ease::Linear)
+        .SetLoops(-1)
+        .SetUnscaled(true)
+        .SetTarget(*spinner);
     spinner->SetActive(false);
     view->loading = spinner;
     view->root = root;
@@ -431,7 +433,10 @@ const StepLayout kSteps[TutorialManager::kStepCount] = {
     {"btn_gameTutorial4", {"GameFrame", "doneBtn"}, {380, 866}, {240, 120}, "Lovely! Tap Done to finish."},
     {"btn_gameTutorial5", {"WinFrame", "saveBtn"}, {90, -695}, {420, 150}, "Save the picture of your bouquet."},
     {"btn_gameTutorial6", {"WinFrame", "homeBtn"}, {-440, 860}, {120, 120}, "Saved! Let's go back home."},
-    {"btn_collectionTutorial", {"HomeFrame", "btn_Collection"}, {0, -500}, {560, 140},
+    {"btn_collectionTutorial",
+     {"HomeFrame", "btn_Collection"},
+     {0, -500},
+     {560, 140},
      "Your saved bouquets live here. Have a look!"},
 };
 

@@ -30,7 +30,9 @@ std::shared_ptr<vel::Sprite> LoadPicture(const std::string& path) {
 
 std::shared_ptr<vel::Sprite> UiSprite(const std::string& name) { return LoadPicture("Sprites/UI/" + name); }
 
-std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) { return LoadPicture("Sprites/UI/Icons/Icon_" + name); }
+std::shared_ptr<vel::Sprite> IconSprite(const std::string& name) {
+    return LoadPicture("Sprites/UI/Icons/Icon_" + name);
+}
 
 std::shared_ptr<vel::Sprite> AssetSprite(const std::string& path) { return LoadPicture(path); }
 

@@ -272,8 +272,9 @@ void Register() {
     vel::Templates::Register(vel::Template::Make<CollectionItem>(kCollectionItem, BuildCollectionItem));
     vel::Templates::Register(vel::Template::Make<SaveImage>(
         kSaveImage, [](Node* parent) { return BuildPlain<SaveImage>(parent, "SaveImage"); }));
-    vel::Templates::Register(vel::Template::Make<AndroidPluginSupport>(
-        kAndroidPluginSupport, [](Node* parent) { return BuildPlain<AndroidPluginSupport>(parent, "AndroidPluginSupport"); }));
+    vel::Templates::Register(vel::Template::Make<AndroidPluginSupport>(kAndroidPluginSupport, [](Node* parent) {
+        return BuildPlain<AndroidPluginSupport>(parent, "AndroidPluginSupport");
+    }));
     for (const char* path : {kSaveImage, kTextNotify, kAndroidPluginSupport}) LaunchManagers::Add(path);
 }
 

@@ -38,19 +38,19 @@ class InputGroup;
 class UIAnimation;
 
 class BaseBox : public vel::Component {
-public:
-    vel::Ref<vel::ui::RectTransform> mainPanel;     // the dialog panel the appear animation scales
-    vel::Ref<vel::ui::RectTransform> contentPanel;  // set on a non-popup: moved to the front on re-layering
-    bool isNotStack = false;                        // true: never registers with the controller
-    bool isPopup = false;                           // drawn on its own overlay canvas, layer "Popup"
-    bool isAnim = true;                             // play the default appear animation
-    vel::Ref<vel::ui::Canvas> popupCanvas;          // the box's own canvas (found at creation)
-    vel::Ref<vel::ui::InputGroup> canvasGroupPanel; // non-popups: input off while open
-    bool isBoxSave = false;                         // may be saved for reopening
-    std::string iDPopup;                            // full class name, set on every activation
-    std::function<void()> OnCloseBox;               // once, at the next deactivation
-    std::function<void(int)> OnChangeLayer;         // told the canvas's sorting-layer id on re-layering
-    std::function<void()> actionOpenSaveBox;        // reopens this box after a scene change
+  public:
+    vel::Ref<vel::ui::RectTransform> mainPanel;      // the dialog panel the appear animation scales
+    vel::Ref<vel::ui::RectTransform> contentPanel;   // set on a non-popup: moved to the front on re-layering
+    bool isNotStack = false;                         // true: never registers with the controller
+    bool isPopup = false;                            // drawn on its own overlay canvas, layer "Popup"
+    bool isAnim = true;                              // play the default appear animation
+    vel::Ref<vel::ui::Canvas> popupCanvas;           // the box's own canvas (found at creation)
+    vel::Ref<vel::ui::InputGroup> canvasGroupPanel;  // non-popups: input off while open
+    bool isBoxSave = false;                          // may be saved for reopening
+    std::string iDPopup;                             // full class name, set on every activation
+    std::function<void()> OnCloseBox;                // once, at the next deactivation
+    std::function<void(int)> OnChangeLayer;          // told the canvas's sorting-layer id on re-layering
+    std::function<void()> actionOpenSaveBox;         // reopens this box after a scene change
 
     // iDPopup := the full name of this box's class ("LoadImage", "Game.X").
     virtual void SetIDPopup();
@@ -91,7 +91,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Registers() const { return !isNotStack; }
     vel::Ref<UIAnimation> panelAnimation_;  // mainPanel's own appear animation, if any
     vel::Tween appearTween_;                // the default pop in progress

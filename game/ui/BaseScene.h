@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 class BaseScene : public vel::Component {
-public:
+  public:
     // The back action found no open box and no saved box to reopen.
     virtual void OnEscapeWhenStackBoxEmpty() = 0;
 };

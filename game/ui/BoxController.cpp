@@ -121,8 +121,8 @@ void BoxController::GetBoxAsync(BaseBox* instance, BoxAction OnLoadedFirst, BoxA
     StartRoutine(GetBoxAsyncHandle(instance, std::move(OnLoadedFirst), std::move(OnLoaded), std::move(resourcePath)));
 }
 
-vel::Routine BoxController::GetBoxAsyncHandle(vel::Ref<BaseBox> instance, BoxAction OnLoadedFirst,
-                                              BoxAction OnLoaded, std::string resourcePath) {
+vel::Routine BoxController::GetBoxAsyncHandle(vel::Ref<BaseBox> instance, BoxAction OnLoadedFirst, BoxAction OnLoaded,
+                                              std::string resourcePath) {
     if (!instance) {
         // Resources hand their templates over on a later frame, as a device load would.
         co_await vel::NextFrame{};

@@ -39,7 +39,7 @@ class BaseBox;
 class BaseScene;
 
 class BoxController : public vel::Component {
-public:
+  public:
     static constexpr int BASE_INDEX_LAYER = 20;
     using BoxAction = std::function<void(BaseBox*)>;
 
@@ -48,14 +48,16 @@ public:
     static BoxController* Instance();
     // True when a controller is alive. Never logs.
     static bool HasInstance() { return static_cast<bool>(instance_); }
+    // The last controller created, or null; never logs.
+    static BoxController* IfPresent() { return instance_.Get(); }
 
-    vel::Ref<BaseScene> currentScene;  // told about a back action on an empty stack; found on demand
+    vel::Ref<BaseScene> currentScene;         // told about a back action on an empty stack; found on demand
     std::vector<vel::Ref<BaseBox>> boxStack;  // bottom first; back() is the top
     std::vector<std::pair<std::string, std::function<void()>>> lstActionSaveBox;  // insertion order
-    bool isLoadingShow = false;  // set at creation, cleared once a scene has loaded
-    bool isLockEscape = false;   // while true the back action does nothing
-    std::function<void()> actionStackEmty;        // when a Remove empties the stack
-    std::function<void()> actionOnClosedOneBox;   // kept for the boxes' owners; not called here
+    bool isLoadingShow = false;                  // set at creation, cleared once a scene has loaded
+    bool isLockEscape = false;                   // while true the back action does nothing
+    std::function<void()> actionStackEmty;       // when a Remove empties the stack
+    std::function<void()> actionOnClosedOneBox;  // kept for the boxes' owners; not called here
 
     // Number of open boxes.
     int CountLenght() const { return static_cast<int>(boxStack.size()); }
@@ -78,7 +80,7 @@ public:
     void OnFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     vel::Routine GetBoxAsyncHandle(vel::Ref<BaseBox> instance, BoxAction OnLoadedFirst, BoxAction OnLoaded,
                                    std::string resourcePath);
     void OnSceneLoaded();

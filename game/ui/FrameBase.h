@@ -29,7 +29,7 @@ class UIAnimation;
 class FrameManager;
 
 class FrameBase : public vel::Component {
-public:
+  public:
     std::function<void(FrameBase*)> onHidden;  // after every finished hide, with this frame
     vel::Ref<UIAnimation> showAnimation;       // played by OnShow; none: show at once
     vel::Ref<UIAnimation> hideAnimation;       // played by Hide; none: hide at once
@@ -48,7 +48,7 @@ public:
     void SetActionHide(std::function<void(FrameBase*)> action) { onHidden = std::move(action); }
     void Init(FrameManager* manager);
 
-private:
+  private:
     void FinishHide(const std::function<void()>& onCompleted);
     bool hiding_ = false;  // the hide animation is running
 };

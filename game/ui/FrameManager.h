@@ -32,8 +32,8 @@
 #include "game/ui/FrameBase.h"
 
 class FrameManager : public Singleton<FrameManager> {
-public:
-    const vel::Template* firstFrame = nullptr;           // created and shown at creation; may be null
+  public:
+    const vel::Template* firstFrame = nullptr;            // created and shown at creation; may be null
     std::vector<const vel::Template*> lstFrameCollectes;  // searched in list order
     std::vector<vel::Ref<FrameBase>> lstFrameReleases;    // frames created so far, creation order
 
@@ -60,7 +60,7 @@ public:
 
     void OnAwake() override;
 
-private:
+  private:
     // Builds a frame as the last child of this node and records it; null (logged)
     // when the template builds no frame.
     FrameBase* CreateFrame(const vel::Template& t);

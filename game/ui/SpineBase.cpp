@@ -34,8 +34,7 @@ void SpineBase::Listen() {
         [this](vel::TrackEntry& entry, const vel::AnimationEvent& e) { AnimationEvent.Invoke(entry, e); });
 }
 
-float SpineBase::SetAnim(int trackIndex, const std::string& animationName, bool loop,
-                         std::function<void()> callBack,
+float SpineBase::SetAnim(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack,
                          std::function<void(const vel::AnimationEvent&)> eventCallback, float timeScale,
                          float mixDuration) {
     vel::AnimationState* state = State();
@@ -54,10 +53,8 @@ float SpineBase::SetAnim(int trackIndex, const std::string& animationName, bool 
     entry->mixDuration = mixDuration;
     if (callBack) entry->AddCompleteListener([callBack = std::move(callBack)](vel::TrackEntry&) { callBack(); });
     if (eventCallback)
-        entry->AddEventListener([eventCallback = std::move(eventCallback)](vel::TrackEntry&,
-                                                                           const vel::AnimationEvent& e) {
-            eventCallback(e);
-        });
+        entry->AddEventListener([eventCallback = std::move(eventCallback)](
+                                    vel::TrackEntry&, const vel::AnimationEvent& e) { eventCallback(e); });
     return entry->animation().duration;
 }
 

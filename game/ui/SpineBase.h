@@ -36,11 +36,11 @@ class SkeletonRenderer;
 }  // namespace vel
 
 class SpineBase : public vel::Component {
-public:
-    vel::Ref<vel::SkeletonRenderer> animmation;  // the skeleton this component drives
-    std::vector<std::string> idleAnimNames;      // idles DOAnimIdle chooses from
-    std::shared_ptr<vel::TrackEntry> trackEntry; // the entry of the last SetAnim
-    vel::Tween tween;                            // the fade in progress
+  public:
+    vel::Ref<vel::SkeletonRenderer> animmation;                                    // the skeleton this component drives
+    std::vector<std::string> idleAnimNames;                                        // idles DOAnimIdle chooses from
+    std::shared_ptr<vel::TrackEntry> trackEntry;                                   // the entry of the last SetAnim
+    vel::Tween tween;                                                              // the fade in progress
     vel::ui::Signal<vel::TrackEntry&, const vel::AnimationEvent&> AnimationEvent;  // forwarded events
 
     vel::SkeletonRenderer* Anim() const { return animmation.Get(); }
@@ -48,8 +48,8 @@ public:
     void OnCreate() override;
     virtual float SetAnim(int trackIndex, const std::string& animationName, bool loop,
                           std::function<void()> callBack = nullptr,
-                          std::function<void(const vel::AnimationEvent&)> eventCallback = nullptr,
-                          float timeScale = 1, float mixDuration = 0);
+                          std::function<void(const vel::AnimationEvent&)> eventCallback = nullptr, float timeScale = 1,
+                          float mixDuration = 0);
     // SetAnim with a uniformly drawn idle name; 0 (logged) when there is none.
     virtual float DOAnimIdle(int trackIndex, bool loop, std::function<void()> callBack = nullptr);
     // SetAnim without callbacks; returns the track time of track 0's current entry.
@@ -66,7 +66,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     vel::AnimationState* State() const;
     void Listen();
     vel::AnimationState* listened_ = nullptr;

@@ -31,7 +31,7 @@ class SkeletonGraphic;
 }
 
 class SpineUIBase : public vel::Component {
-public:
+  public:
     vel::Ref<vel::ui::SkeletonGraphic> animmation;  // the skeleton this component drives
     std::string animIdle;                           // the idle animation's name
     std::vector<std::string> ignoreSlots;           // left alone by SetSkinByColor
@@ -41,8 +41,7 @@ public:
     const std::string& StrAnimIdle() const { return animIdle; }
     vel::ui::SkeletonGraphic* AnimSke() const { return animmation.Get(); }
 
-    void SetAnim(int trackIndex, const std::string& animationName, bool loop,
-                 std::function<void()> callBack = nullptr);
+    void SetAnim(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack = nullptr);
     void AnimIdle(int trackIndex, bool loop, std::function<void()> callBack = nullptr);
     // Drops evtComplate; the animation goes on.
     void Stop() { evtComplate = nullptr; }
@@ -54,7 +53,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Listens to the completions of the skeleton's current state (again after new data).
     void Listen();
     void OnAnyComplete();

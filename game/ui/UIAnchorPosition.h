@@ -16,7 +16,7 @@ class RectTransform;
 }
 
 class UIAnchorPosition : public UITransition {
-public:
+  public:
     vel::Ref<vel::ui::RectTransform> target;  // default: this node's RectTransform
     vel::Vec2 from{};                         // start anchored position
     vel::Vec2 to{};                           // end anchored position
@@ -29,6 +29,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     vel::ui::RectTransform* ResolveTarget();
 };

@@ -26,7 +26,7 @@
 class UITransition;
 
 class UIAnimation : public vel::Component {
-public:
+  public:
     std::vector<vel::Ref<UITransition>> transitions;  // set when the scene is authored
     static const UITransitionComparer comparer;       // longest total duration first
 

@@ -15,10 +15,10 @@ class Node;
 }
 
 class UIScale : public UITransition {
-public:
-    vel::Ref<vel::Node> target;            // default: this component's node
-    vel::Vec3 from{0, 0, 1};               // start scale (x, y, z)
-    vel::Vec3 to = vel::Vec3::One();       // end scale
+  public:
+    vel::Ref<vel::Node> target;       // default: this component's node
+    vel::Vec3 from{0, 0, 1};          // start scale (x, y, z)
+    vel::Vec3 to = vel::Vec3::One();  // end scale
 
     void ResetState() override;
     void DoTransition(std::function<void()> onCompleted) override;
@@ -27,6 +27,6 @@ public:
 
     void OnCreate() override;
 
-private:
+  private:
     vel::Node* ResolveTarget();
 };

@@ -19,12 +19,12 @@
 #include "engine/core/Tween.h"
 
 class UITransition : public vel::Component {
-public:
-    float delay = 0;                      // seconds before the change starts
-    float duration = 0.5f;                // seconds the change lasts
-    vel::Ease ease = vel::Ease::Linear;   // the easing curve
-    bool unscaled = false;                // run on unscaled time
-    vel::Tween Tween;                     // the tween the last DoTransition started
+  public:
+    float delay = 0;                     // seconds before the change starts
+    float duration = 0.5f;               // seconds the change lasts
+    vel::Ease ease = vel::Ease::Linear;  // the easing curve
+    bool unscaled = false;               // run on unscaled time
+    vel::Tween Tween;                    // the tween the last DoTransition started
 
     float Duration() const { return duration; }
     float Delay() const { return delay; }
@@ -40,7 +40,7 @@ public:
     // Kills the running tween where it is; its completion never runs.
     void Stop();
 
-protected:
+  protected:
     // Applies delay, ease, time mode and completion to a new tween and keeps it.
     void Start(vel::Tween tween, std::function<void()> onCompleted);
 };

@@ -10,7 +10,7 @@
 class UITransition;
 
 class UITransitionComparer {
-public:
+  public:
     // <0: x goes first (x lasts longer), 0: equal, >0: y goes first.
     int Compare(const vel::Ref<UITransition>& x, const vel::Ref<UITransition>& y) const;
     // Strict weak order for std::stable_sort.

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AppRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("vel_app_" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -48,8 +48,8 @@ TEST_F(AppRun, DemoScreenshot_ShowsTheBackgroundThePhotoAndItsStage) {
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width, 540);
     ASSERT_EQ(img->height, 960);
-    // Top-left corner of the gradient (clear of the flowers along the top): sky blue; inside the photo: the stage's pale pink
-    // (drawn by the stage camera into its target, then shown on screen).
+    // Top-left corner of the gradient (clear of the flowers along the top): sky blue; inside the photo: the stage's
+    // pale pink (drawn by the stage camera into its target, then shown on screen).
     EXPECT_TRUE(Near(PixelAt(*img, 6, 4), {140, 199, 219}, 14)) << ToText(PixelAt(*img, 6, 4));
     EXPECT_TRUE(Near(PixelAt(*img, 150, 620), {250, 230, 235}, 14)) << ToText(PixelAt(*img, 150, 620));
     // Flowers drawn: plenty of saturated pixels in the photo.
@@ -64,8 +64,8 @@ TEST_F(AppRun, DemoScreenshot_ShowsTheBackgroundThePhotoAndItsStage) {
 
 TEST_F(AppRun, ExitCodes_TellHowTheRunEnded) {
     EXPECT_EQ(RunScript("frames 2\nquit\n"), 0);
-    EXPECT_EQ(RunScript("frames 2\nfly away\n"), 2);          // does not parse: nothing runs
-    EXPECT_EQ(RunScript("frames 2\ntapnode Nobody\n"), 1);    // a command fails
+    EXPECT_EQ(RunScript("frames 2\nfly away\n"), 2);        // does not parse: nothing runs
+    EXPECT_EQ(RunScript("frames 2\ntapnode Nobody\n"), 1);  // a command fails
     EXPECT_EQ(RunScript("frames 2\n", "NoSuchScene"), 2);
     EXPECT_EQ(RunScript("tapnode Photo\ndump \"" + (dir / "t.json").string() + "\"\n"), 0);
     EXPECT_TRUE(fs::exists(dir / "t.json"));

@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{{"render", "--text", "Hi", "--out", "x.png"}, true, ""},
                       FolderCase{{"list"}, true, ""},
                       FolderCase{{"render", "--text", "Hi", "--out", "x.png", "--data-dir", "mine"}, false, "mine"},
-                      FolderCase{{"list", "--data-dir", "mine"}, false, "mine"},
-                      FolderCase{{"--headless"}, false, ""},
+                      FolderCase{{"list", "--data-dir", "mine"}, false, "mine"}, FolderCase{{"--headless"}, false, ""},
                       FolderCase{{"--data-dir", "mine"}, false, "mine"}));
 
 }  // namespace

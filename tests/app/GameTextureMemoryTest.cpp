@@ -65,7 +65,8 @@ TEST(GameTextureMemory, StaysUnderItsBudgetOpenAndAfterAMessage) {
 
         std::vector<KeyboardButtonController*> keys;
         engine.ForEachActiveNode([&](vel::Node& n) {
-            if (auto* k = n.GetComponent<KeyboardButtonController>(); k && !k->IsFixedKey() && k->objectData) keys.push_back(k);
+            if (auto* k = n.GetComponent<KeyboardButtonController>(); k && !k->IsFixedKey() && k->objectData)
+                keys.push_back(k);
         });
         ASSERT_FALSE(keys.empty());
         for (int i = 0; i < 94; ++i) {

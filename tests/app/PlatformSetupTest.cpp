@@ -24,7 +24,7 @@ using platform::Reachability;
 namespace {
 
 class PlatformSetup : public ::testing::Test {
-protected:
+  protected:
     PlatformSetup() {
         dir_ = std::filesystem::temp_directory_path() /
                ("velumbra-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -86,7 +86,8 @@ TEST_F(PlatformSetup, ShareIsTheDesktopsOrThePhonesAndAHeadlessRunLaunchesNothin
     ScopedLogCapture log;
     EXPECT_TRUE(Platform().share()->SharePicture(picture.string()).shared);
     bool logged = false;
-    for (const LogLine& line : log.ring().Lines()) logged = logged || line.text.find("nothing launched") != std::string::npos;
+    for (const LogLine& line : log.ring().Lines())
+        logged = logged || line.text.find("nothing launched") != std::string::npos;
     EXPECT_TRUE(logged) << "the headless opener logs instead of launching";
 
     StartWith({"--share", "android"});
@@ -153,8 +154,8 @@ TEST_F(PlatformSetup, TheScreenDensityFollowsTheSmallerRatioToTheReference) {
         const char* size;
         float dpi;
     };
-    for (const Case& c : {Case{"1080x1920", 420}, Case{"720x1280", 280}, Case{"1080x2400", 420},
-                          Case{"1536x2048", 448}, Case{"1200x1920", 420}, Case{"1440x3200", 560}}) {
+    for (const Case& c : {Case{"1080x1920", 420}, Case{"720x1280", 280}, Case{"1080x2400", 420}, Case{"1536x2048", 448},
+                          Case{"1200x1920", 420}, Case{"1440x3200", 560}}) {
         SCOPED_TRACE(c.size);
         StartWith({"--size", c.size});
         EXPECT_NEAR(Sdk().screenDpi, c.dpi, 0.01f);

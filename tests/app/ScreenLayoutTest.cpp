@@ -72,8 +72,12 @@ constexpr Shape kShapes[] = {{1080, 1920}, {720, 1280},  {1080, 2340}, {1080, 24
 struct Box {
     float x0, y0, x1, y1;
     bool Empty() const { return x1 - x0 < 1 || y1 - y0 < 1; }
-    Box Cut(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
-    Box Join(const Box& o) const { return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)}; }
+    Box Cut(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    Box Join(const Box& o) const {
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
     std::string Text() const {
         std::ostringstream s;
         s << "[" << x0 << "," << y0 << " - " << x1 << "," << y1 << "]";
@@ -96,10 +100,10 @@ std::string PathOf(const Node& n) {
 
 struct Item {
     std::string what;
-    Box box;                      // the part seen: inside the screen and its list's window
+    Box box;  // the part seen: inside the screen and its list's window
     const Node* node = nullptr;
-    Box whole{};                  // the whole of it, before any cut
-    bool inList = false;          // inside a scrolling window (a RectMask)
+    Box whole{};          // the whole of it, before any cut
+    bool inList = false;  // inside a scrolling window (a RectMask)
 };
 
 // The gizmo rides the object the player moves anywhere over the stage: its
@@ -151,9 +155,10 @@ Box InkOf(Node& n, const vel::ui::Text& t, const Box& box) {
 
 // What one screen shows: the ads, and the controls and texts on top.
 class ScreenSurvey {
-public:
+  public:
     size_t adsSeen = 0;  // over every screen surveyed
-    ScreenSurvey(Engine& engine, const Shape& shape) : engine_(engine), screen_{0, 0, float(shape.width), float(shape.height)} {}
+    ScreenSurvey(Engine& engine, const Shape& shape)
+        : engine_(engine), screen_{0, 0, float(shape.width), float(shape.height)} {}
 
     std::vector<std::string> Overlaps() {
         ads_.clear();
@@ -200,7 +205,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Node*> Roots() {
         std::vector<Node*> roots;
         for (vel::Scene* s : engine_.scenes().loadedScenes())
@@ -214,7 +219,8 @@ private:
         for (const vel::sdk::AdSurface* s : sims->screen().DrawList()) {
             if (s->kind == vel::sdk::AdSurfaceKind::FullScreen) continue;  // over everything by nature
             const float top = screen_.y1 - float(s->rect.y);
-            ads_.push_back({s->network + " " + s->format, {float(s->rect.x), top - float(s->rect.h), float(s->rect.x + s->rect.w), top}});
+            ads_.push_back({s->network + " " + s->format,
+                            {float(s->rect.x), top - float(s->rect.h), float(s->rect.x + s->rect.w), top}});
         }
     }
 
@@ -222,7 +228,7 @@ private:
     // walk-through step, the top popup box, or else the top frame together
     // with what is not in a frame (the stage, the gizmo). Null: the top frame.
     Node* TopLayer() {
-        FrameManager* frames = FrameManager::HasInstance() ? FrameManager::Instance() : nullptr;
+        FrameManager* frames = FrameManager::IfPresent();
         if (frames)
             if (FrameBase* blocking = frames->BlockingVisible()) return &blocking->node();
         if (TutorialManager* tutorial = TutorialManager::Instance())
@@ -328,7 +334,7 @@ private:
 
 // Drives the program from inside its frame loop.
 class Walker {
-public:
+  public:
     Walker(Engine& engine, const std::function<void()>& step, const Shape& shape)
         : engine_(engine), step_(step), shape_(shape), survey_(engine, shape) {}
 
@@ -376,8 +382,7 @@ public:
         Seconds(0.2f);
         const std::vector<std::string> overlaps = survey_.Overlaps();
         // VELUMBRA_LAYOUT_VERBOSE=1 lists what each screen showed.
-        if (std::getenv("VELUMBRA_LAYOUT_VERBOSE"))
-            std::cerr << screen << ": " << survey_.Seen() << "\n";
+        if (std::getenv("VELUMBRA_LAYOUT_VERBOSE")) std::cerr << screen << ": " << survey_.Seen() << "\n";
         for (const std::string& o : overlaps) failures.push_back(screen + ": " + o);
         ++screens;
         adsSeen = survey_.adsSeen;
@@ -401,7 +406,7 @@ public:
     int screens = 0;
     size_t adsSeen = 0;
 
-private:
+  private:
     Engine& engine_;
     const std::function<void()>& step_;
     Shape shape_;
@@ -452,8 +457,8 @@ void WalkEveryScreen(Walker& w) {
     w.Check("Home/walk-through Play");
     w.Press("btn_playTutorial");
     if (!w.InScene("Game")) return w.failures.push_back("the walk-through never reached Game");
-    const char* steps[] = {"btn_gameTutorial1", "btn_gameTutorial2", "btn_gameTutorial3", "btn_gameTutorial4",
-                           "btn_gameTutorial5", "btn_gameTutorial6"};
+    const char* steps[] = {"btn_gameTutorial1", "btn_gameTutorial2", "btn_gameTutorial3",
+                           "btn_gameTutorial4", "btn_gameTutorial5", "btn_gameTutorial6"};
     for (const char* step : steps) {
         w.Until([&] { return w.Find(step) != nullptr; }, 10);
         w.Check(std::string("Game/walk-through ") + step);
@@ -541,8 +546,8 @@ class ScreenLayout : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(ScreenLayout, EveryControlAndTextIsWholeOnScreenAndClearOfAds) {
     const Shape shape = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("velumbra-layout-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(shape.width));
+    const fs::path dir = fs::temp_directory_path() /
+                         ("velumbra-layout-" + std::to_string(::getpid()) + "-" + std::to_string(shape.width));
     fs::remove_all(dir);
     vel::AppOptions o;
     o.headless = true;
@@ -553,9 +558,8 @@ TEST_P(ScreenLayout, EveryControlAndTextIsWholeOnScreenAndClearOfAds) {
     o.network = true;
     o.scene = "Logo";
     vel::Application app(o);
-    app.AddSetup([](Engine& engine, const vel::AppOptions&) {
-        engine.SetService(std::make_unique<vel::SimulationHooks>());
-    });
+    app.AddSetup(
+        [](Engine& engine, const vel::AppOptions&) { engine.SetService(std::make_unique<vel::SimulationHooks>()); });
     app.AddSetup(InstallPlatformServices);
     app.AddSetup(RegisterGameScenes);
     std::vector<std::string> failures;

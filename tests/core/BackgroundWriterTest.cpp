@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Folder {
-    fs::path dir = fs::temp_directory_path() /
-                   ("vel-writer-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::temp_directory_path() / ("vel-writer-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Folder() {
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -12,7 +12,7 @@ namespace {
 
 // Hands out the deltas it was given, then 1/60 s.
 class ScriptedSource : public TimeSource {
-public:
+  public:
     explicit ScriptedSource(std::deque<double> deltas) : deltas_(std::move(deltas)) {}
     double NextDelta() override {
         if (deltas_.empty()) return 1.0 / 60.0;
@@ -21,7 +21,7 @@ public:
         return d;
     }
 
-private:
+  private:
     std::deque<double> deltas_;
 };
 

@@ -22,7 +22,7 @@ class Other : public Component {};
 
 // Asks its own node for a Plain while it is being destroyed.
 class AsksOnDestroy : public Component {
-public:
+  public:
     Plain** seen = nullptr;
     void OnDestroy() override { *seen = node().GetComponent<Plain>(); }
 };

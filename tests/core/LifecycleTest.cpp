@@ -12,7 +12,7 @@ namespace {
 
 // Counts how many fields were set when OnCreate ran.
 class FieldCheck : public Component {
-public:
+  public:
     int value = 0;
     int seenAtCreate = -1;
     Journal* journal = nullptr;
@@ -83,7 +83,7 @@ TEST(Lifecycle, FrameOrderAcrossFrames) {
 
 // A component created during OnFrame gets its first frame on the next frame.
 class Spawner : public Component {
-public:
+  public:
     Journal* journal = nullptr;
     bool spawned = false;
     void OnFrame() override {
@@ -147,7 +147,7 @@ TEST(Lifecycle, DestroyRunsDisableThenDestroyChildrenToo) {
 
 // Destroys its own node, asks for the memory to go, then goes on using itself.
 class SelfDestroyer : public Component {
-public:
+  public:
     static inline int freed = 0;
     ~SelfDestroyer() override { ++freed; }
     int* freedInside = nullptr;
@@ -228,22 +228,21 @@ TEST(Lifecycle, FindFirstSkipsInactiveAndMatchesSubclasses) {
     EXPECT_EQ(engine.FindFirst<Component>(), shown);
 }
 
-
 // The frame passes only visit components whose class has the hook; a hook
 // overridden anywhere down the class chain, or one the runtime cannot see
 // from outside (declared private), must still run, in creation order.
 class LateOnlyBase : public Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::string label;
     void OnLateFrame() override { journal->push_back(label + ":late"); }
 };
 class LateOnlyDerived : public LateOnlyBase {};
 class PrivateHooks : public Component {
-public:
+  public:
     Journal* journal = nullptr;
 
-private:
+  private:
     void OnFirstFrame() override { journal->push_back("p:first"); }
     void OnFrame() override { journal->push_back("p:frame"); }
 };

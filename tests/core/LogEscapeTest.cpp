@@ -47,10 +47,8 @@ TEST(LogEscape, APathStaysOnItsLine) {
         std::string logged;
     };
     const Case cases[] = {
-        {"/p/Velumbra_1.png", "/p/Velumbra_1.png"},
-        {"/p/a\n[error] forged.png", "/p/a\\x0a[error] forged.png"},
-        {"/p/tab\there.png", "/p/tab\\x09here.png"},
-        {"/p/ren\xe9.png", "/p/ren\\xe9.png"},
+        {"/p/Velumbra_1.png", "/p/Velumbra_1.png"},   {"/p/a\n[error] forged.png", "/p/a\\x0a[error] forged.png"},
+        {"/p/tab\there.png", "/p/tab\\x09here.png"},  {"/p/ren\xe9.png", "/p/ren\\xe9.png"},
         {"/p/caf\xc3\xa9.png", "/p/caf\xc3\xa9.png"},
     };
     for (const Case& c : cases) {

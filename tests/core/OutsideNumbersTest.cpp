@@ -76,10 +76,20 @@ TEST(WholeNumber, TextIsReadTheSameWay) {
         std::optional<int64_t> expected;
     };
     const Case cases[] = {
-        {"42", 42},         {"+7", 7},          {"-3", -3},        {"1e3", 1000},        {"3.0", 3},
-        {"1e19", std::nullopt}, {"1e30", std::nullopt}, {"9223372036854775808", std::nullopt},
-        {"2.5", std::nullopt},  {"", std::nullopt},     {"12abc", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt},  {"0x10", std::nullopt},
+        {"42", 42},
+        {"+7", 7},
+        {"-3", -3},
+        {"1e3", 1000},
+        {"3.0", 3},
+        {"1e19", std::nullopt},
+        {"1e30", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"2.5", std::nullopt},
+        {"", std::nullopt},
+        {"12abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,7 +7,7 @@ using namespace vel;
 namespace {
 
 class Tracked : public Component {
-public:
+  public:
     bool* freed = nullptr;
     ~Tracked() override {
         if (freed) *freed = true;

@@ -8,7 +8,7 @@ using namespace vel;
 namespace {
 
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> steps;
 
     Routine Timed(const char* label, int kind, float seconds) {
@@ -57,7 +57,7 @@ TEST(Routines, FirstStepRunsAtOnceAndNextFrameResumesOncePerFrame) {
 
 // Starts routines from inside a frame and notes the frame of every step.
 class FrameStarter : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     int kind = 0;  // 0: NextFrame, 1: WaitSeconds{0}, 2: WaitUntil(always)
     bool started = false;
@@ -90,7 +90,7 @@ TEST_P(RoutinesStartedInAFrame, WaitForTheNextFrameWhateverTheWait) {
     auto* s = Node::Create("n")->AddComponent<FrameStarter>();
     s->kind = GetParam();
     s->StartRoutine(s->Outer());  // outside a frame: its first wait ends in frame 2
-    engine.Run(3);               // frames 2, 3, 4
+    engine.Run(3);                // frames 2, 3, 4
     EXPECT_EQ(s->steps, (std::vector<std::string>{"fromFrame:start@2", "outer@2", "inner:start@2",
                                                   "fromFrame:resumed@3", "inner:resumed@3"}));
 }

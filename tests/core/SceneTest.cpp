@@ -13,7 +13,7 @@ using veltest::Recorder;
 namespace {
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.scenes().Register("A", [this](Scene&) {
             Node* n = Node::Create("a-node");
@@ -89,14 +89,14 @@ TEST_F(SceneFixture, ListenersHearEveryLoadAndUnknownScenesFail) {
 
 // Counts the destructors of its instances, so a test sees when memory goes.
 class Tracked : public Component {
-public:
+  public:
     static inline int freed = 0;
     ~Tracked() override { ++freed; }
 };
 
 // Loads another scene from its own OnFrame, then goes on using itself.
 class SceneSwitcher : public Tracked {
-public:
+  public:
     std::string target;
     int* freedDuringLoad = nullptr;
     std::string* nameAfterLoad = nullptr;
@@ -212,7 +212,6 @@ TEST(Templates, RootClassQueryCountsSubclasses) {
     Templates::Clear();
 }
 
-
 // A picture-like resource: let go with the scenes that used it.
 struct ScenePicture {
     int serial = 0;
@@ -221,17 +220,17 @@ struct KeptData {
     int serial = 0;
 };
 class Holds : public Component {
-public:
+  public:
     std::shared_ptr<ScenePicture> picture;
 };
 
 TEST(SceneResources, APictureOnlyTheDepartedSceneUsedLeavesTheCacheOthersStay) {
     Engine engine;
     int loads = 0;
-    Resources::RegisterLoader<ScenePicture>([&](const std::string&) {
-        return std::make_shared<ScenePicture>(ScenePicture{++loads});
-    });
-    Resources::RegisterLoader<KeptData>([&](const std::string&) { return std::make_shared<KeptData>(KeptData{++loads}); });
+    Resources::RegisterLoader<ScenePicture>(
+        [&](const std::string&) { return std::make_shared<ScenePicture>(ScenePicture{++loads}); });
+    Resources::RegisterLoader<KeptData>(
+        [&](const std::string&) { return std::make_shared<KeptData>(KeptData{++loads}); });
     Resources::ReleaseWithScenes<ScenePicture>();
     engine.scenes().Register("Old", [](Scene&) {
         Node::Create("user")->AddComponent<Holds>()->picture = Resources::Load<ScenePicture>("Only/Old");

@@ -23,11 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 class StoredPreferences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vel-stored-prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vel-stored-prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -110,11 +109,13 @@ TEST_F(StoredPreferences, ValuesThatAreNotUtf8AreStoredFaithfully) {
     };
     const Case cases[] = {
         {"/home/ren\xe9/Pictures/Velumbra/Velumbra_1.png", false},  // Latin-1 é
-        {"a\xff" "b", false},                                       // a byte no UTF-8 text holds
-        {"cut \xc3", false},                                         // a character cut short
-        {"\xed\xa0\x80", false},                                    // a surrogate written as UTF-8
-        {"\xc0\xaf", false},                                         // an overlong "/"
-        {"caf\xc3\xa9 \xf0\x9f\x8c\xb7", true},                      // real UTF-8
+        {"a\xff"
+         "b",
+         false},                                 // a byte no UTF-8 text holds
+        {"cut \xc3", false},                     // a character cut short
+        {"\xed\xa0\x80", false},                 // a surrogate written as UTF-8
+        {"\xc0\xaf", false},                     // an overlong "/"
+        {"caf\xc3\xa9 \xf0\x9f\x8c\xb7", true},  // real UTF-8
         {"", true},
     };
     for (const auto& [value, plainString] : cases) {
@@ -149,7 +150,8 @@ TEST_F(StoredPreferences, AFifoADeviceOrAHugeFileIsRefusedUnreadAndLeftInPlace) 
          MakeError(FileError::NotRegular).message()},
         {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
          MakeError(FileError::NotRegular).message()},
-        {"sparse", [](const fs::path& p) {
+        {"sparse",
+         [](const fs::path& p) {
              std::ofstream(p) << "{}";
              fs::resize_file(p, read_limit::kPreferences + 1);
          },

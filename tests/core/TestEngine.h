@@ -12,7 +12,7 @@ namespace veltest {
 using Journal = std::vector<std::string>;
 
 class Recorder : public vel::Component {
-public:
+  public:
     explicit Recorder(Journal* j = nullptr, std::string l = {}) : journal(j), label(std::move(l)) {}
     Journal* journal = nullptr;
     std::string label;
@@ -26,7 +26,7 @@ public:
     void OnDestroy() override { Note("destroy"); }
     void OnAppPause(bool p) override { Note(p ? "pause" : "resume"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (journal) journal->push_back(label + ":" + what);
     }

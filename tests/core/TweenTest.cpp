@@ -10,7 +10,8 @@ TEST(Tweens, RunDurationFramesStartingTheFrameAfterCreation) {
     Engine engine;
     float value = -1;
     int completed = 0;
-    engine.tweens().To(0.0f, 1.0f, 0.5f, std::function<void(float)>([&](float v) { value = v; }))
+    engine.tweens()
+        .To(0.0f, 1.0f, 0.5f, std::function<void(float)>([&](float v) { value = v; }))
         .SetEase(Ease::Linear)
         .OnComplete([&] { ++completed; });
     engine.Step();  // made before frame 1, so frame 1 advances it by one step
@@ -187,9 +188,9 @@ TEST(Tweens, KillAllStopsOrCompletesEveryTween) {
         int completions = 0;
         float value = -1;
         TweenScale(*n, {2, 2, 1}, 1.0f).OnComplete([&] { ++completions; });
-        engine.tweens()
-            .To(0.0f, 1.0f, 1.0f, std::function<void(float)>([&](float v) { value = v; }))
-            .OnComplete([&] { ++completions; });
+        engine.tweens().To(0.0f, 1.0f, 1.0f, std::function<void(float)>([&](float v) { value = v; })).OnComplete([&] {
+            ++completions;
+        });
         engine.tweens().DelayedCall(1.0f, [&] { ++completions; });
         engine.Run(3);
         engine.tweens().KillAll(complete);

@@ -37,7 +37,7 @@ std::string ParamText(const sdk::FakeFirebaseAnalytics::Event& e, const std::str
 }  // namespace
 
 class AdsAdmob : public AdsFixture {
-protected:
+  protected:
     // A player at this launch, the configuration, and the manager (not started).
     AdmobManager* Arrange(int timeOpenApp = 2, ConfigAds config = Units(), bool rateGame = true) {
         StoreConfig(config);
@@ -136,7 +136,8 @@ TEST_P(AdsAdmobWait, WaitingEndsWhenTheFetchHasFinishedOrAfterItsLimit) {
     EXPECT_LE(startedAt, c.latest);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AdsAdmobWait,
-                         ::testing::Values(WaitCase{"fetched before", 0, 0, 0}, WaitCase{"fetched at 1 s", 60, 1.0, 1.1},
+                         ::testing::Values(WaitCase{"fetched before", 0, 0, 0},
+                                           WaitCase{"fetched at 1 s", 60, 1.0, 1.1},
                                            WaitCase{"never fetched", -1, 3.1, 31 * 7 / 60.0 + 1e-6}));
 
 TEST_F(AdsAdmob, AdapterStatesAreLoggedAsTheyAre) {
@@ -201,12 +202,11 @@ TEST_P(AdsAdmobStartUnit, TheInterstitialUnitAtStartDependsOnTheLaunchAndTheSwit
     const auto expected = c.unit ? std::vector<std::string>{c.unit} : std::vector<std::string>{};
     EXPECT_EQ(units, expected);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AdsAdmobStartUnit,
-                         ::testing::Values(StartUnitCase{1, true, false, "aoa-unit"}, StartUnitCase{2, true, false, nullptr},
-                                           StartUnitCase{2, true, true, "inter-unit"},
-                                           StartUnitCase{1, false, true, "inter-unit"},
-                                           StartUnitCase{1, false, false, nullptr},
-                                           StartUnitCase{3, true, true, "inter-unit"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdsAdmobStartUnit,
+    ::testing::Values(StartUnitCase{1, true, false, "aoa-unit"}, StartUnitCase{2, true, false, nullptr},
+                      StartUnitCase{2, true, true, "inter-unit"}, StartUnitCase{1, false, true, "inter-unit"},
+                      StartUnitCase{1, false, false, nullptr}, StartUnitCase{3, true, true, "inter-unit"}));
 
 TEST_F(AdsAdmob, WithEverySwitchOffOnlyTheSdkStarts) {
     ConfigAds off = Units();
@@ -295,9 +295,9 @@ struct PacingRow {
 };
 
 const PacingRow kPacingRows[] = {
-    {30, 15, 100, false},   {30, 29.9f, 100, false}, {30, 30, 100, true}, {30, 100, 20, false},
-    {30, 100, 30, true},    {8, 8, 100, true},       {8, 7.9f, 100, false}, {8, 100, 8, true},
-    {8, 100, 7.9f, false},  {45, 40, 100, false},    {45, 45, 100, true},
+    {30, 15, 100, false},  {30, 29.9f, 100, false}, {30, 30, 100, true},   {30, 100, 20, false},
+    {30, 100, 30, true},   {8, 8, 100, true},       {8, 7.9f, 100, false}, {8, 100, 8, true},
+    {8, 100, 7.9f, false}, {45, 40, 100, false},    {45, 45, 100, true},
 };
 
 std::string PacingName(const ::testing::TestParamInfo<PacingRow>& info) {
@@ -353,7 +353,8 @@ TEST_F(AdsAdmob, StartUpUnitReportsItselfThenTheCloseReloadsTheRegularUnit) {
     ASSERT_EQ(fakes.analytics.events.size(), 1u);
     EXPECT_EQ(ParamText(fakes.analytics.events[0], "ad_unit_name"), "aoa-unit");
     ASSERT_EQ(fakes.appsflyer.revenues.size(), 1u);
-    EXPECT_EQ(fakes.appsflyer.revenues[0].parameters[0], (std::pair<std::string, std::string>{"AdUnitID", "inter-unit"}))
+    EXPECT_EQ(fakes.appsflyer.revenues[0].parameters[0],
+              (std::pair<std::string, std::string>{"AdUnitID", "inter-unit"}))
         << "attribution always names the regular unit";
 
     StepSeconds(2);
@@ -377,8 +378,9 @@ TEST_F(AdsAdmob, AFailedOpeningCountsAsAClose) {
     EXPECT_FALSE(inter().IsShowing);
     EXPECT_EQ(inter().LastTimeShow, Now());
     EXPECT_EQ(PendingOf(AdFormat::Interstitial), 1u);
-    EXPECT_EQ(Count(log, "Interstitial ad failed to open full screen content with error : Code: 1, Message: already used"),
-              1u);
+    EXPECT_EQ(
+        Count(log, "Interstitial ad failed to open full screen content with error : Code: 1, Message: already used"),
+        1u);
 }
 
 TEST_F(AdsAdmob, AShowThatFailsInsideTheCallLeavesNoFullScreenAdShowing) {
@@ -406,8 +408,10 @@ TEST_F(AdsAdmob, AShowThatFailsInsideTheCallLeavesNoFullScreenAdShowing) {
     EXPECT_EQ(reward().LastTimeShowInter, Now());
     ASSERT_EQ(fakes.admob.presented().size(), 3u) << "every one reached the SDK";
     for (const auto& p : fakes.admob.presented()) EXPECT_TRUE(p.refused);
-    EXPECT_EQ(Count(log, "Interstitial ad failed to open full screen content with error : Code: 4, Message: The ad is not ready."),
-              1u);
+    EXPECT_EQ(
+        Count(log,
+              "Interstitial ad failed to open full screen content with error : Code: 4, Message: The ad is not ready."),
+        1u);
 }
 
 TEST_F(AdsAdmob, InterstitialLoadFailuresBackOffBy2SecondsPerFailureSoFar) {
@@ -433,7 +437,7 @@ TEST_F(AdsAdmob, InterstitialLoadFailuresBackOffBy2SecondsPerFailureSoFar) {
 // App-open -------------------------------------------------------------------------
 
 class AdsAdmobAOA : public AdsAdmob {
-protected:
+  protected:
     void SetUp() override {
         const auto t0 = std::chrono::system_clock::from_time_t(1'800'000'000);
         auto clock = std::make_unique<FixedWallClock>(t0);
@@ -508,12 +512,23 @@ TEST_P(AdsAppOpenOverAnotherAd, NoAttemptWhileAFullScreenAdIsUp) {
     aoa().LoadAd();
     ASSERT_TRUE(Fill(AdFormat::AppOpen));
     switch (GetParam()) {
-        case UpAd::None: break;
-        case UpAd::AdmobInter: inter().IsShowing = true; break;
-        case UpAd::AdmobReward: reward().IsShowing = true; break;
-        case UpAd::AdmobAppOpen: aoa().IsShowing = true; break;
-        case UpAd::MaxInter: max->ApplovinInter()->isInterShowing = true; break;
-        case UpAd::MaxReward: max->ApplovinReward()->isShowing = true; break;
+        case UpAd::None:
+            break;
+        case UpAd::AdmobInter:
+            inter().IsShowing = true;
+            break;
+        case UpAd::AdmobReward:
+            reward().IsShowing = true;
+            break;
+        case UpAd::AdmobAppOpen:
+            aoa().IsShowing = true;
+            break;
+        case UpAd::MaxInter:
+            max->ApplovinInter()->isInterShowing = true;
+            break;
+        case UpAd::MaxReward:
+            max->ApplovinReward()->isShowing = true;
+            break;
     }
     const bool up = GetParam() != UpAd::None;
     size_t before = fakes.admob.presented().size();
@@ -671,11 +686,11 @@ TEST_F(AdsAdmob, BannerShowHideReloadMatrix) {
         int newRequests;
     };
     const Case cases[] = {
-        {true, Before::None, false, false, false, false, 0},  {true, Before::None, false, true, false, false, 0},
-        {true, Before::None, true, false, true, true, 1},     {true, Before::None, true, true, true, true, 1},
-        {true, Before::Hidden, true, false, true, true, 0},   {true, Before::Hidden, true, true, true, true, 1},
-        {true, Before::Shown, false, false, true, false, 0},  {true, Before::Shown, false, true, true, false, 0},
-        {false, Before::Shown, true, true, true, false, 0},   {false, Before::Shown, true, false, true, false, 0},
+        {true, Before::None, false, false, false, false, 0}, {true, Before::None, false, true, false, false, 0},
+        {true, Before::None, true, false, true, true, 1},    {true, Before::None, true, true, true, true, 1},
+        {true, Before::Hidden, true, false, true, true, 0},  {true, Before::Hidden, true, true, true, true, 1},
+        {true, Before::Shown, false, false, true, false, 0}, {true, Before::Shown, false, true, true, false, 0},
+        {false, Before::Shown, true, true, true, false, 0},  {false, Before::Shown, true, false, true, false, 0},
         {false, Before::None, true, true, false, false, 0},
     };
     Arrange(2);
@@ -686,7 +701,8 @@ TEST_F(AdsAdmob, BannerShowHideReloadMatrix) {
         StoreConfig(Units());
         if (c.before != Before::None) b->LoadAd(c.before == Before::Shown);
         const auto* viewBefore = b->bannerView().get();
-        const size_t requestsBefore = viewBefore ? dynamic_cast<const sdk::FakeBannerView*>(viewBefore)->requests.size() : 0;
+        const size_t requestsBefore =
+            viewBefore ? dynamic_cast<const sdk::FakeBannerView*>(viewBefore)->requests.size() : 0;
         ConfigAds config = Units();
         config.TurnOnBannerCollap = c.switchOn;
         StoreConfig(config);
@@ -735,10 +751,14 @@ TEST(AdsAdmobBanner, ColumnWidthIsTheWholeScreenUnlessTheScreenIsWiderThanTheCol
         int wantDp;
     };
     const Case cases[] = {
-        {1080, 1920, 420, sdk::AdSize::FullWidth}, {720, 1280, 280, sdk::AdSize::FullWidth},
-        {1080, 2400, 420, sdk::AdSize::FullWidth}, {1440, 3200, 560, sdk::AdSize::FullWidth},
-        {1200, 1920, 420, 411},                    {1536, 2048, 448, 411},
-        {1920, 1080, 236.25f, 411},                {1536, 2048, 0, 1152},  // no dpi: 160
+        {1080, 1920, 420, sdk::AdSize::FullWidth},
+        {720, 1280, 280, sdk::AdSize::FullWidth},
+        {1080, 2400, 420, sdk::AdSize::FullWidth},
+        {1440, 3200, 560, sdk::AdSize::FullWidth},
+        {1200, 1920, 420, 411},
+        {1536, 2048, 448, 411},
+        {1920, 1080, 236.25f, 411},
+        {1536, 2048, 0, 1152},  // no dpi: 160
         {0, 0, 420, sdk::AdSize::FullWidth},
     };
     for (const Case& c : cases)
@@ -766,8 +786,9 @@ TEST(AdsAdmobMrec, PositionCentresAboveTheBottomStripRoundingHalfToEven) {
         float dpi;
         float x, y;
     };
-    for (const Case& c : {Case{1080, 1920, 420, 56, 94}, Case{1001, 1520, 160, 350, 250}, Case{1003, 1520, 160, 352, 250},
-                          Case{1001, 1520, 0, 350, 250}, Case{720, 1280, 320, 30, 2}}) {
+    for (const Case& c :
+         {Case{1080, 1920, 420, 56, 94}, Case{1001, 1520, 160, 350, 250}, Case{1003, 1520, 160, 352, 250},
+          Case{1001, 1520, 0, 350, 250}, Case{720, 1280, 320, 30, 2}}) {
         const Vec2 p = AdmobMrec::Position(c.w, c.h, c.dpi);
         EXPECT_EQ(p.x, c.x) << c.w << "x" << c.h << "@" << c.dpi;
         EXPECT_EQ(p.y, c.y) << c.w << "x" << c.h << "@" << c.dpi;

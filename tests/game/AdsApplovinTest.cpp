@@ -10,7 +10,7 @@ using adstest::Count;
 using Call = sdk::FakeMaxSdk::Call;
 
 class AdsApplovin : public AdsFixture {
-protected:
+  protected:
     ApplovinManager* Start(bool success = true) {
         manager = BuildApplovin();
         manager->Init();
@@ -147,18 +147,18 @@ TEST_P(AdsApplovinPacing, TheGapIsTheConfiguredCappingTime) {
     EXPECT_EQ(fakes.max.CallsOf("ShowInterstitial").size(), shows + (r.shown ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AdsApplovinPacing,
-    ::testing::Values(MaxPacingRow{30, 15, 100, false}, MaxPacingRow{30, 29.9f, 100, false},
-                      MaxPacingRow{30, 30, 100, true}, MaxPacingRow{30, 100, 20, false},
-                      MaxPacingRow{30, 100, 30, true}, MaxPacingRow{8, 8, 100, true},
-                      MaxPacingRow{8, 7.9f, 100, false}, MaxPacingRow{8, 100, 8, true},
-                      MaxPacingRow{8, 100, 7.9f, false}, MaxPacingRow{45, 45, 100, true}),
-    [](const auto& info) {
-        const MaxPacingRow& r = info.param;
-        return "Gap" + std::to_string(int(r.gap * 10)) + "Inter" + std::to_string(int(r.sinceInter * 10)) +
-               "Reward" + std::to_string(int(r.sinceReward * 10));
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, AdsApplovinPacing,
+                         ::testing::Values(MaxPacingRow{30, 15, 100, false}, MaxPacingRow{30, 29.9f, 100, false},
+                                           MaxPacingRow{30, 30, 100, true}, MaxPacingRow{30, 100, 20, false},
+                                           MaxPacingRow{30, 100, 30, true}, MaxPacingRow{8, 8, 100, true},
+                                           MaxPacingRow{8, 7.9f, 100, false}, MaxPacingRow{8, 100, 8, true},
+                                           MaxPacingRow{8, 100, 7.9f, false}, MaxPacingRow{45, 45, 100, true}),
+                         [](const auto& info) {
+                             const MaxPacingRow& r = info.param;
+                             return "Gap" + std::to_string(int(r.gap * 10)) + "Inter" +
+                                    std::to_string(int(r.sinceInter * 10)) + "Reward" +
+                                    std::to_string(int(r.sinceReward * 10));
+                         });
 
 TEST_F(AdsApplovin, ShowInterGoesToTheSdkWithoutAReadyAdAndIgnoresAdmob) {
     AddPlayer(2);
@@ -188,7 +188,8 @@ TEST_F(AdsApplovin, HiddenAndDisplayFailedClearTheFlagTakeTheTimeAndReload) {
     EXPECT_EQ(fakes.max.CallsOf("LoadInterstitial").size(), 2u);
     StepSeconds(20);
     inter().ShowInter();
-    fakes.max.Interstitial.OnAdDisplayFailedEvent.Invoke(interUnit(), {sdk::MaxErrorCode::FullscreenAdNotReady, ""}, {});
+    fakes.max.Interstitial.OnAdDisplayFailedEvent.Invoke(interUnit(), {sdk::MaxErrorCode::FullscreenAdNotReady, ""},
+                                                         {});
     EXPECT_FALSE(inter().IsInterShowing());
     EXPECT_EQ(fakes.max.CallsOf("LoadInterstitial").size(), 3u);
     EXPECT_EQ(Count(log, "ApplovinInter-Interstitial failed to display with error code: :FullscreenAdNotReady"), 1u);

@@ -52,8 +52,8 @@ TEST(AdsConfigRecords, JsonKeepsTheFieldOrderAndReadsBack) {
     v.LstConfigAds = {Record("2.0.0", 30)};
     v.LstConfigAds[0].TurnOnNative = false;
     const std::string text = v.ToJson();
-    EXPECT_EQ(text.rfind("{\"LstConfigAds\":[{\"Version\":\"2.0.0\",\"InterCappingTime\":30.0,\"TimeLoading\":15.0,", 0),
-              0u)
+    EXPECT_EQ(
+        text.rfind("{\"LstConfigAds\":[{\"Version\":\"2.0.0\",\"InterCappingTime\":30.0,\"TimeLoading\":15.0,", 0), 0u)
         << text;
     EXPECT_LT(text.find("\"IDOpenAds\""), text.find("\"TurnOnBannerCollap\""));
     EXPECT_EQ(ConfigAdsVersion::FromJson(text), v);
@@ -98,8 +98,8 @@ TEST(AdsConfigRecords, TheRecordOfTheRunningVersionIsChosenElseTheFirst) {
         const char* version;
         float capping;
     };
-    for (const Case& c : {Case{"1.0.0", 20}, Case{"0.9.0", 10}, Case{"2.0.0", 10}, Case{"1.0.0 ", 10},
-                          Case{"1.0", 10}, Case{"", 10}})
+    for (const Case& c :
+         {Case{"1.0.0", 20}, Case{"0.9.0", 10}, Case{"2.0.0", 10}, Case{"1.0.0 ", 10}, Case{"1.0", 10}, Case{"", 10}})
         EXPECT_EQ(v.Choose(c.version).InterCappingTime, c.capping) << '"' << c.version << '"';
 }
 
@@ -140,7 +140,7 @@ TEST_F(AdsConfigStore, StoredTextThatDoesNotParseStaysAndTheDefaultsApply) {
 // Start-up ------------------------------------------------------------------------
 
 class AdsFirebaseStartup : public AdsFixture {
-protected:
+  protected:
     FirebaseManager* Start() {
         auto* fm = Build<FirebaseManager>(AdsTemplates::kFirebaseManager);
         engine.Step();  // its first frame asks for the dependency check
@@ -173,9 +173,12 @@ TEST_F(AdsFirebaseStartup, RunsDefaultsFetchAndActivationAndStoresTheActivatedTe
     fakes.remoteConfig.CompleteActivate();
     EXPECT_EQ(FirebaseManager::ConfigAds().InterCappingTime, 42);
 
-    const char* order[] = {"FirebaseManager-Init-Available", "FirebaseManager-InitializeRemoteConfig-SetDefaultValue",
-                           "FirebaseManager-InitializeRemoteConfig-TaskIsCompleted", "FirebaseManager - Fetch",
-                           "FirebaseManager-Fetch-Completed", "FirebaseManager-Fetch-Active-Completed",
+    const char* order[] = {"FirebaseManager-Init-Available",
+                           "FirebaseManager-InitializeRemoteConfig-SetDefaultValue",
+                           "FirebaseManager-InitializeRemoteConfig-TaskIsCompleted",
+                           "FirebaseManager - Fetch",
+                           "FirebaseManager-Fetch-Completed",
+                           "FirebaseManager-Fetch-Active-Completed",
                            "FirebaseManager-Fetch-Active-Completed-End"};
     int last = -1;
     for (const char* line : order) {
@@ -275,7 +278,8 @@ TEST_F(AdsConfigStore, AdmobRevenueEventCarriesItsSixTextParametersInOrder) {
                                                                      {"ad_format", "interstitial"},
                                                                      {"currency", "USD"},
                                                                      {"value", "1.234567"}}));
-    EXPECT_EQ(Count(log, "[FirebaseAnalytics] Log Event: ad_impression\nad_platform: admob\nad_source: AdMob\n"
-                         "ad_unit_name: unit-1\nad_format: interstitial\ncurrency: USD\nvalue: 1.234567"),
+    EXPECT_EQ(Count(log,
+                    "[FirebaseAnalytics] Log Event: ad_impression\nad_platform: admob\nad_source: AdMob\n"
+                    "ad_unit_name: unit-1\nad_format: interstitial\ncurrency: USD\nvalue: 1.234567"),
               1u);
 }

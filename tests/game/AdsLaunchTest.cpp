@@ -114,8 +114,9 @@ TEST_F(AdsConsent, AppsflyerStartsOnCreationAndReportsAdmobRevenue) {
     EXPECT_EQ(r.data.mediationNetwork, sdk::MediationNetwork::GoogleAdMob);
     EXPECT_EQ(r.data.currencyIso4217Code, "USD");
     EXPECT_DOUBLE_EQ(r.data.eventRevenue, 0.0025);
-    EXPECT_EQ(r.parameters, (sdk::AppsflyerValues{{"AdUnitID", "unit-7"}, {"ad_platform", "Admob"},
-                                                   {"value", "2500"}, {"currency", "USD"}}));
+    EXPECT_EQ(r.parameters,
+              (sdk::AppsflyerValues{
+                  {"AdUnitID", "unit-7"}, {"ad_platform", "Admob"}, {"value", "2500"}, {"currency", "USD"}}));
     EXPECT_EQ(Count(log, "GameAppsflyer-LogEventAdRevenueAdmob-End"), 1u);
 
     AppsflyerManager::LogEvent(GameEvent::Create("opencontinents").Add("name", "selection"));
@@ -125,7 +126,7 @@ TEST_F(AdsConsent, AppsflyerStartsOnCreationAndReportsAdmobRevenue) {
 // Launch on the test doubles -------------------------------------------------------------------
 
 class AdsLaunch : public adstest::AdsFixture {
-protected:
+  protected:
     AdsLaunch() : platform(platform::InstallTestPlatform(engine, data.path(), data / "pictures")) {}
     GameManager* Launch(int launchesBefore, ConfigAds config = {}) {
         SavePlayer(data.path(), launchesBefore);
@@ -260,8 +261,8 @@ TEST(AdsLaunchSimulated, FirstLaunchReachesStartedAndReportsToBothServices) {
     EXPECT_TRUE(Game::GDPRScript::Instance()->ShowGDPRPopupDone());
     // The configuration arrives, AdMob starts, the start-up interstitial loads,
     // shows over the logo and closes by itself; MAX starts beside it.
-    ASSERT_TRUE(engine.StepUntil([&log] { return Count(log, "Interstitial ad full screen content closed.") == 1; },
-                                 60 * 10));
+    ASSERT_TRUE(
+        engine.StepUntil([&log] { return Count(log, "Interstitial ad full screen content closed.") == 1; }, 60 * 10));
     EXPECT_EQ(Count(log, "FirebaseManager-Fetch-Active-Completed-End"), 1u);
     EXPECT_EQ(Count(log, "GameManager - IEShowInter - CanShow"), 1u);
     EXPECT_EQ(Count(log, "[MaxSDK]MAX SDK Initialized"), 1u);
@@ -278,8 +279,8 @@ TEST(AdsLaunchSimulated, FirstLaunchReachesStartedAndReportsToBothServices) {
     const Json& p = (*impression)["parameters"];
     std::vector<std::string> keys;
     for (auto& [k, v] : p.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency",
-                                              "value"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"}));
     EXPECT_EQ(p["ad_platform"], "admob");
     EXPECT_EQ(p["ad_unit_name"], config.IDInterAOA) << "analytics names the start-up unit";
     EXPECT_EQ(p["ad_format"], "interstitial");

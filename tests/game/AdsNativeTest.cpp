@@ -60,7 +60,7 @@ std::string TextOf(Node* slot, const char* field) {
 }  // namespace
 
 class AdsNative : public AdsFixture {
-protected:
+  protected:
     void Arrange(int timeOpenApp) {
         StoreConfig(ConfigAds{});
         AddPlayer(timeOpenApp);
@@ -234,8 +234,8 @@ TEST(AdsNativeImage, PictureScaleFollowsItsProportionsUpToPercentMax) {
         int w, h;
         float scale;
     };
-    for (const Case& c : {Case{1200, 300, 4}, Case{1200, 200, 4}, Case{300, 300, 1}, Case{1200, 628, 1200.f / 628},
-                          Case{0, 0, 1}})
+    for (const Case& c :
+         {Case{1200, 300, 4}, Case{1200, 200, 4}, Case{300, 300, 1}, Case{1200, 628, 1200.f / 628}, Case{0, 0, 1}})
         EXPECT_FLOAT_EQ(ImageOne_DisplayField::ScaleFor(c.w, c.h, 4), c.scale) << c.w << "x" << c.h;
 }
 

@@ -18,7 +18,7 @@ struct RemoteCase {
 };
 
 class AdsRemoteNumbers : public AdsFixture, public ::testing::WithParamInterface<RemoteCase> {
-protected:
+  protected:
     // Runs the start-up with `record` as the remote record of this version;
     // the stored configuration before it has a capping time of 20.
     void Activate(const std::string& record) {
@@ -54,18 +54,17 @@ TEST_P(AdsRemoteNumbers, AValueThatCannotBeStoredRefusesTheRecordAndATimeIsClamp
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, AdsRemoteNumbers,
-                         ::testing::Values(RemoteCase{R"({"InterCappingTime":42})", 42.0f},
-                                           RemoteCase{R"({"InterCappingTime":-5})", 0.0f},
-                                           RemoteCase{R"({"TimeLoading":-1,"InterCappingTime":1e30})",
-                                                      ConfigAds::kMaxSeconds},
-                                           RemoteCase{R"({"InterCappingTime":1e39})", std::nullopt},
-                                           RemoteCase{R"({"InterCappingTime":-1e39})", std::nullopt},
-                                           RemoteCase{R"({"InterCappingTime":true})", std::nullopt},
-                                           RemoteCase{R"({"InterCappingTime":"30"})", std::nullopt},
-                                           RemoteCase{R"({"TurnOnInter":1})", std::nullopt},
-                                           RemoteCase{R"({"TurnOnInter":"false"})", std::nullopt},
-                                           RemoteCase{R"({"TimeLoading":1e39})", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Records, AdsRemoteNumbers,
+    ::testing::Values(RemoteCase{R"({"InterCappingTime":42})", 42.0f}, RemoteCase{R"({"InterCappingTime":-5})", 0.0f},
+                      RemoteCase{R"({"TimeLoading":-1,"InterCappingTime":1e30})", ConfigAds::kMaxSeconds},
+                      RemoteCase{R"({"InterCappingTime":1e39})", std::nullopt},
+                      RemoteCase{R"({"InterCappingTime":-1e39})", std::nullopt},
+                      RemoteCase{R"({"InterCappingTime":true})", std::nullopt},
+                      RemoteCase{R"({"InterCappingTime":"30"})", std::nullopt},
+                      RemoteCase{R"({"TurnOnInter":1})", std::nullopt},
+                      RemoteCase{R"({"TurnOnInter":"false"})", std::nullopt},
+                      RemoteCase{R"({"TimeLoading":1e39})", std::nullopt}));
 
 TEST(AdsRemoteValueReadings, OutOfRangeNumbersReadAsZero) {
     struct Case {

@@ -40,7 +40,7 @@ inline int IndexOf(vel::ScopedLogCapture& log, const std::string& text) {
 }
 
 class AdsFixture : public ::testing::Test {
-protected:
+  protected:
     explicit AdsFixture(std::string version = "1.0.0")
         : engine(Config(data.path(), std::move(version))), fakes(vel::sdk::FakeSdks::Install(engine)) {
         AdsTemplates::Register();

@@ -39,19 +39,19 @@ using namespace vel;
 namespace boxtest {
 
 class PictureBox : public BaseBox {
-public:
+  public:
     int starts = 0;
     void OnStart() override { ++starts; }
 };
 
 // A panel that keeps the back key while it shows, as "No connection" does.
 class BlockingFrame : public FrameBase {
-public:
+  public:
     bool BlocksBackKey() const override { return true; }
 };
 
 class HomeScene : public BaseScene {
-public:
+  public:
     int escapes = 0;
     void OnEscapeWhenStackBoxEmpty() override { ++escapes; }
 };
@@ -76,7 +76,7 @@ struct BoxOptions {
 
 // The "Home" scene holds a screen canvas with a BaseScene and a BoxController.
 class BoxStack : public ::testing::Test {
-protected:
+  protected:
     BoxStack() {
         SortingLayers::Set({"Default", "UI", "Popup"});
         engine.scenes().Register("Home", [this](Scene&) {
@@ -273,16 +273,16 @@ TEST_P(BoxBackKey, EscapeClosesTheTopBoxElseReopensSavedElseTellsTheScene) {
     EXPECT_EQ(scene->escapes, c.expectSceneTold);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxBackKey,
-    ::testing::Values(BackCase{"BoxOpen", BackSetup::BoxOpen, true, 0, 0},
-                      BackCase{"SavedBoxOnly", BackSetup::SavedBoxOnly, true, 1, 0},
-                      BackCase{"Nothing", BackSetup::Nothing, true, 0, 1},
-                      BackCase{"Locked", BackSetup::Locked, false, 0, 0},
-                      BackCase{"WhileLoadingShows", BackSetup::Loading, false, 0, 0},
-                      BackCase{"UnderABlockingPanel", BackSetup::BlockingPanel, false, 0, 0},
-                      BackCase{"ABlockingPanelHidden", BackSetup::BlockingPanelHidden, true, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoxBackKey,
+                         ::testing::Values(BackCase{"BoxOpen", BackSetup::BoxOpen, true, 0, 0},
+                                           BackCase{"SavedBoxOnly", BackSetup::SavedBoxOnly, true, 1, 0},
+                                           BackCase{"Nothing", BackSetup::Nothing, true, 0, 1},
+                                           BackCase{"Locked", BackSetup::Locked, false, 0, 0},
+                                           BackCase{"WhileLoadingShows", BackSetup::Loading, false, 0, 0},
+                                           BackCase{"UnderABlockingPanel", BackSetup::BlockingPanel, false, 0, 0},
+                                           BackCase{"ABlockingPanelHidden", BackSetup::BlockingPanelHidden, true, 0,
+                                                    0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxStack, AControllerMadeOutsideASceneLoadIgnoresTheBackKeyUntilOneLoads) {
     Destroy(&controller->node());
@@ -453,7 +453,8 @@ TEST(BoxDrawing, TheBoxOpenedLastIsDrawnOnTopWhateverItsSceneOrder) {
     upper->Show();
     engine.Run(40);  // the pop is over
     vel::Image shot = render.Screenshot();
-    if (const char* dir = std::getenv("VELUMBRA_SHOTS")) ImageFile::SavePng(shot, std::filesystem::path(dir) / "boxes.png");
+    if (const char* dir = std::getenv("VELUMBRA_SHOTS"))
+        ImageFile::SavePng(shot, std::filesystem::path(dir) / "boxes.png");
 
     // x, y from the top-left; true when the pixel is within 3 of the colour.
     auto is = [&](int x, int y, std::array<int, 3> c) {
@@ -474,7 +475,7 @@ TEST(BoxDrawing, TheBoxOpenedLastIsDrawnOnTopWhateverItsSceneOrder) {
 
 // GetBoxAsync: templates registered under resource paths.
 class BoxLoader : public BoxStack {
-protected:
+  protected:
     BoxLoader() {
         Templates::Register(Template::Make<PictureBox>("UI/PictureBox", [](Node* parent) {
             Node* n = Node::Create("PictureBox", parent);
@@ -523,9 +524,9 @@ TEST_P(BadBoxPath, YieldsNoBoxAndALogLine) {
     EXPECT_EQ(engine.FindFirst<PictureBox>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, BadBoxPath,
-    ::testing::Values(std::pair{"UI/Missing", "[BoxController] No box template at UI/Missing"},
-                      std::pair{"UI/NotABox", "[BoxController] The template UI/NotABox is not a box"}));
+INSTANTIATE_TEST_SUITE_P(Paths, BadBoxPath,
+                         ::testing::Values(std::pair{"UI/Missing", "[BoxController] No box template at UI/Missing"},
+                                           std::pair{"UI/NotABox",
+                                                     "[BoxController] The template UI/NotABox is not a box"}));
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST(GeneratedCatalogue, GivesEveryFlowerKeyAFlowerPerThemeAndAWrapperGrid) {
         ObjectType type;
         size_t atLeast;
     };
-    for (const Offer& offer : {Offer{ObjectType::Bow, 16}, Offer{ObjectType::Pot, 16}, Offer{ObjectType::Background, 16}}) {
+    for (const Offer& offer :
+         {Offer{ObjectType::Bow, 16}, Offer{ObjectType::Pot, 16}, Offer{ObjectType::Background, 16}}) {
         auto entries = so->GetListObjectData(offer.type, true, LevelTheme::None);
         EXPECT_GE(entries.size(), offer.atLeast) << int(offer.type);
         for (const auto& e : entries) {
@@ -167,10 +168,10 @@ TEST(Constant, CharacterTableAndKeyCodesRunInParallel) {
         KeyCodeGame code;
     };
     const Case cases[] = {
-        {0, "q", KeyCodeGame::Q},         {25, "m", KeyCodeGame::M},          {26, "Q", KeyCodeGame::Q},
-        {36, "A", KeyCodeGame::A},        {51, "M", KeyCodeGame::M},          {52, "1", KeyCodeGame::Number1},
-        {61, "0", KeyCodeGame::Number0},  {62, "!", KeyCodeGame::Special1},   {77, "]", KeyCodeGame::Special16},
-        {78, "{", KeyCodeGame::Special1}, {83, "\"", KeyCodeGame::Special6},  {90, "|", KeyCodeGame::Special13},
+        {0, "q", KeyCodeGame::Q},           {25, "m", KeyCodeGame::M},         {26, "Q", KeyCodeGame::Q},
+        {36, "A", KeyCodeGame::A},          {51, "M", KeyCodeGame::M},         {52, "1", KeyCodeGame::Number1},
+        {61, "0", KeyCodeGame::Number0},    {62, "!", KeyCodeGame::Special1},  {77, "]", KeyCodeGame::Special16},
+        {78, "{", KeyCodeGame::Special1},   {83, "\"", KeyCodeGame::Special6}, {90, "|", KeyCodeGame::Special13},
         {91, "\\", KeyCodeGame::Special14}, {93, "`", KeyCodeGame::Special16},
     };
     for (const Case& c : cases) {

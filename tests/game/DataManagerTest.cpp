@@ -43,8 +43,8 @@ TEST(DataManager, FirstLaunchStartsANewRecordAndTheFirstPauseWritesItExactly) {
 
     run.engine.SendAppPause(true);
     EXPECT_EQ(ReadText(file), kFirstLaunchFile);
-    EXPECT_TRUE(log.Contains("[DATA] Write file completed.\n <path>: " + file.string() + "\n <content>: " +
-                             kFirstLaunchFile));
+    EXPECT_TRUE(
+        log.Contains("[DATA] Write file completed.\n <path>: " + file.string() + "\n <content>: " + kFirstLaunchFile));
 }
 
 TEST(DataManager, OnlyPauseAndQuitWrite) {
@@ -90,8 +90,9 @@ TEST(DataManager, EachLaunchCountsOnceAndAnUnsavedLaunchCountsOnlyInMemory) {
     third.manager->PlayerData().isTutorial = true;
     third.manager->PlayerData().eventory[0].Add(5);
     third.engine.SendAppQuit();
-    EXPECT_EQ(ReadText(data / "GameData.dat"),
-              R"({"level":0,"TimeOpenApp":2,"RateGame":false,"eventory":[{"itemID":1,"amount":15}],"isTutorial":true})");
+    EXPECT_EQ(
+        ReadText(data / "GameData.dat"),
+        R"({"level":0,"TimeOpenApp":2,"RateGame":false,"eventory":[{"itemID":1,"amount":15}],"isTutorial":true})");
 }
 
 TEST(DataManager, RecordRequestedBeforeTheFirstFrameIsLoadedThenReloadedAtStart) {
@@ -151,8 +152,8 @@ TEST(DataManager, MissingFieldsBesideTheProgressTakeTheNewRecordsValues) {
 }
 
 TEST(DataManager, DamagedSaveIsLoggedKeptAsideAndNeverOverwritten) {
-    const char* damaged[] = {"{\"level\":0,\"TimeOp", "", "[1,2]", "null", R"({"level":"three"})",
-                             R"({"eventory":[{"itemID":"COIN"}]})"};
+    const char* damaged[] = {
+        "{\"level\":0,\"TimeOp", "", "[1,2]", "null", R"({"level":"three"})", R"({"eventory":[{"itemID":"COIN"}]})"};
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);
         TempDir data;
@@ -222,8 +223,8 @@ TEST(DataManager, ADamagedSaveThatCannotBeMovedAsideIsNeverOverwritten) {
     engine.SendAppPause(true);
     engine.SendAppQuit();
     EXPECT_EQ(ReadText(file), bytes) << "the damaged bytes are still there";
-    EXPECT_TRUE(log.Contains("[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " +
-                             file.string()));
+    EXPECT_TRUE(log.Contains(
+        "[DATA] Write file skipped: the unreadable save file could not be moved aside.\n <path>: " + file.string()));
 }
 
 TEST(DataManager, FailedWriteIsAnErrorAndKeepsTheRecord) {
@@ -235,10 +236,10 @@ TEST(DataManager, FailedWriteIsAnErrorAndKeepsTheRecord) {
     run.engine.SendAppPause(true);
     bool logged = false;
     for (const auto& l : log.ring().Lines())
-        logged |= l.level == LogLevel::Error &&
-                  l.text.rfind("[DATA] Write file failed.\n <path>: " + (data / "GameData.dat").string() +
-                                   "\n <error>: ",
-                               0) == 0;
+        logged |=
+            l.level == LogLevel::Error &&
+            l.text.rfind("[DATA] Write file failed.\n <path>: " + (data / "GameData.dat").string() + "\n <error>: ",
+                         0) == 0;
     EXPECT_TRUE(logged);
     EXPECT_EQ(run.manager->PlayerData().TimeOpenApp, 1);
 }
@@ -246,7 +247,7 @@ TEST(DataManager, FailedWriteIsAnErrorAndKeepsTheRecord) {
 // --- items ------------------------------------------------------------------
 
 class DataManagerItems : public ::testing::Test {
-protected:
+  protected:
     DataManagerItems() {
         // Listed in name order: A_NONE (id 0), B_COIN (id 1), C_BAD (skipped).
         WriteText(assets / "Items/A_NONE.json", R"({"itemID":0,"icon":"Items/none","description":"Nothing"})");
@@ -316,8 +317,9 @@ TEST(ItemStack, ItemDataWithoutAStoreIsNoneAndLogged) {
 
 TEST(DataManager, HandsOutTheBuiltInCatalogueWhenTheSceneSetNone) {
     TempDir data, assets;
-    WriteText(assets / "ObjectDataSO.json",
-              R"({"listObjectDatas":[{"id":"f","objectType":0,"isShare":false,"theme":1,"icon":"","sprite":"s"}],"listWrapperDatas":[]})");
+    WriteText(
+        assets / "ObjectDataSO.json",
+        R"({"listObjectDatas":[{"id":"f","objectType":0,"isShare":false,"theme":1,"icon":"","sprite":"s"}],"listWrapperDatas":[]})");
     Launch run(data, assets.path());
     auto so = run.manager->ObjectDataSO();
     ASSERT_TRUE(so);

@@ -17,8 +17,8 @@ TEST(Extentions, HoursBySecondsPadsToTwoDigitsAndNeverWrapsHours) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},      {59, "00:00:59"},       {60, "00:01:00"},        {3661, "01:01:01"},
-        {86399, "23:59:59"},  {90000, "25:00:00"},    {360000, "100:00:00"},   {-5, "00:00:00"},
+        {0, "00:00:00"},     {59, "00:00:59"},    {60, "00:01:00"},      {3661, "01:01:01"},
+        {86399, "23:59:59"}, {90000, "25:00:00"}, {360000, "100:00:00"}, {-5, "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(Extentions::GetHoursBySeconds(c.secs), c.text) << c.secs;
 }
@@ -69,8 +69,10 @@ TEST(Extentions, CheckKillTweenCompletesOrStopsALiveTweenOnly) {
         Extentions::CheckKillTween(t, complete);
         EXPECT_FALSE(t.IsActive());
         EXPECT_EQ(completions, complete ? 1 : 0);
-        if (complete) EXPECT_FLOAT_EQ(value, 1.f);
-        else EXPECT_LT(value, 1.f);
+        if (complete)
+            EXPECT_FLOAT_EQ(value, 1.f);
+        else
+            EXPECT_LT(value, 1.f);
         Extentions::CheckKillTween(t, true);  // already dead: nothing more
         EXPECT_EQ(completions, complete ? 1 : 0);
     }

@@ -25,7 +25,7 @@ using namespace vel;
 
 // Frames of the tests: a base screen, a screen derived from it, an unrelated one.
 class MenuFrame : public FrameBase {
-public:
+  public:
     int data = 0;
 };
 class LevelMenuTestFrame : public MenuFrame {};
@@ -153,7 +153,7 @@ TEST(FrameBase, HidingDuringAShowCutsTheShowCompletionOff) {
 
 // A registry with templates built from a list of classes.
 class FrameRegistry : public ::testing::Test {
-protected:
+  protected:
     template <class T>
     const Template* AddTemplate(const std::string& name) {
         templates_.push_back(Template::Make<T>(name, [name](Node* parent) {
@@ -324,11 +324,10 @@ TEST_P(FrameDrawing, TheFrameShownLastIsDrawnOnTop) {
     EXPECT_EQ(fm->TopVisible(), frames[size_t(c.onTop)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shows, FrameDrawing,
-    ::testing::Values(DrawOrderCase{"InCreationOrder", {0, 1, 2}, 2}, DrawOrderCase{"AgainstCreationOrder", {2, 1, 0}, 0},
-                      // game screen, settings, result screen, settings again
-                      DrawOrderCase{"AFrameShownAgainComesBackOnTop", {0, 1, 2, 1}, 1},
-                      DrawOrderCase{"ShownTwiceInARow", {1, 0, 0}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
+INSTANTIATE_TEST_SUITE_P(Shows, FrameDrawing,
+                         ::testing::Values(DrawOrderCase{"InCreationOrder", {0, 1, 2}, 2},
+                                           DrawOrderCase{"AgainstCreationOrder", {2, 1, 0}, 0},
+                                           // game screen, settings, result screen, settings again
+                                           DrawOrderCase{"AFrameShownAgainComesBackOnTop", {0, 1, 2, 1}, 1},
+                                           DrawOrderCase{"ShownTwiceInARow", {1, 0, 0}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });

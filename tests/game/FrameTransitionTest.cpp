@@ -69,14 +69,14 @@ TEST_P(FrameAnimationCompletion, CompletesWithItsFirstTransition) {
     EXPECT_EQ(calls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, FrameAnimationCompletion,
-    ::testing::Values(
-        // totals 0.3, 0.8 (0.3 delay + 0.5), 0.5: the first one decides.
-        CompletionCase{"StoredShortFirst", {{0, 0.3f}, {0.3f, 0.5f}, {0, 0.5f}}, false, 0.3f},
-        CompletionCase{"StoredLongestFirst", {{0.3f, 0.5f}, {0, 0.5f}, {0, 0.3f}}, false, 0.8f},
-        CompletionCase{"InitializeSortsLongestFirst", {{0, 0.3f}, {0.3f, 0.5f}, {0, 0.5f}}, true, 0.8f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, FrameAnimationCompletion,
+                         ::testing::Values(
+                             // totals 0.3, 0.8 (0.3 delay + 0.5), 0.5: the first one decides.
+                             CompletionCase{"StoredShortFirst", {{0, 0.3f}, {0.3f, 0.5f}, {0, 0.5f}}, false, 0.3f},
+                             CompletionCase{"StoredLongestFirst", {{0.3f, 0.5f}, {0, 0.5f}, {0, 0.3f}}, false, 0.8f},
+                             CompletionCase{
+                                 "InitializeSortsLongestFirst", {{0, 0.3f}, {0.3f, 0.5f}, {0, 0.5f}}, true, 0.8f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UIAnimation, EmptyAnimationCompletesAtOnceAndATargetlessFirstTransitionNever) {
     Engine engine;
@@ -163,14 +163,13 @@ TEST_P(FrameScaleTiming, FollowsDelayEaseAndTimeMode) {
     EXPECT_NEAR(scale->node().transform().localScale().x, c.expectedAtHalfSecond, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrameScaleTiming,
-    ::testing::Values(ScaleCase{"Linear", 0, Ease::Linear, false, 1, 0.5f},
-                      ScaleCase{"OutQuad", 0, Ease::OutQuad, false, 1, 0.75f},
-                      ScaleCase{"HeldAtFromDuringDelay", 0.6f, Ease::Linear, false, 1, 0},
-                      ScaleCase{"ScaledStallsWhenTimeStops", 0, Ease::Linear, false, 0, 0},
-                      ScaleCase{"UnscaledRunsWhenTimeStops", 0, Ease::Linear, true, 0, 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FrameScaleTiming,
+                         ::testing::Values(ScaleCase{"Linear", 0, Ease::Linear, false, 1, 0.5f},
+                                           ScaleCase{"OutQuad", 0, Ease::OutQuad, false, 1, 0.75f},
+                                           ScaleCase{"HeldAtFromDuringDelay", 0.6f, Ease::Linear, false, 1, 0},
+                                           ScaleCase{"ScaledStallsWhenTimeStops", 0, Ease::Linear, false, 0, 0},
+                                           ScaleCase{"UnscaledRunsWhenTimeStops", 0, Ease::Linear, true, 0, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FrameAnchorSnapping : public ::testing::TestWithParam<bool> {};
 

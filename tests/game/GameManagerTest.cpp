@@ -15,13 +15,13 @@ namespace {
 
 // Notes the frame on which it was created.
 class Marker : public Component {
-public:
+  public:
     std::vector<std::pair<std::string, long long>>* journal = nullptr;
     void OnCreate() override { journal->emplace_back(node().name(), Time::frameCount()); }
 };
 
 class GameManagerLaunch : public ::testing::Test {
-protected:
+  protected:
     GameManagerLaunch()
         : engine(gametest::ConfigWithData(data.path())),
           fakes(InstallTestPlatform(engine, data.path(), data / "pictures")) {
@@ -107,7 +107,8 @@ TEST_F(GameManagerLaunch, WithNoManagersTheTutorialCheckComesOnTheSecondFrame) {
 }
 
 TEST_F(GameManagerLaunch, FinishedTutorialSkipsTutorialAndPermissions) {
-    gametest::WriteText(data / "GameData.dat", R"({"level":0,"TimeOpenApp":3,"RateGame":false,"eventory":[],"isTutorial":true})");
+    gametest::WriteText(data / "GameData.dat",
+                        R"({"level":0,"TimeOpenApp":3,"RateGame":false,"eventory":[],"isTutorial":true})");
     Node::Create("DataManager")->AddComponent<DataManager>();
     GameManager* gm = MakeGameManager({});
     ScopedLogCapture log;
@@ -128,14 +129,30 @@ TEST_F(GameManagerLaunch, GalleryPermissionsAreCheckedThenAskedAndEachAnswerLogg
         size_t requests;
     };
     const Case cases[] = {
-        {"already granted", PermissionStatus::Granted, true, false,
-         {"Ứng dụng đã có quyền truy cập write.", "Ứng dụng đã có quyền truy cập read."}, 0},
-        {"granted when asked", PermissionStatus::ShouldAsk, true, false,
-         {"Quyền truy cập write đã được cấp.", "Quyền truy cập read đã được cấp."}, 2},
-        {"refused", PermissionStatus::Denied, false, false,
-         {"Quyền truy cập write bị từ chối.", "Quyền truy cập read bị từ chối."}, 2},
-        {"not answered yet", PermissionStatus::ShouldAsk, true, true,
-         {"Quyền truy cập write bị từ chối.", "Quyền truy cập read bị từ chối."}, 2},
+        {"already granted",
+         PermissionStatus::Granted,
+         true,
+         false,
+         {"Ứng dụng đã có quyền truy cập write.", "Ứng dụng đã có quyền truy cập read."},
+         0},
+        {"granted when asked",
+         PermissionStatus::ShouldAsk,
+         true,
+         false,
+         {"Quyền truy cập write đã được cấp.", "Quyền truy cập read đã được cấp."},
+         2},
+        {"refused",
+         PermissionStatus::Denied,
+         false,
+         false,
+         {"Quyền truy cập write bị từ chối.", "Quyền truy cập read bị từ chối."},
+         2},
+        {"not answered yet",
+         PermissionStatus::ShouldAsk,
+         true,
+         true,
+         {"Quyền truy cập write bị từ chối.", "Quyền truy cập read bị từ chối."},
+         2},
     };
     Node::Create("DataManager")->AddComponent<DataManager>();
     for (const Case& c : cases) {

@@ -17,11 +17,11 @@ namespace gametest {
 
 // A fresh folder under the system's temp dir, removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("velumbra-game-") + (info ? info->test_suite_name() : "x") + "-" +
-                           (info ? info->name() : "y");
+        std::string name =
+            std::string("velumbra-game-") + (info ? info->test_suite_name() : "x") + "-" + (info ? info->name() : "y");
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;
@@ -35,7 +35,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& p) const { return path_ / p; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 // An engine with a dispatcher; the class-wide queues start and end empty.
 class DispatcherQueues : public ::testing::Test {
-protected:
+  protected:
     DispatcherQueues() {
         dispatcher = Node::Create("MainThreadDispatcher")->AddComponent<MainThreadDispatcher>();
         engine.Step();  // drain anything an earlier test left behind

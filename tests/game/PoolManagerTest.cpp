@@ -11,7 +11,7 @@ namespace {
 
 // Counts what the pool tells it.
 class Pooled : public Component, public IPoolable {
-public:
+  public:
     int spawned = 0, recycled = 0;
     const Template* prefabWhenRecycled = nullptr;  // what the pool still knows of it then
     void OnSpawned() override { ++spawned; }
@@ -22,7 +22,7 @@ public:
 };
 
 class PoolManagerPools : public ::testing::Test {
-protected:
+  protected:
     PoolManagerPools() {
         managerNode = Node::Create("PoolManager");
         managerNode->AddComponent<PoolManager>();

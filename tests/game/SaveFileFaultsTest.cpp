@@ -60,8 +60,8 @@ TEST(SaveFileFaults, AFailedWriteNamesTheCauseOfTheCallThatFailed) {
         c.arrange(data);
         ScopedLogCapture log;
         engine.SendAppPause(true);
-        EXPECT_TRUE(LogStartsWith(log, "[DATA] Write file failed.\n <path>: " + (data / "GameData.dat").string() +
-                                           "\n <error>: " + c.cause));
+        EXPECT_TRUE(LogStartsWith(
+            log, "[DATA] Write file failed.\n <path>: " + (data / "GameData.dat").string() + "\n <error>: " + c.cause));
         EXPECT_EQ(manager->PlayerData().TimeOpenApp, 1) << "the record in memory is kept";
         fs::permissions(data.path(), fs::perms::owner_all);
     }

@@ -12,7 +12,7 @@ using gametest::CountLines;
 namespace Game {
 // Counts its OnAwake calls.
 class Probe : public Singleton<Probe> {
-public:
+  public:
     int awakes = 0;
     void OnAwake() override { ++awakes; }
 };
@@ -43,7 +43,7 @@ TEST(Singleton, LookupWithoutInstanceLogsFullClassNameAndReturnsNull) {
     EXPECT_EQ(log.ring().Count(LogLevel::Error), 1u);
 }
 
-TEST(Singleton, HasInstanceNeverSearches) {
+TEST(Singleton, HasInstanceAndIfPresentNeverSearch) {
     Engine engine;
     Template t = Template::Make<Probe>("P", [](Node* parent) {
         Node* n = Node::Create("probe", parent);
@@ -51,11 +51,17 @@ TEST(Singleton, HasInstanceNeverSearches) {
         // Read during the build, before the creation hook: nothing registered, nothing logged.
         ScopedLogCapture log;
         EXPECT_FALSE(Probe::HasInstance());
+        EXPECT_EQ(Probe::IfPresent(), nullptr) << "a live but unregistered probe is not searched for";
         EXPECT_EQ(log.ring().Lines().size(), 0u);
         return n;
     });
-    Instantiate(t);
+    Node* built = Instantiate(t);
     EXPECT_TRUE(Probe::HasInstance());
+    EXPECT_EQ(Probe::IfPresent(), built->GetComponent<Probe>());
+    Destroy(built);
+    ScopedLogCapture log;
+    EXPECT_EQ(Probe::IfPresent(), nullptr);
+    EXPECT_EQ(log.ring().Lines().size(), 0u);
 }
 
 TEST(Singleton, DuplicateIsDestroyedWithWarningAndTheSurvivorIsFoundAgain) {
@@ -121,11 +127,11 @@ TEST(Singleton, RegistrationDoesNotOutliveItsEngine) {
 
 namespace Game {
 class TuningSO : public SingletonSO<TuningSO> {
-public:
+  public:
     int value = 0;
     int enables = 0;
 
-protected:
+  protected:
     void OnAssetEnable() override { ++enables; }
 };
 }  // namespace Game

@@ -25,7 +25,7 @@ std::shared_ptr<AudioClip> SilentClip(const std::string& name, float seconds) {
 }
 
 class SoundManagerMusic : public ::testing::Test {
-protected:
+  protected:
     // One frame first, as in the game: calls come from within running frames,
     // where the frame's duration is 1/60 s.
     SoundManagerMusic() : engine(gametest::ConfigWithData(data.path())) { engine.Step(); }
@@ -89,8 +89,9 @@ TEST_F(SoundManagerMusic, StoredFormIsCompactJsonInFieldOrder) {
     sm->SetSoundEnabled(false);
     sm->SetMusicVolume(0.7f);
     sm->SaveData();
-    EXPECT_EQ(engine.preferences().GetString("SETTING"),
-              R"({"MusicEnabled":true,"SoundEnabled":false,"VibrateEnabled":true,"MusicVolume":0.7,"SoundVolume":1.0})");
+    EXPECT_EQ(
+        engine.preferences().GetString("SETTING"),
+        R"({"MusicEnabled":true,"SoundEnabled":false,"VibrateEnabled":true,"MusicVolume":0.7,"SoundVolume":1.0})");
     // And it reads back.
     Destroy(&sm->node());
     SoundManager* again = MakeManager();

@@ -52,7 +52,7 @@ struct PictureGuard {
 };
 
 class SpineUI : public ::testing::Test {
-protected:
+  protected:
     SpineUI() {
         Node* n = Node::Create("homeFigure");
         graphic = n->AddComponent<ui::SkeletonGraphic>();
@@ -178,15 +178,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpineNoSkeleton,
                                            Missing::UnknownAnimation),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Missing::NoSkeletonComponent: return std::string("NoSkeletonComponent");
-                                 case Missing::SkeletonWithoutData: return std::string("SkeletonWithoutData");
-                                 case Missing::UnknownAnimation: return std::string("UnknownAnimation");
+                                 case Missing::NoSkeletonComponent:
+                                     return std::string("NoSkeletonComponent");
+                                 case Missing::SkeletonWithoutData:
+                                     return std::string("SkeletonWithoutData");
+                                 case Missing::UnknownAnimation:
+                                     return std::string("UnknownAnimation");
                              }
                              return std::string("Other");
                          });
 
 class SpineWorld : public ::testing::Test {
-protected:
+  protected:
     SpineWorld() {
         Node* n = Node::Create("figure");
         renderer = n->AddComponent<SkeletonRenderer>();
@@ -202,7 +205,9 @@ protected:
 
 TEST_F(SpineWorld, SetAnimAppliesTimeScaleAndMixAndReturnsTheDuration) {
     int calls = 0;
-    EXPECT_FLOAT_EQ(spine->SetAnim(1, "attack", false, [&] { ++calls; }, nullptr, 2, 0.2f), 1);
+    EXPECT_FLOAT_EQ(spine->SetAnim(
+                        1, "attack", false, [&] { ++calls; }, nullptr, 2, 0.2f),
+                    1);
     ASSERT_TRUE(spine->trackEntry);
     EXPECT_EQ(spine->trackEntry, renderer->state()->GetCurrent(1));
     EXPECT_FLOAT_EQ(spine->trackEntry->mixDuration, 0.2f);
@@ -214,8 +219,9 @@ TEST_F(SpineWorld, SetAnimAppliesTimeScaleAndMixAndReturnsTheDuration) {
 
 TEST_F(SpineWorld, CustomEventsReachTheCallbackAndTheForwardedEvent) {
     std::vector<std::string> seen;
-    spine->AnimationEvent.AddListener(
-        [&](TrackEntry& entry, const AnimationEvent& e) { seen.push_back("forwarded:" + e.name + "@" + entry.animation().name); });
+    spine->AnimationEvent.AddListener([&](TrackEntry& entry, const AnimationEvent& e) {
+        seen.push_back("forwarded:" + e.name + "@" + entry.animation().name);
+    });
     spine->SetAnim(0, "idle", false, nullptr, [&](const AnimationEvent& e) { seen.push_back("callback:" + e.name); });
     StepSeconds(engine, 0.6f);
     ASSERT_EQ(seen.size(), 2u);
@@ -285,7 +291,7 @@ TEST_F(SpineWorld, SetSkinCombinesTheNamedSkinsInOrder) {
     EXPECT_EQ(sk.skin()->name(), "Skin");
     EXPECT_EQ(sk.FindSlot("body")->attachment, "Figure/body_red");
     EXPECT_EQ(sk.FindSlot("hat")->attachment, "Figure/crown");  // the later skin wins
-    EXPECT_EQ(sk.FindSlot("body")->color, Color::White());     // setup pose
+    EXPECT_EQ(sk.FindSlot("body")->color, Color::White());      // setup pose
     EXPECT_TRUE(log.Contains("[SpineBase] No skin missing"));
 
     sk.FindSlot("body")->SetColor({0, 1, 0, 1});

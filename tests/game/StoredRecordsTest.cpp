@@ -92,7 +92,8 @@ TEST(GameDataNumbers, TheHighestLaunchCountStaysAndIsLogged) {
 // stored in that same form (no new field), so an older build reads it as before.
 TEST(StoredSetting, ThePictureSizeIsWrittenOnlyWhenItIsNotTheScreensSize) {
     SettingSave s;
-    EXPECT_EQ(s.ToJson(), R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
+    EXPECT_EQ(s.ToJson(),
+              R"({"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0})");
     s.PictureScale = 3;
     EXPECT_NE(s.ToJson().find(R"("PictureScale":3)"), std::string::npos) << s.ToJson();
     EXPECT_EQ(SettingSave::FromJson(s.ToJson())->PictureScale, 3);

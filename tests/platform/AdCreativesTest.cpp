@@ -38,7 +38,7 @@ double GreyShare(const Image& img) {
 }
 
 class AdCreativesTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Resources::SetRoot(veltest::TestAssets()); }
 };
 

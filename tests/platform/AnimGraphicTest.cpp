@@ -53,7 +53,7 @@ TEST(SkeletonGraphic, FitsTheSkeletonBoxIntoTheRectAndFollowsThePose) {
     const ui::UIMesh& mesh = graphic->Mesh();
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_NEAR(QuadCentre(mesh).x, r.center().x, 0.5f);
-    EXPECT_NEAR(QuadCentre(mesh).y, r.center().y - 50, 0.5f);  // -100 px at scale 0.5
+    EXPECT_NEAR(QuadCentre(mesh).y, r.center().y - 50, 0.5f);                          // -100 px at scale 0.5
     EXPECT_NEAR(mesh.vertices[1].position.x - mesh.vertices[0].position.x, 20, 1e-3);  // 40 px wide at 0.5
 
     engine.Run(15);  // three quarters: x +25 px, +12.5 units

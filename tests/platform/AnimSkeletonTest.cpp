@@ -119,8 +119,8 @@ TEST(Skeleton, PoseFollowsKeysRelativeToSetupWithCurves) {
     struct Case {
         float time, armRotation, bodyX, armAlpha;
     } cases[] = {
-        {0.0f, 10, 0, 1},      // setup rotation 10 + key 0
-        {0.25f, 30, 0, 0.75f}, // halfway to 40; body's stepped key holds 0
+        {0.0f, 10, 0, 1},       // setup rotation 10 + key 0
+        {0.25f, 30, 0, 0.75f},  // halfway to 40; body's stepped key holds 0
         {0.5f, 50, 10, 0.5f},
         {0.75f, 30, 10, 0.25f},  // after the last translate key it holds
     };
@@ -332,7 +332,7 @@ TEST(SkeletonAnimator, MeshCarriesSlotColourAnimatedAlphaAndSkeletonAlpha) {
     animator.BuildMesh(v, idx);
     ASSERT_EQ(v.size(), 12u);  // body, arm, hat: three quads
     EXPECT_EQ(idx.size(), 18u);
-    EXPECT_NEAR(v[0].color.a, 0.5f, 1e-3);                      // body: 1 × 1 × 0.5
+    EXPECT_NEAR(v[0].color.a, 0.5f, 1e-3);                         // body: 1 × 1 × 0.5
     EXPECT_NEAR(v[4].color.a, (128 / 255.f) * 0.5f * 0.5f, 1e-3);  // arm: colour × animated alpha × skeleton alpha
     EXPECT_EQ(v[4].color.g, 0);
     // The body quad is centred on its bone: (10, 50) after half a wave.

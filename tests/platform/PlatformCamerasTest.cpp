@@ -16,7 +16,7 @@ namespace {
 
 // Counts what the feeds ask of the drawing device.
 class CountingDevice : public RenderDevice {
-public:
+  public:
     struct Tex : Texture {
         int w, h;
         Tex(int w_, int h_) : w(w_), h(h_) {}

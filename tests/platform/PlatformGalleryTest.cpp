@@ -35,7 +35,7 @@ Image Pattern(int w, int h, int channels, uint8_t seed = 0) {
 }
 
 class GalleryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
                ("velumbra-gallery-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -109,8 +109,10 @@ TEST_F(GalleryTest, ASaveUnderATakenNameKeepsTheEarlierFileAndTakesTheNextFreeNa
         const fs::path album = root / "Pictures" / "Velumbra";
         fs::create_directories(album);
         for (const std::string& name : c.present) {
-            if (name.back() == '/') fs::create_directories(album / name);
-            else std::ofstream(album / name) << "earlier bouquet " << name;
+            if (name.back() == '/')
+                fs::create_directories(album / name);
+            else
+                std::ofstream(album / name) << "earlier bouquet " << name;
         }
         DesktopGallerySaver saver(granted, root / "Pictures");
         const Result r = Save(saver, Pattern(8, 4, 3, 99), "Velumbra", "Velumbra_20271031_013000.png");
@@ -166,8 +168,8 @@ TEST_F(GalleryTest, AFailedWriteSaysWhy) {
     EXPECT_FALSE(Save(saver, Pattern(4, 4, 3), "Velumbra", std::string(250, 'v') + ".png").success);
     bool said = false;
     const std::string why = std::make_error_code(std::errc::filename_too_long).message();
-    for (const auto& l : log.ring().Lines()) said |= l.text.find("could not write") != std::string::npos &&
-                                                     l.text.find(why) != std::string::npos;
+    for (const auto& l : log.ring().Lines())
+        said |= l.text.find("could not write") != std::string::npos && l.text.find(why) != std::string::npos;
     EXPECT_TRUE(said);
 }
 
@@ -254,9 +256,7 @@ TEST_F(GalleryTest, SaveWaitsForAPendingAnswerAndIsNeverDropped) {
 
         Result first, second;
         auto keep = [](Result& r) {
-            return [&r](bool ok, const std::string& path) {
-                r.called = true, r.success = ok, r.path = path;
-            };
+            return [&r](bool ok, const std::string& path) { r.called = true, r.success = ok, r.path = path; };
         };
         EXPECT_EQ(saver.SaveImageToGallery(Pattern(4, 4, 3), "Velumbra", "a.png", keep(first)),
                   PermissionStatus::ShouldAsk);
@@ -268,8 +268,10 @@ TEST_F(GalleryTest, SaveWaitsForAPendingAnswerAndIsNeverDropped) {
         EXPECT_EQ(saver.pendingSaves(), 2u);
 
         permissions.Answer(c.answer);
-        if (engine) engine->Step();
-        else saver.SettlePendingSaves();
+        if (engine)
+            engine->Step();
+        else
+            saver.SettlePendingSaves();
 
         EXPECT_EQ(saver.pendingSaves(), 0u);
         EXPECT_EQ(first.called, c.answer);
@@ -289,11 +291,9 @@ TEST_F(GalleryTest, LoadScalesDownToMaximumKeepingAspect) {
     struct Case {
         int w, h, maxSize, wantW, wantH;
     } cases[] = {
-        {1080, 1920, 512, 288, 512},  // the collection's thumbnails
-        {1920, 1080, 512, 512, 288},
-        {300, 200, 512, 300, 200},    // already fits: unchanged
-        {600, 600, 512, 512, 512},
-        {300, 200, 0, 300, 200},      // no limit
+        {1080, 1920, 512, 288, 512},                             // the collection's thumbnails
+        {1920, 1080, 512, 512, 288}, {300, 200, 512, 300, 200},  // already fits: unchanged
+        {600, 600, 512, 512, 512},   {300, 200, 0, 300, 200},    // no limit
     };
     for (const auto& c : cases) {
         const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";

@@ -35,9 +35,14 @@ TEST(PlatformOptions, SwitchTextsParse) {
         bool valid;
         std::vector<bool> frontFacing;  // per camera, in order
     } cases[] = {
-        {"none", true, {}},      {"back", true, {false}},        {"front", true, {true}},
-        {"front,back", true, {true, false}}, {"back,front", true, {false, true}},
-        {"", false, {}},         {"side", false, {}},            {"front,", false, {}},
+        {"none", true, {}},
+        {"back", true, {false}},
+        {"front", true, {true}},
+        {"front,back", true, {true, false}},
+        {"back,front", true, {false, true}},
+        {"", false, {}},
+        {"side", false, {}},
+        {"front,", false, {}},
         {"front back", false, {}},
     };
     for (const auto& c : cases) {
@@ -123,24 +128,24 @@ TEST(AndroidBridge, DesktopHasNoJavaRuntime) {
 
 TEST(AndroidBridge, TestBridgeMakesDefinedClassesAndRecordsCalls) {
     TestAndroidBridge bridge;
-    bridge.DefineClass("PluginInstance", {{"Add", [](const JavaArgs& a) -> JavaValue {
-                                               return std::get<int>(a[0]) + std::get<int>(a[1]);
-                                           }}});
+    bridge.DefineClass(
+        "PluginInstance",
+        {{"Add", [](const JavaArgs& a) -> JavaValue { return std::get<int>(a[0]) + std::get<int>(a[1]); }}});
     EXPECT_EQ(bridge.NewObject("Missing"), nullptr);
     auto plugin = bridge.NewObject("PluginInstance");
     ASSERT_TRUE(plugin);
     EXPECT_EQ(std::get<int>(plugin->Call("Add", {5, 6})), 11);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(plugin->Call("ToggleFlashLight", {true})));
-    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"new Missing()", "new PluginInstance()",
-                                                      "PluginInstance.Add(5, 6)",
-                                                      "PluginInstance.ToggleFlashLight(true)"}));
+    EXPECT_EQ(bridge.calls,
+              (std::vector<std::string>{"new Missing()", "new PluginInstance()", "PluginInstance.Add(5, 6)",
+                                        "PluginInstance.ToggleFlashLight(true)"}));
     bridge.runtimeAvailable = false;
     EXPECT_EQ(bridge.NewObject("PluginInstance"), nullptr);
 }
 
 // Sets environment variables for one test and puts them back.
 class EnvGuard {
-public:
+  public:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -158,7 +163,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 

@@ -15,7 +15,7 @@ using sdktest::SdkFixture;
 namespace {
 
 class AdmobSim : public SdkFixture {
-protected:
+  protected:
     void SetUp() override { Start(); }
     AdmobSdk& sdk() { return *engine->Service<AdmobSdk>(); }
 
@@ -23,7 +23,8 @@ protected:
     std::shared_ptr<InterstitialAd> LoadInterstitial() {
         sdk().SetRaiseAdEventsOnMainThread(true);
         std::shared_ptr<InterstitialAd> loaded;
-        sdk().LoadInterstitialAd("unit-inter", {}, [&](std::shared_ptr<InterstitialAd> ad, const AdError*) { loaded = ad; });
+        sdk().LoadInterstitialAd("unit-inter", {},
+                                 [&](std::shared_ptr<InterstitialAd> ad, const AdError*) { loaded = ad; });
         Seconds(1);
         return loaded;
     }
@@ -31,7 +32,8 @@ protected:
     void Journal(FullScreenAd& ad, std::vector<std::string>& j) {
         ad.OnAdFullScreenContentOpened.Add([&] { j.push_back("opened"); });
         ad.OnAdImpressionRecorded.Add([&] { j.push_back("impression"); });
-        ad.OnAdPaid.Add([&](const AdValue& v) { j.push_back("paid " + std::to_string(v.value) + " " + v.currencyCode); });
+        ad.OnAdPaid.Add(
+            [&](const AdValue& v) { j.push_back("paid " + std::to_string(v.value) + " " + v.currencyCode); });
         ad.OnAdClicked.Add([&] { j.push_back("clicked"); });
         ad.OnAdFullScreenContentClosed.Add([&] { j.push_back("closed"); });
         ad.OnAdFullScreenContentFailed.Add([&](const AdError& e) { j.push_back("failed " + e.message); });

@@ -19,7 +19,7 @@ using Keys = std::vector<std::string>;
 namespace {
 
 class AnalyticsSim : public SdkFixture {
-protected:
+  protected:
     void SetUp() override { Start(); }
     FirebaseAnalytics& analytics() { return *engine->Service<FirebaseAnalytics>(); }
     AppsflyerSdk& appsflyer() { return *engine->Service<AppsflyerSdk>(); }
@@ -29,11 +29,9 @@ protected:
 
 TEST_F(AnalyticsSim, EventsAreAppendedWithTheirParametersInOrder) {
     Seconds(1.5);
-    analytics().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
-                                           {"ad_unit_name", "U1"},
-                                           {"value", 0.0123},
-                                           {"currency", "USD"},
-                                           {"count", 3}});
+    analytics().LogEvent(
+        "ad_impression",
+        {{"ad_platform", "AppLovin"}, {"ad_unit_name", "U1"}, {"value", 0.0123}, {"currency", "USD"}, {"count", 3}});
     analytics().LogEvent("opencontinents", {{"name", "selection"}});
     analytics().SetUserProperty("theme", "spring");
 

@@ -13,7 +13,7 @@ using namespace vel::sdk;
 namespace {
 
 class Doubles : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FakeSdks fakes = FakeSdks::Install(engine);
 };
@@ -123,7 +123,8 @@ TEST_F(Doubles, MaxRecordsCallsAndTheTestFiresItsEvents) {
     sdk.Interstitial.OnAdHiddenEvent.Invoke("I", MaxAdInfo{});
     EXPECT_EQ(j, (std::vector<std::string>{"init VN", "hidden I"}));
     EXPECT_FALSE(sdk.IsInitialized());
-    EXPECT_EQ(fakes.max.CallsOf("ShowInterstitial"), (std::vector<FakeMaxSdk::Call>{{"ShowInterstitial", "I", "done"}}));
+    EXPECT_EQ(fakes.max.CallsOf("ShowInterstitial"),
+              (std::vector<FakeMaxSdk::Call>{{"ShowInterstitial", "I", "done"}}));
     EXPECT_TRUE(fakes.max.mrecs.at("M").visible);
     EXPECT_EQ(fakes.max.mrecs.at("M").extras.at("adaptive_mrec"), "true");
     EXPECT_FALSE(sdk.IsInterstitialReady("I"));

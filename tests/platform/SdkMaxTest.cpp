@@ -11,7 +11,7 @@ using sdktest::SdkFixture;
 namespace {
 
 class MaxSim : public SdkFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         Journal(sdk().Interstitial, "inter");
@@ -29,11 +29,13 @@ protected:
 
     template <class Events>
     void Journal(Events& e, std::string name) {
-        e.OnAdLoadedEvent.Add([this, name](const std::string& u, const MaxAdInfo&) { j.push_back(name + " loaded " + u); });
+        e.OnAdLoadedEvent.Add(
+            [this, name](const std::string& u, const MaxAdInfo&) { j.push_back(name + " loaded " + u); });
         e.OnAdLoadFailedEvent.Add([this, name](const std::string&, const MaxErrorInfo& err) {
             j.push_back(name + " load failed " + ToString(err.code));
         });
-        e.OnAdDisplayedEvent.Add([this, name](const std::string&, const MaxAdInfo&) { j.push_back(name + " displayed"); });
+        e.OnAdDisplayedEvent.Add(
+            [this, name](const std::string&, const MaxAdInfo&) { j.push_back(name + " displayed"); });
         e.OnAdRevenuePaidEvent.Add([this, name](const std::string&, const MaxAdInfo& i) {
             j.push_back(name + " revenue " + i.networkName + " " + i.adFormat);
         });
@@ -103,7 +105,8 @@ TEST_F(MaxSim, LoadFailuresNameTheErrorCode) {
 
 TEST_F(MaxSim, RewardedAdGrantsItsRewardAfterTheRewardTime) {
     int rewards = 0;
-    sdk().Rewarded.OnAdReceivedRewardEvent.Add([&](const std::string&, const MaxReward&, const MaxAdInfo&) { ++rewards; });
+    sdk().Rewarded.OnAdReceivedRewardEvent.Add(
+        [&](const std::string&, const MaxReward&, const MaxAdInfo&) { ++rewards; });
     sdk().LoadRewardedAd("R");
     Seconds(1);
     ASSERT_TRUE(sdk().IsRewardedAdReady("R"));

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Overlay : public SdkFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         SdlDeviceOptions o;
@@ -71,8 +71,8 @@ TEST_F(Overlay, InterstitialCoversTheGameAndShowsItsCloseButton) {
 
 TEST_F(Overlay, BannerAndMRecAreDrawnOnlyWhereTheirViewsAre) {
     auto& admob = *engine->Service<AdmobSdk>();
-    auto banner = admob.CreateBannerView("b", admob.PortraitAnchoredAdaptiveBannerSize(AdSize::FullWidth),
-                                         AdPosition::Bottom);
+    auto banner =
+        admob.CreateBannerView("b", admob.PortraitAnchoredAdaptiveBannerSize(AdSize::FullWidth), AdPosition::Bottom);
     banner->LoadAd({});
     auto& max = *engine->Service<MaxSdk>();
     max.CreateMRec("M", MaxAdViewPosition::Centered);
@@ -81,8 +81,8 @@ TEST_F(Overlay, BannerAndMRecAreDrawnOnlyWhereTheirViewsAre) {
     Image shot = Shot("sdk_banner_mrec.png");
     const int bannerTop = 1920 - int(banner->GetHeightInPixels());
     EXPECT_FALSE(IsGreen(shot, 540, bannerTop + 10));
-    EXPECT_FALSE(IsGreen(shot, 540, 960));   // the MREC in the middle
-    EXPECT_TRUE(IsGreen(shot, 20, 200));     // the rest is the game
+    EXPECT_FALSE(IsGreen(shot, 540, 960));  // the MREC in the middle
+    EXPECT_TRUE(IsGreen(shot, 20, 200));    // the rest is the game
     EXPECT_TRUE(IsGreen(shot, 540, bannerTop - 20));
 
     banner->Hide();

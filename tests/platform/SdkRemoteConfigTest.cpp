@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class RemoteConfigSim : public SdkFixture {
-protected:
+  protected:
     void StartWith(const std::string& serverText, bool unavailable = false) {
         auto o = DefaultOptions();
         server = sdktest::FreshDir("server") / "remote.json";
@@ -150,11 +150,10 @@ TEST(ConfigValueReads, TypedReadingsOfText) {
         double asDouble;
         bool asBool;
     } cases[] = {
-        {"42", 42, 42, false},       {" 7 ", 7, 7, false},        {"3.5", 3, 3.5, false},
-        {"-2", -2, -2, false},       {"abc", 0, 0, false},        {"", 0, 0, false},
-        {"true", 0, 0, true},        {"TRUE", 0, 0, true},        {"1", 1, 1, true},
-        {"yes", 0, 0, true},         {"on", 0, 0, true},          {"false", 0, 0, false},
-        {"12abc", 0, 0, false},      {"1e3", 1000, 1000, false},
+        {"42", 42, 42, false},  {" 7 ", 7, 7, false},       {"3.5", 3, 3.5, false}, {"-2", -2, -2, false},
+        {"abc", 0, 0, false},   {"", 0, 0, false},          {"true", 0, 0, true},   {"TRUE", 0, 0, true},
+        {"1", 1, 1, true},      {"yes", 0, 0, true},        {"on", 0, 0, true},     {"false", 0, 0, false},
+        {"12abc", 0, 0, false}, {"1e3", 1000, 1000, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

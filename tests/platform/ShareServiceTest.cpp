@@ -29,8 +29,9 @@ struct ShareFolder {
     fs::path root;
     fs::path picture;
     ShareFolder() {
-        root = fs::temp_directory_path() / ("velumbra-share-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        root =
+            fs::temp_directory_path() / ("velumbra-share-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::create_directories(root);
         picture = root / "my bouquet; touch pwned $(touch pwned2) 'q'.png";
         std::ofstream(picture) << "png";
@@ -110,8 +111,9 @@ TEST(DesktopShare, TheOpenerIsStartedWithoutAShellAndThePathIsOneArgument) {
     const fs::path opener = folder.root / "opener.sh";
     const fs::path args = folder.root / "opener.args";
     // It also lists its shell's open descriptors: 0, 1, 2 and the shell's own.
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" \"$(ls /proc/$$/fd | sort -n | tr '\\n' ' ')\" > \""
-                          << args.string() << ".tmp\" && mv \"" << args.string() << ".tmp\" \"" << args.string() << "\"\n";
+    std::ofstream(opener)
+        << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" \"$(ls /proc/$$/fd | sort -n | tr '\\n' ' ')\" > \""
+        << args.string() << ".tmp\" && mv \"" << args.string() << ".tmp\" \"" << args.string() << "\"\n";
     // A file of the game's, open without close-on-exec, at a number the shell does not use itself.
     const int opened = ::open(opener.c_str(), O_RDONLY);
     const int kept = ::fcntl(opened, F_DUPFD, 50);
@@ -146,8 +148,8 @@ TEST(DesktopShare, TheOpenerIsStartedWithoutAShellAndThePathIsOneArgument) {
 TEST(DesktopShare, AnOpenerThatCannotBeStartedSaysSoAtOnce) {
     ShareFolder folder;
     std::string why;
-    EXPECT_FALSE(DesktopShareService::RunOpener((folder.root / "no-such-opener").string(), folder.picture.string(),
-                                                &why));
+    EXPECT_FALSE(
+        DesktopShareService::RunOpener((folder.root / "no-such-opener").string(), folder.picture.string(), &why));
     EXPECT_NE(why.find("could not be started"), std::string::npos) << why;
     // A file that is not a program.
     EXPECT_FALSE(DesktopShareService::RunOpener(folder.picture.string(), folder.picture.string(), &why));

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class SimServicesInput : public SdkFixture {
-protected:
+  protected:
     void StartWith(const std::string& serverText, bool unavailable = false) {
         auto o = DefaultOptions();
         if (keep.empty()) keep = sdktest::FreshDir(std::string("keep_") + Name());
@@ -56,7 +56,8 @@ TEST_F(SimServicesInput, ADeeplyNestedServerFileIsRefusedWithAReason) {
     const Case cases[] = {
         {"200000 levels under an unrelated key",
          R"({"cap":"42","other":)" + std::string(200000, '[') + std::string(200000, ']') + "}"},
-        {"objects 500 deep", [] {
+        {"objects 500 deep",
+         [] {
              std::string s = R"({"cap":"42","o":)";
              for (int i = 0; i < 500; ++i) s += R"({"k":)";
              return s + "1" + std::string(500, '}') + "}";
@@ -83,25 +84,33 @@ TEST_F(SimServicesInput, AnalyticsTextIsCutAtACharacterAndBadBytesAreReplaced) {
     const std::string hoa = "\xC3\xA1";  // "á", two bytes
     const Case cases[] = {
         {"99 ASCII then a two-byte character", std::string(99, 'a') + hoa + "b", std::string(99, 'a') + hoa},
-        {"50 two-byte characters", [&] {
+        {"50 two-byte characters",
+         [&] {
              std::string s;
              for (int i = 0; i < 60; ++i) s += hoa;
              return s;
-         }(), [&] {
+         }(),
+         [&] {
              std::string s;
              for (int i = 0; i < 60; ++i) s += hoa;
              return s;
          }()},
-        {"120 three-byte characters cut to 100", [] {
+        {"120 three-byte characters cut to 100",
+         [] {
              std::string s;
              for (int i = 0; i < 120; ++i) s += "\xE1\xBB\x87";  // "ệ"
              return s;
-         }(), [] {
+         }(),
+         [] {
              std::string s;
              for (int i = 0; i < 100; ++i) s += "\xE1\xBB\x87";
              return s;
          }()},
-        {"a stray byte", "ab\xFF" "cd", "ab\xEF\xBF\xBD" "cd"},
+        {"a stray byte",
+         "ab\xFF"
+         "cd",
+         "ab\xEF\xBF\xBD"
+         "cd"},
     };
     StartWith("{}");
     for (const Case& c : cases) {

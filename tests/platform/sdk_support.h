@@ -59,7 +59,7 @@ inline std::vector<std::string> KeysOf(const vel::Json& object) {
 }
 
 class SdkFixture : public ::testing::Test {
-protected:
+  protected:
     // Latencies chosen so frame counts are whole: 1 s = 60 frames.
     static vel::sdk::SdkOptions DefaultOptions() {
         vel::sdk::SdkOptions o;

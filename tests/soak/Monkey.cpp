@@ -81,8 +81,9 @@ void Monkey::Frame() {
         c.event = event_;
         record_.samples.push_back(c);
         // Progress as it goes, so a run cut short still shows its counts.
-        std::printf("soak: at event %ld, frame %ld, %s: nodes %zu, objects %zu, textures %ld, routines %zu, tweens %zu\n",
-                    c.event, c.frame, c.scene.c_str(), c.nodes, c.objects, c.textures, c.routines, c.tweens);
+        std::printf(
+            "soak: at event %ld, frame %ld, %s: nodes %zu, objects %zu, textures %ld, routines %zu, tweens %zu\n",
+            c.event, c.frame, c.scene.c_str(), c.nodes, c.objects, c.textures, c.routines, c.tweens);
         std::fflush(stdout);
     }
     if (event_ >= options_.events) {
@@ -113,9 +114,7 @@ void Monkey::Idle(int frames) {
     for (int i = 0; i < frames; ++i) Then([] {});
 }
 
-vel::Vec2 Monkey::RandomPoint() {
-    return {float(Real(0, options_.width - 1)), float(Real(0, options_.height - 1))};
-}
+vel::Vec2 Monkey::RandomPoint() { return {float(Real(0, options_.width - 1)), float(Real(0, options_.height - 1))}; }
 
 void Monkey::RefreshTargets() {
     targets_.clear();

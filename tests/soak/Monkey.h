@@ -49,13 +49,13 @@ struct MonkeyRecord {
 };
 
 class Monkey {
-public:
+  public:
     Monkey(vel::Engine& engine, SoakServices services, MonkeyOptions options, MonkeyRecord& record);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
-private:
+  private:
     using Step = std::function<void()>;
     void Frame();
     void Plan();

@@ -74,14 +74,22 @@ bool Parse(int argc, char** argv, Args& args) {
         const std::string a = argv[i];
         auto value = [&](long& out) { return i + 1 < argc && ParseLong(argv[++i], out); };
         long v = 0;
-        if (a == "--seed" && value(v)) args.monkey.seed = uint64_t(v);
-        else if (a == "--events" && value(v) && v > 0) args.monkey.events = v;
-        else if (a == "--sample-every" && value(v) && v > 0) args.monkey.sampleEvery = v;
-        else if (a == "--keep" && i + 1 < argc) args.keep = argv[++i];
-        else if (a == "--ad-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.adLoad)) continue;
-        else if (a == "--fetch-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.fetch)) continue;
-        else if (a == "--remote-config" && i + 1 < argc) args.remoteConfig = fs::absolute(argv[++i]);
-        else if (a == "--trace") args.monkey.trace = true;
+        if (a == "--seed" && value(v))
+            args.monkey.seed = uint64_t(v);
+        else if (a == "--events" && value(v) && v > 0)
+            args.monkey.events = v;
+        else if (a == "--sample-every" && value(v) && v > 0)
+            args.monkey.sampleEvery = v;
+        else if (a == "--keep" && i + 1 < argc)
+            args.keep = argv[++i];
+        else if (a == "--ad-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.adLoad))
+            continue;
+        else if (a == "--fetch-latency" && i + 1 < argc && ParseSeconds(argv[++i], args.delays.fetch))
+            continue;
+        else if (a == "--remote-config" && i + 1 < argc)
+            args.remoteConfig = fs::absolute(argv[++i]);
+        else if (a == "--trace")
+            args.monkey.trace = true;
         else {
             std::cerr << "velumbra_soak: bad argument '" << a << "'\n"
                       << "usage: velumbra_soak [--seed N] [--events N] [--sample-every N] [--keep DIR] [--trace]\n"
@@ -94,7 +102,7 @@ bool Parse(int argc, char** argv, Args& args) {
 
 // Counts warnings and errors and keeps the first few distinct error lines.
 class CountingSink final : public vel::LogSink {
-public:
+  public:
     void Write(const vel::LogLine& line) override {
         std::lock_guard lock(mutex_);
         if (line.level == vel::LogLevel::Warning) ++warnings;
@@ -105,7 +113,7 @@ public:
     long warnings = 0, errors = 0;
     std::vector<std::string> firstErrors;
 
-private:
+  private:
     std::mutex mutex_;
     std::map<std::string, int> distinct_;
 };
@@ -116,10 +124,11 @@ long gEvents = 0;
 void PrintFailure() {
     const char* line = soak::CurrentEventLine();
     char buf[512];
-    const int n = std::snprintf(buf, sizeof buf,
-                                "\nsoak: FAILED — %s\nsoak: replay with: make soak SEED=%llu EVENTS=%ld\n", line,
-                                (unsigned long long)gSeed, gEvents);
-    if (n > 0) [[maybe_unused]] auto w = ::write(2, buf, size_t(std::min(n, int(sizeof buf) - 1)));
+    const int n =
+        std::snprintf(buf, sizeof buf, "\nsoak: FAILED — %s\nsoak: replay with: make soak SEED=%llu EVENTS=%ld\n", line,
+                      (unsigned long long)gSeed, gEvents);
+    if (n > 0) [[maybe_unused]]
+        auto w = ::write(2, buf, size_t(std::min(n, int(sizeof buf) - 1)));
 }
 
 void OnFatalSignal(int sig) {
@@ -159,8 +168,10 @@ bool CheckBounded(const std::vector<soak::LiveCounts>& samples, std::ostream& ou
             auto& p = h.peak[samples[i].scene];
             auto& n = h.samples[samples[i].scene];
             const double v = q.get(samples[i]);
-            if (i < half) p.first = std::max(p.first, v), ++n.first;
-            else p.second = std::max(p.second, v), ++n.second;
+            if (i < half)
+                p.first = std::max(p.first, v), ++n.first;
+            else
+                p.second = std::max(p.second, v), ++n.second;
         }
         for (const auto& [scene, p] : h.peak) {
             const auto n = h.samples[scene];

@@ -33,7 +33,9 @@ std::shared_ptr<const PermissionRequest> SwitchablePermissions::Request(std::str
             request->granted = answer_ == Answer::Grant;
             answered_[request->permission] = request->granted ? PermissionStatus::Granted : PermissionStatus::Denied;
             break;
-        case Answer::Late: late_.push_back({request, lateFrames_, lateGrants_}); break;
+        case Answer::Late:
+            late_.push_back({request, lateFrames_, lateGrants_});
+            break;
     }
     return request;
 }

@@ -30,7 +30,7 @@ namespace soak {
 
 // Run-time permissions whose next answer the run chooses.
 class SwitchablePermissions final : public vel::platform::RuntimePermissions {
-public:
+  public:
     enum class Answer { Grant, Deny, Late };
 
     vel::platform::PermissionStatus Check(std::string_view permission) const override;
@@ -43,7 +43,7 @@ public:
     void Tick();
     Answer answer() const { return answer_; }
 
-private:
+  private:
     struct Late {
         std::shared_ptr<vel::platform::PermissionRequest> request;
         int framesLeft;
@@ -58,15 +58,15 @@ private:
 
 // The phone's cameras, switchable (none, back only, front and back).
 class SwitchableCameras final : public vel::platform::DeviceCameras {
-public:
+  public:
     explicit SwitchableCameras(std::vector<vel::platform::SimulatedCamera> cameras) : cameras_(std::move(cameras)) {}
     std::vector<vel::platform::CameraDevice> devices() const override;
     void Set(std::vector<vel::platform::SimulatedCamera> cameras) { cameras_ = std::move(cameras); }
 
-protected:
+  protected:
     std::shared_ptr<vel::platform::CameraFeed> MakeFeed(const vel::platform::CameraDevice& device) override;
 
-private:
+  private:
     std::vector<vel::platform::SimulatedCamera> cameras_;
 };
 

@@ -17,7 +17,7 @@ namespace {
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
 class Drawing : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!f.render) GTEST_SKIP() << "no SDL render device";
         canvas = f.AddCanvas();
@@ -108,9 +108,9 @@ TEST_F(Drawing, SlicedKeepsBordersAndFillCutsThem) {
     img->SetType(ui::Image::Type::SlicedFilled);
     img->SetFillAmount(0.5f);
     shot = f.Frame();
-    EXPECT_TRUE(NearUi(PixelAt(shot, 55, 150), kGreen));  // the left end keeps its border
+    EXPECT_TRUE(NearUi(PixelAt(shot, 55, 150), kGreen));   // the left end keeps its border
     EXPECT_TRUE(NearUi(PixelAt(shot, 120, 150), kBlack));  // the right half is gone
-    EXPECT_NEAR(FindColor(shot, kRed).x1, 100, 1);      // the centre is cut at the middle
+    EXPECT_NEAR(FindColor(shot, kRed).x1, 100, 1);         // the centre is cut at the middle
     EXPECT_TRUE(NearUi(PixelAt(shot, 98, 150), kRed));
 
     img->SetType(ui::Image::Type::Sliced);
@@ -153,7 +153,7 @@ TEST_F(Drawing, RectMaskClipsChildrenAndLaterSiblingsDrawOnTop) {
 TEST_F(Drawing, AMaskSkippingElementsOutsideItStillDrawsWhatReachesIntoIt) {
     auto* view = UiFixture::AddRect(&canvas->node(), "viewport", {}, {60, 60});  // x 70..130, y 120..180
     view->node().AddComponent<RectMask>()->skipChildrenOutside = true;
-    auto* near = UiFixture::AddRect(&view->node(), "near", {45, 0}, {20, 20});  // x 135..155: outside
+    auto* near = UiFixture::AddRect(&view->node(), "near", {45, 0}, {20, 20});              // x 135..155: outside
     UiFixture::AddImage(&near->node(), "overhang", {-20, 0}, {20, 20}, Color{0, 0, 1, 1});  // x 115..135
     auto* far = UiFixture::AddRect(&view->node(), "far", {300, 0}, {20, 20});
     auto* label = UiFixture::AddRect(&far->node(), "label", {}, {20, 20})->node().AddComponent<Text>();
@@ -262,14 +262,34 @@ TEST_F(TextLabel, RendersAgainOnlyWhenTheTextOrItsLayoutChanges) {
     const Step steps[] = {
         {"nothing", [] {}, 1},
         {"same text", [&] { text->SetText("Score 10"); }, 1},
-        {"colour", [&] { text->SetColor(Color{0, 1, 0, 1}); }, 1},
-        {"move", [&] { rt->SetAnchoredPosition({5, 7}); }, 1},
-        {"scale", [&] { rt->node().transform().SetLocalScale({1.2f, 1.2f, 1}); }, 1},
+        {"colour",
+         [&] {
+             text->SetColor(Color{0, 1, 0, 1});
+         },
+         1},
+        {"move",
+         [&] {
+             rt->SetAnchoredPosition({5, 7});
+         },
+         1},
+        {"scale",
+         [&] {
+             rt->node().transform().SetLocalScale({1.2f, 1.2f, 1});
+         },
+         1},
         {"new text", [&] { text->SetText("Score 11"); }, 2},
         {"font size", [&] { text->SetFontSize(20); }, 3},
         {"alignment", [&] { text->SetAlignment(TextAnchor::LowerRight); }, 4},
-        {"wrap width", [&] { rt->SetSizeDelta({150, 60}); }, 5},
-        {"height only", [&] { rt->SetSizeDelta({150, 90}); }, 5},
+        {"wrap width",
+         [&] {
+             rt->SetSizeDelta({150, 60});
+         },
+         5},
+        {"height only",
+         [&] {
+             rt->SetSizeDelta({150, 90});
+         },
+         5},
     };
     for (const Step& s : steps) {
         s.change();

@@ -23,7 +23,7 @@ class Probe : public Component,
               public BeginDragHandler,
               public DragHandler,
               public EndDragHandler {
-public:
+  public:
     std::vector<std::string> events;
     Vec2 dragTotal{};
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
@@ -41,7 +41,7 @@ using Events = std::vector<std::string>;
 
 // Hears presses only (a hold-to-delete key's timer sits beside its button).
 class PressWatcher : public Component, public PointerDownHandler, public PointerUpHandler {
-public:
+  public:
     int downs = 0, ups = 0;
     void OnPointerDown(PointerEventData&) override { ++downs; }
     void OnPointerUp(PointerEventData&) override { ++ups; }
@@ -49,14 +49,14 @@ public:
 
 // Hears the start and end of drags only (a swipe detector beside a scroll view).
 class DragWatcher : public Component, public BeginDragHandler, public EndDragHandler {
-public:
+  public:
     int begins = 0, ends = 0;
     void OnBeginDrag(PointerEventData&) override { ++begins; }
     void OnEndDrag(PointerEventData&) override { ++ends; }
 };
 
 class EventDispatch : public ::testing::Test {
-protected:
+  protected:
     UiFixture f;
     Canvas* canvas = f.AddCanvas();
     Node* root = &canvas->node();
@@ -67,8 +67,8 @@ TEST_F(EventDispatch, TopMostElementWins) {
     int back = 0, front = 0;
     UiFixture::AddButton(root, "back", {}, {300, 300}, &back);
     UiFixture::AddButton(root, "front", {100, 0}, {300, 300}, &front);  // later sibling: drawn on top
-    f.Tap(centre + Vec2{50, 0});   // both under the pointer
-    f.Tap(centre + Vec2{-130, 0});  // only the back one
+    f.Tap(centre + Vec2{50, 0});                                        // both under the pointer
+    f.Tap(centre + Vec2{-130, 0});                                      // only the back one
     EXPECT_EQ(front, 1);
     EXPECT_EQ(back, 1);
 }

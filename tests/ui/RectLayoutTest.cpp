@@ -42,8 +42,8 @@ class PlaceTable : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceTable, MatchesAnchorArithmetic) {
     const PlaceCase& c = GetParam();
-    const RectPlacement p = RectTransform::Place(kParent, c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition,
-                                                 c.sizeDelta);
+    const RectPlacement p =
+        RectTransform::Place(kParent, c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
     EXPECT_NEAR(p.localPosition.x, c.wantPosition.x, 1e-4f);
     EXPECT_NEAR(p.localPosition.y, c.wantPosition.y, 1e-4f);
     EXPECT_NEAR(p.rect.x, c.wantRect.x, 1e-4f);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, PlaceTable, ::testing::ValuesIn(kPlaceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class RectLayout : public ::testing::Test {
-protected:
+  protected:
     UiFixture f;
 };
 
@@ -99,14 +99,18 @@ TEST_F(RectLayout, ScalerMatchesReferenceResolution) {
         Mode mode;
         float match, want;
     };
-    const Case cases[] = {
-        {1080, 1920, Mode::ScaleWithScreenSize, 0.5f, 1}, {540, 960, Mode::ScaleWithScreenSize, 0.5f, 0.5f},
-        {1080, 960, Mode::ScaleWithScreenSize, 0, 1},     {1080, 960, Mode::ScaleWithScreenSize, 1, 0.5f},
-        {2160, 960, Mode::ScaleWithScreenSize, 0.5f, 1},
-        // Expand: the smaller ratio, so the reference fits whole on every shape.
-        {1080, 1920, Mode::Expand, 0.5f, 1}, {720, 1280, Mode::Expand, 0.5f, 2.f / 3},
-        {1080, 2400, Mode::Expand, 0.5f, 1}, {1536, 2048, Mode::Expand, 0.5f, 2048.f / 1920},
-        {1440, 3200, Mode::Expand, 0.5f, 1440.f / 1080}, {2160, 960, Mode::Expand, 0.5f, 0.5f}};
+    const Case cases[] = {{1080, 1920, Mode::ScaleWithScreenSize, 0.5f, 1},
+                          {540, 960, Mode::ScaleWithScreenSize, 0.5f, 0.5f},
+                          {1080, 960, Mode::ScaleWithScreenSize, 0, 1},
+                          {1080, 960, Mode::ScaleWithScreenSize, 1, 0.5f},
+                          {2160, 960, Mode::ScaleWithScreenSize, 0.5f, 1},
+                          // Expand: the smaller ratio, so the reference fits whole on every shape.
+                          {1080, 1920, Mode::Expand, 0.5f, 1},
+                          {720, 1280, Mode::Expand, 0.5f, 2.f / 3},
+                          {1080, 2400, Mode::Expand, 0.5f, 1},
+                          {1536, 2048, Mode::Expand, 0.5f, 2048.f / 1920},
+                          {1440, 3200, Mode::Expand, 0.5f, 1440.f / 1080},
+                          {2160, 960, Mode::Expand, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         f.engine->app().screenWidth = c.w;
         f.engine->app().screenHeight = c.h;
@@ -225,8 +229,8 @@ TEST_P(TransformMoves, SetPositionSurvivesAnUnrelatedRelayout) {
     f.engine->Step();
 
     box->node().transform().SetPosition({100, 200, 0});  // world = screen pixels on this canvas
-    f.engine->Step();  // a quiet frame
-    other->SetSizeDelta({300, 300});  // then something else changes size
+    f.engine->Step();                                    // a quiet frame
+    other->SetSizeDelta({300, 300});                     // then something else changes size
     f.engine->Step();
     const Vec3 p = box->node().transform().position();
     EXPECT_NEAR(p.x, 100, 1e-3f);

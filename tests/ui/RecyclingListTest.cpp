@@ -14,13 +14,13 @@ using namespace uitest;
 namespace {
 
 class Row : public CellView {
-public:
+  public:
     int filledWith = -1;
 };
 
 // 1,000 rows of 100 units, handed out from the "Row" template.
 class Rows : public Component, public RecyclingListDelegate {
-public:
+  public:
     int count = 1000;
     int asked = 0;
     Template rowTemplate = Template::Make<Row>("Tests/Row", [](Node* parent) {
@@ -41,7 +41,7 @@ public:
 };
 
 class RecyclingListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Canvas* canvas = f.AddCanvas();
         auto* img = UiFixture::AddImage(&canvas->node(), "list", {}, {400, 650}, Color::Clear());
@@ -136,7 +136,7 @@ TEST_F(RecyclingListTest, ReloadStartsOverWithNewCount) {
 
 TEST_F(RecyclingListTest, BadDelegateAnswersAreSurvivable) {
     class Broken : public Component, public RecyclingListDelegate {
-    public:
+      public:
         int GetNumberOfCells(RecyclingList&) override { return -5; }
         float GetCellViewSize(RecyclingList&, int) override { return -1; }
         CellView* GetCellView(RecyclingList&, int, int) override { return nullptr; }

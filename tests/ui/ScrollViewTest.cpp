@@ -13,7 +13,7 @@ using namespace uitest;
 namespace {
 
 class ScrollViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Canvas* canvas = f.AddCanvas();
         // A 400 x 600 viewport at the screen centre over a 3000 tall content.
@@ -131,7 +131,7 @@ TEST_F(ScrollViewTest, HorizontalViewScrollsLeftward) {
     content->SetAnchoredPosition({0, 0});
     EXPECT_FLOAT_EQ(view->maxScrollPosition(), 600);
     f.Drag(centre, centre + Vec2{-100, 0}, 4, false);  // pushing left scrolls right
-    EXPECT_NEAR(view->scrollPosition(), 75, 0.5f);      // 100 less the step that began the drag
+    EXPECT_NEAR(view->scrollPosition(), 75, 0.5f);     // 100 less the step that began the drag
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using namespace uitest;
 namespace {
 
 // The canvas' rows [0, height) against a whole render of `text`.
-void ExpectSameAsWholeRender(TextRasterizer& r, const TextCanvas& canvas, const std::string& text, const TextStyle& st) {
+void ExpectSameAsWholeRender(TextRasterizer& r, const TextCanvas& canvas, const std::string& text,
+                             const TextStyle& st) {
     const vel::Image whole = r.Render(text, st);
     ASSERT_EQ(canvas.width, whole.width);
     ASSERT_EQ(canvas.height, whole.height);

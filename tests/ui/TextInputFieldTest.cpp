@@ -14,7 +14,7 @@ using namespace uitest;
 namespace {
 
 class TextInputFieldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         canvas = f.AddCanvas();
         field = AddField("filter", {0, 500});
@@ -74,10 +74,20 @@ TEST_F(TextInputFieldTest, FocusGoesOnAPressElsewhereEscapeOrAnotherField) {
         const char* what;
         std::function<void()> leave;
     } cases[] = {
-        {"press elsewhere", [&] { f.Tap(At({0, 0})); }},
+        {"press elsewhere",
+         [&] {
+             f.Tap(At({0, 0}));
+         }},
         {"Escape", [&] { Press("Escape"); }},
-        {"another field", [&] { f.Tap(At({0, -300})); }},
-        {"disabled", [&] { field->SetEnabled(false); f.engine->Step(); }},
+        {"another field",
+         [&] {
+             f.Tap(At({0, -300}));
+         }},
+        {"disabled",
+         [&] {
+             field->SetEnabled(false);
+             f.engine->Step();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,10 +130,15 @@ TEST_F(TextInputFieldTest, LimitReturnAndPlaceholder) {
 
     f.Tap(At({0, 500}));
     EXPECT_EQ(field->textComponent()->text(), "") << "the placeholder goes with the focus";
-    Type("ab\xC3\xA9" "cdef");
-    EXPECT_EQ(field->text(), "ab\xC3\xA9" "c");
+    Type(
+        "ab\xC3\xA9"
+        "cdef");
+    EXPECT_EQ(field->text(),
+              "ab\xC3\xA9"
+              "c");
     Press("Return");
-    EXPECT_EQ(submitted, std::vector<std::string>{"ab\xC3\xA9" "c"});
+    EXPECT_EQ(submitted, std::vector<std::string>{"ab\xC3\xA9"
+                                                  "c"});
     EXPECT_TRUE(field->focused());
 
     field->SetText("");

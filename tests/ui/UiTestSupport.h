@@ -39,7 +39,7 @@ inline vel::Image Solid(int w, int h, Rgb c, int a = 255) { return veltest::Soli
 // one the game uses headless (it falls back to SDL's software renderer where
 // there is no EGL); pixel checks allow a pixel for rasteriser differences.
 class UiFixture {
-public:
+  public:
     explicit UiFixture(bool withDevice = false, int w = 1080, int h = 1920) {
         SortingLayers::Reset();
         engine = std::make_unique<Engine>();

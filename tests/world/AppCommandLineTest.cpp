@@ -27,9 +27,26 @@ TEST(CommandLine, NoArguments_RunWindowedAtThePhoneSize) {
 }
 
 TEST(CommandLine, EveryOption_WithSeparateOrAttachedValues) {
-    const auto r = ParseArgs({"--headless", "--size", "720x1280", "--data-dir=/tmp/d", "--pictures-dir", "/tmp/p",
-                              "--scene", "Demo", "--script=s.txt", "--log", "l.txt", "--remote-config", "rc.json",
-                              "--ads", "nofill", "--network=off", "--cameras", "back", "--permissions", "deny",
+    const auto r = ParseArgs({"--headless",
+                              "--size",
+                              "720x1280",
+                              "--data-dir=/tmp/d",
+                              "--pictures-dir",
+                              "/tmp/p",
+                              "--scene",
+                              "Demo",
+                              "--script=s.txt",
+                              "--log",
+                              "l.txt",
+                              "--remote-config",
+                              "rc.json",
+                              "--ads",
+                              "nofill",
+                              "--network=off",
+                              "--cameras",
+                              "back",
+                              "--permissions",
+                              "deny",
                               "--software-renderer"});
     ASSERT_EQ(r.action, Action::Run) << r.error;
     const AppOptions& o = r.options;

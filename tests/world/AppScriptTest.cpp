@@ -50,9 +50,9 @@ TEST(ScriptParse, EveryCommand_WithItsArguments) {
     std::string error;
     auto s = Script::Parse(text, &error);
     ASSERT_TRUE(s) << error;
-    const std::vector<Op> ops = {Op::Wait,   Op::Frames, Op::Tap,   Op::Down,    Op::Move,  Op::Up,
-                                 Op::Drag,   Op::TapNode, Op::Key,  Op::Text,    Op::Screenshot, Op::Dump,
-                                 Op::Pause,  Op::Resume, Op::Focus, Op::Focus,   Op::Network, Op::Network, Op::Quit};
+    const std::vector<Op> ops = {Op::Wait,    Op::Frames, Op::Tap,     Op::Down,       Op::Move, Op::Up,    Op::Drag,
+                                 Op::TapNode, Op::Key,    Op::Text,    Op::Screenshot, Op::Dump, Op::Pause, Op::Resume,
+                                 Op::Focus,   Op::Focus,  Op::Network, Op::Network,    Op::Quit};
     ASSERT_EQ(s->commands.size(), ops.size());
     for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(s->commands[i].op, ops[i]) << i;
     const auto& c = s->commands;
@@ -73,10 +73,7 @@ TEST(ScriptParse, EveryCommand_WithItsArguments) {
 TEST(ScriptParse, CommentLines_AreSkippedWhateverTheyHold) {
     // Each comment sits between two commands; none of its marks is read as a quote or a word.
     const char* comments[] = {
-        "# a button \"shareBtn\".",
-        "# an open quote \" never closed",
-        "   \t# indented, with \"a\"b",
-        "#\"",
+        "# a button \"shareBtn\".",      "# an open quote \" never closed", "   \t# indented, with \"a\"b", "#\"",
         "# text \"a b\" typed as words",
     };
     for (const char* comment : comments) {
@@ -121,7 +118,7 @@ TEST(ScriptParse, MalformedLines_StopWithTheLineNumber) {
 
 // Writes what it sees each frame: pointer edges with position, keys, text, app events.
 class Probe : public Component {
-public:
+  public:
     std::vector<std::string> log;
     void OnFrame() override {
         Input& in = Input::Get();
@@ -144,7 +141,7 @@ public:
 };
 
 class ScriptRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!f.ok()) GTEST_SKIP() << "no SDL render device";
         probe = Node::Create("probe")->AddComponent<Probe>();
@@ -291,7 +288,7 @@ TEST_F(ScriptRun, Dump_DescribesTheTreeWithRectsInScriptCoordinates) {
 
 TEST_F(ScriptRun, DescribableComponents_ContributeLabelsToDumps) {
     class Label : public Component, public Describable {
-    public:
+      public:
         void Describe(NodeDescription& d) const override {
             if (!d.text) d.text = "Saved Successfully";
             if (!d.screenRect) d.screenRect = ScreenRect{10, 20, 30, 40};

@@ -17,7 +17,7 @@ namespace {
 
 // An engine with a null audio device the test can read, and a player on a node.
 class NullAudio : public ::testing::Test {
-protected:
+  protected:
     NullAudio() {
         auto device = std::make_unique<NullAudioDevice>();
         null = device.get();
@@ -128,7 +128,7 @@ TEST_F(NullAudio, StopEndsMainClipAndOneShots) {
 }
 
 TEST_F(NullAudio, PauseHoldsTimeAndVoices) {
-    player->SetClip(Clip(1.0));   // 60 frames
+    player->SetClip(Clip(1.0));  // 60 frames
     player->Play();
     player->PlayOneShot(Clip(0.75), 1);  // 45 frames
     engine.Run(30);

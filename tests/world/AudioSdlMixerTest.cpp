@@ -69,8 +69,6 @@ TEST(SdlMixerAudio, UndecodableClipIsRefusedWithALogLine) {
     EXPECT_EQ(device->voiceCount(), 0u);
 }
 
-TEST(SdlMixerAudio, HeadlessRunsGetTheNullDevice) {
-    EXPECT_EQ(CreateAudioDevice(true)->name(), "null");
-}
+TEST(SdlMixerAudio, HeadlessRunsGetTheNullDevice) { EXPECT_EQ(CreateAudioDevice(true)->name(), "null"); }
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace vel;
 namespace {
 
 class SdlEvents : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Counted init and quit: other tests of this binary may keep SDL video up.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
@@ -160,8 +160,9 @@ TEST_F(SdlEvents, WindowEventsBecomeAppEventsInOrder) {
     quit.type = SDL_QUIT;
     Push(quit);
     using K = AppEvent::Kind;
-    EXPECT_EQ(pump.Poll(), (std::vector<AppEvent>{{K::Pause, true}, {K::Pause, false}, {K::Focus, false},
-                                                  {K::Focus, true}, {K::Quit, false}}));
+    EXPECT_EQ(pump.Poll(),
+              (std::vector<AppEvent>{
+                  {K::Pause, true}, {K::Pause, false}, {K::Focus, false}, {K::Focus, true}, {K::Quit, false}}));
 }
 
 TEST_F(SdlEvents, LosingFocusReleasesWhatIsHeld) {
@@ -180,7 +181,7 @@ TEST_F(SdlEvents, LosingFocusReleasesWhatIsHeld) {
 }
 
 class PauseRecorder : public Component {
-public:
+  public:
     std::vector<std::string> seen;
     void OnAppPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
     void OnAppFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }

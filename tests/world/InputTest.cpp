@@ -38,11 +38,23 @@ struct EdgeCase {
 
 void Inject(Input& in, Act a) {
     switch (a) {
-        case Act::None: break;
-        case Act::Down: in.PointerDown({10, 20}); break;
-        case Act::Up: in.PointerUp({10, 20}); break;
-        case Act::DownUp: in.PointerDown({10, 20}); in.PointerUp({10, 20}); break;
-        case Act::DownUpDown: in.PointerDown({10, 20}); in.PointerUp({10, 20}); in.PointerDown({10, 20}); break;
+        case Act::None:
+            break;
+        case Act::Down:
+            in.PointerDown({10, 20});
+            break;
+        case Act::Up:
+            in.PointerUp({10, 20});
+            break;
+        case Act::DownUp:
+            in.PointerDown({10, 20});
+            in.PointerUp({10, 20});
+            break;
+        case Act::DownUpDown:
+            in.PointerDown({10, 20});
+            in.PointerUp({10, 20});
+            in.PointerDown({10, 20});
+            break;
     }
 }
 
@@ -68,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Act::Down, Act::None, Act::None, Act::Up, Act::None},
                  {"DH.", ".H.", ".H.", "..U", "..."}},
         EdgeCase{"QuickClickSpreadOverTwoFrames", {Act::DownUp, Act::None, Act::None}, {"DH.", "..U", "..."}},
-        EdgeCase{"SecondPressWaitsBehindRelease",
-                 {Act::DownUpDown, Act::None, Act::None},
-                 {"DH.", "..U", "DH."}},
+        EdgeCase{"SecondPressWaitsBehindRelease", {Act::DownUpDown, Act::None, Act::None}, {"DH.", "..U", "DH."}},
         EdgeCase{"ReleaseThenPressBetweenFrames", {Act::Down, Act::None, Act::DownUpDown}, {"DH.", ".H.", "..U"}},
         EdgeCase{"ReleaseWithoutPressIsNoEdge", {Act::Up, Act::None}, {"...", "..."}},
         EdgeCase{"PressWhileHeldIsNoNewEdge", {Act::Down, Act::Down, Act::Up}, {"DH.", ".H.", "..U"}}),

@@ -11,7 +11,8 @@ namespace {
 TEST(LargeSkeleton, ASkeletonOfManyBonesReadsWhole) {
     const int n = 20000;
     std::string s = R"({"name":"big","bones":[{"name":"b0"})";
-    for (int i = 1; i < n; ++i) s += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + "\"}";
+    for (int i = 1; i < n; ++i)
+        s += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + "\"}";
     s += R"(],"slots":[{"name":"s","bone":"b19999"}],"animations":{"a":{"bones":{"b19999":{},"b0":{}}}}})";
     std::string error;
     auto data = vel::SkeletonData::Parse(s, &error);

@@ -69,17 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Parent at (10,0) turned 90°, child 2 along it and scaled 2: the box
         // centre (offset 0.25) lands at world (10, 2.5), 1 unit each way.
         HitCase{"NestedInside", {{10, 0}, 90, {1, 1}}, {{2, 0}, 0, {2, 2}}, {1, 1}, {0.25f, 0}, {10.9f, 2.5f}, true},
-        HitCase{"NestedAlongParentAxis", {{10, 0}, 90, {1, 1}}, {{2, 0}, 0, {2, 2}}, {1, 1}, {0.25f, 0}, {10, 3.4f}, true},
+        HitCase{
+            "NestedAlongParentAxis", {{10, 0}, 90, {1, 1}}, {{2, 0}, 0, {2, 2}}, {1, 1}, {0.25f, 0}, {10, 3.4f}, true},
         HitCase{"NestedBeyondEdge", {{10, 0}, 90, {1, 1}}, {{2, 0}, 0, {2, 2}}, {1, 1}, {0.25f, 0}, {10, 3.6f}, false},
-        HitCase{"NestedScaledParentRotatedChild", {{0, 0}, 0, {2, 1}}, {{1, 0}, 90, {1, 1}}, {1, 2}, {}, {3.9f, 0}, true},
-        HitCase{"NestedScaledParentRotatedChildMiss", {{0, 0}, 0, {2, 1}}, {{1, 0}, 90, {1, 1}}, {1, 2}, {}, {2, 0.6f}, false},
+        HitCase{
+            "NestedScaledParentRotatedChild", {{0, 0}, 0, {2, 1}}, {{1, 0}, 90, {1, 1}}, {1, 2}, {}, {3.9f, 0}, true},
+        HitCase{"NestedScaledParentRotatedChildMiss",
+                {{0, 0}, 0, {2, 1}},
+                {{1, 0}, 90, {1, 1}},
+                {1, 2},
+                {},
+                {2, 0.6f},
+                false},
         HitCase{"ZeroScaleNeverHit", {}, {{}, 0, {0, 1}}, {1, 1}, {}, {0, 0}, false},
         HitCase{"NegativeSizeCountsAsPositive", {}, {}, {-2, -2}, {}, {0.5f, -0.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scene of named boxes for filter and order checks.
 class HitBoxQuery : public ::testing::Test {
-protected:
+  protected:
     HitBox2D* AddBox(Node* node, Vec2 size = {4, 4}) {
         auto* box = node->AddComponent<HitBox2D>();
         box->size = size;
@@ -102,7 +110,8 @@ TEST_F(HitBoxQuery, MaskKeepsOnlyBoxesOnItsLayers) {
     c->SetLayer(Layers::IndexOf("UI"));
     for (Node* n : {a, b, c}) AddBox(n);
 
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, Layers::Mask({"InteractObj"}))), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, Layers::Mask({"InteractObj"}))),
+              (std::vector<std::string>{"a"}));
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, Layers::Mask({"InteractObj", "UI"}))),
               (std::vector<std::string>{"a", "c"}));
     EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}, 0u).empty());

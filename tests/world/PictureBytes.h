@@ -21,7 +21,8 @@ inline uint32_t Crc(const uint8_t* data, size_t n) {
 // Rewrites the width/height of a PNG's header chunk (with a valid checksum).
 inline std::vector<uint8_t> WithPngSize(std::vector<uint8_t> png, uint32_t w, uint32_t h) {
     auto put = [&](size_t at, uint32_t v) {
-        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8), png[at + 3] = uint8_t(v);
+        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8),
+        png[at + 3] = uint8_t(v);
     };
     put(16, w);
     put(20, h);

@@ -12,7 +12,7 @@ using namespace veltest;
 namespace {
 
 class RenderDevice_ : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!f.ok()) GTEST_SKIP() << "no SDL render device";
     }

@@ -12,7 +12,7 @@ using namespace veltest;
 namespace {
 
 class RenderDrawing : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         if (!f.ok()) GTEST_SKIP() << "no SDL render device";
     }
@@ -231,7 +231,7 @@ TEST_P(RenderDrawing, RenderTarget_ReadBackEqualsWhatTheCameraDrew_AndShowsOnScr
 
 TEST_P(RenderDrawing, ScreenOverlay_DrawsAfterEveryCamera) {
     class Overlay : public Renderable {
-    public:
+      public:
         void Draw(DrawContext& ctx) override {
             // A 20 x 20 px square at screen (10, 10) from the bottom-left.
             const Vec2 p0 = ctx.worldToTarget.TransformPoint({10, 10});

@@ -32,7 +32,8 @@ Image Gradient(int w, int h, int channels) {
 
 TEST(ImageFile, PngRoundTrip_KeepsEveryPixel_ForRgbAndRgba_AndEveryFilter) {
     for (int channels : {3, 4}) {
-        for (PngFilter filter : {PngFilter::None, PngFilter::Sub, PngFilter::Up, PngFilter::Paeth, PngFilter::Adaptive}) {
+        for (PngFilter filter :
+             {PngFilter::None, PngFilter::Sub, PngFilter::Up, PngFilter::Paeth, PngFilter::Adaptive}) {
             for (int level : {0, 2, 9}) {
                 SCOPED_TRACE(std::to_string(channels) + " channels, filter " + std::to_string(int(filter)) +
                              ", level " + std::to_string(level));
@@ -95,8 +96,8 @@ struct FitCase {
 
 TEST(ImageFile, DecodeWithMaximumSize_FitsKeepingTheAspect) {
     const FitCase cases[] = {
-        {400, 200, 100, 100, 50}, {200, 400, 100, 50, 100}, {90, 60, 100, 90, 60},
-        {300, 300, 300, 300, 300}, {1000, 10, 100, 100, 1}, {400, 200, 0, 400, 200},
+        {400, 200, 100, 100, 50},  {200, 400, 100, 50, 100}, {90, 60, 100, 90, 60},
+        {300, 300, 300, 300, 300}, {1000, 10, 100, 100, 1},  {400, 200, 0, 400, 200},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " max " + std::to_string(c.maxSize));

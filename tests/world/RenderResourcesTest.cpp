@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class RenderResources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!f.ok()) GTEST_SKIP() << "no SDL render device";
         root = fs::temp_directory_path() / ("vel_res_" + std::to_string(::getpid()));

@@ -15,7 +15,7 @@ namespace {
 
 // Logs "saved N" on the frames it is told to.
 class SaveAnnouncer : public Component {
-public:
+  public:
     std::vector<long long> announceAt;
     long long frame = 0;
     void OnFrame() override {
@@ -26,7 +26,7 @@ public:
 };
 
 class WaitLogRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!f.ok()) GTEST_SKIP() << "no SDL render device";
         announcer = Node::Create("announcer")->AddComponent<SaveAnnouncer>();

@@ -32,7 +32,7 @@ Image Pattern(int w, int h) {
 }
 
 class TextureLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("velumbra-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -121,7 +121,8 @@ TEST_F(TextureLoaderTest, ReducedSizeKeepsTheAspect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.maxSize));
-        const std::string path = WritePng("p" + std::to_string(c.w) + "_" + std::to_string(c.maxSize) + ".png", c.w, c.h);
+        const std::string path =
+            WritePng("p" + std::to_string(c.w) + "_" + std::to_string(c.maxSize) + ".png", c.w, c.h);
         auto load = loader->Load(c.fileUrl ? "file://" + path : path, c.maxSize);
         ASSERT_TRUE(StepUntil([&] { return load->done(); }));
         ASSERT_TRUE(load->ok()) << load->error();

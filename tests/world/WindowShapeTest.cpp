@@ -28,6 +28,7 @@ TEST(WindowShape, AResizedWindowKeepsThePhonesShape) {
 TEST(WindowShape, TheRememberedSizeIsReadBackOrRefused) {
     EXPECT_EQ(WindowShape::Format({540, 960}), "540x960");
     EXPECT_EQ(WindowShape::Parse("540x960"), (WindowSize{540, 960}));
-    for (const char* bad : {"", "540", "x960", "540x", "540x960x2", "-5x960", "0x960", "540x99999", "abcxdef", "540 x 960"})
+    for (const char* bad :
+         {"", "540", "x960", "540x", "540x960x2", "-5x960", "0x960", "540x99999", "abcxdef", "540 x 960"})
         EXPECT_FALSE(WindowShape::Parse(bad).has_value()) << "'" << bad << "'";
 }

@@ -81,7 +81,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint
 
 // A fresh folder under the system temp dir, removed at the end of the test.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(const std::string& name)
         : path_(std::filesystem::temp_directory_path() / ("velumbra-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
@@ -93,7 +93,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -25,7 +25,7 @@ constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0,
 // Engine + RenderSystem on a small virtual screen. With `software`, SDL's
 // software renderer is pinned (exact pixels); otherwise the headless default.
 class RenderFixture {
-public:
+  public:
     explicit RenderFixture(bool software = false, int w = 200, int h = 300) {
         vel::SortingLayers::Reset();
         engine = std::make_unique<vel::Engine>();

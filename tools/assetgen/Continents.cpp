@@ -15,14 +15,14 @@ namespace {
 constexpr int kContinentSize = 256;
 
 struct Bloom {
-  Family family;
-  Color petal;
-  Color tip;
+    Family family;
+    Color petal;
+    Color tip;
 };
 
 struct ContinentArt {
-  const char* id;   // the picture is "Sprites/Continents/Continent_{id}"
-  Bloom back, front;
+    const char* id;  // the picture is "Sprites/Continents/Continent_{id}"
+    Bloom back, front;
 };
 
 // Colours chosen so each pair reads at a glance and apart from the white badge.
@@ -36,35 +36,35 @@ const std::array<ContinentArt, 6> kContinents = {{
 }};
 
 FlowerDesign DesignOf(const Bloom& b, int salt) {
-  // The keyboard's first design of the family gives the petal count and shape.
-  FlowerDesign d = FlowerFor(1, static_cast<int>(b.family));
-  d.petal = b.petal;
-  d.tip = b.tip;
-  if (b.family == Family::Hydrangea) d.centre = Lighten(b.petal, 0.6);
-  if (b.family == Family::Daisy || b.family == Family::Aster || b.family == Family::Cosmos) d.centre = Hex(0xE8A317);
-  if (b.family == Family::Sunflower) d.centre = Hex(0x6B3A1E);
-  d.seed = 9000 + static_cast<uint64_t>(salt);
-  return d;
+    // The keyboard's first design of the family gives the petal count and shape.
+    FlowerDesign d = FlowerFor(1, static_cast<int>(b.family));
+    d.petal = b.petal;
+    d.tip = b.tip;
+    if (b.family == Family::Hydrangea) d.centre = Lighten(b.petal, 0.6);
+    if (b.family == Family::Daisy || b.family == Family::Aster || b.family == Family::Cosmos) d.centre = Hex(0xE8A317);
+    if (b.family == Family::Sunflower) d.centre = Hex(0x6B3A1E);
+    d.seed = 9000 + static_cast<uint64_t>(salt);
+    return d;
 }
 
 }  // namespace
 
 void GenerateContinents(AssetWriter& out) {
-  for (size_t i = 0; i < kContinents.size(); ++i) {
-    const ContinentArt& art = kContinents[i];
-    Canvas c(kContinentSize, kContinentSize);
-    cairo_t* cr = c.cr();
-    const FlowerDesign back = DesignOf(art.back, static_cast<int>(2 * i));
-    const FlowerDesign front = DesignOf(art.front, static_cast<int>(2 * i + 1));
-    // A spray of leaves behind both blooms.
-    cairo_save(cr);
-    cairo_translate(cr, 128, 206);
-    for (int k = -2; k <= 2; ++k) DrawLeaf(cr, Darken(front.leaf, 0.04 * (k + 2)), 92, 30, -kPi / 2 + k * 0.5);
-    cairo_restore(cr);
-    BloomWithShadow(c, back, 92, 104, 66, -0.15);
-    BloomWithShadow(c, front, 160, 146, 70, 0.12);
-    out.Picture(std::string("Sprites/Continents/Continent_") + art.id, c, SpriteMeta{}, "Continents");
-  }
+    for (size_t i = 0; i < kContinents.size(); ++i) {
+        const ContinentArt& art = kContinents[i];
+        Canvas c(kContinentSize, kContinentSize);
+        cairo_t* cr = c.cr();
+        const FlowerDesign back = DesignOf(art.back, static_cast<int>(2 * i));
+        const FlowerDesign front = DesignOf(art.front, static_cast<int>(2 * i + 1));
+        // A spray of leaves behind both blooms.
+        cairo_save(cr);
+        cairo_translate(cr, 128, 206);
+        for (int k = -2; k <= 2; ++k) DrawLeaf(cr, Darken(front.leaf, 0.04 * (k + 2)), 92, 30, -kPi / 2 + k * 0.5);
+        cairo_restore(cr);
+        BloomWithShadow(c, back, 92, 104, 66, -0.15);
+        BloomWithShadow(c, front, 160, 146, 70, 0.12);
+        out.Picture(std::string("Sprites/Continents/Continent_") + art.id, c, SpriteMeta{}, "Continents");
+    }
 }
 
 }  // namespace assetgen

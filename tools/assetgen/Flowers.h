@@ -10,38 +10,38 @@
 namespace assetgen {
 
 enum class Family {
-  Daisy,      // many narrow petals round a florets disc
-  Sunflower,  // two rings of pointed petals, big seed disc
-  Cosmos,     // eight broad notched petals
-  Blossom,    // five heart-shaped petals with stamens
-  Poppy,      // four large cupped petals, dark centre
-  Lily,       // six pointed, striped, speckled petals
-  Aster,      // three layers of fine petals
-  Rose,       // spiralling rings of round petals
-  Peony,      // dense ruffled layers
-  Carnation,  // fringed layers
-  Dahlia,     // geometric rings of pointed petals
-  Hydrangea,  // a ball of small four-petal florets
-  Tulip,      // side view: a cup of pointed petals
-  Bell,       // side view: bells hanging from an arching stem
-  Lavender,   // side view: a spike of small buds
+    Daisy,      // many narrow petals round a florets disc
+    Sunflower,  // two rings of pointed petals, big seed disc
+    Cosmos,     // eight broad notched petals
+    Blossom,    // five heart-shaped petals with stamens
+    Poppy,      // four large cupped petals, dark centre
+    Lily,       // six pointed, striped, speckled petals
+    Aster,      // three layers of fine petals
+    Rose,       // spiralling rings of round petals
+    Peony,      // dense ruffled layers
+    Carnation,  // fringed layers
+    Dahlia,     // geometric rings of pointed petals
+    Hydrangea,  // a ball of small four-petal florets
+    Tulip,      // side view: a cup of pointed petals
+    Bell,       // side view: bells hanging from an arching stem
+    Lavender,   // side view: a spike of small buds
 };
 
 constexpr int kFamilyCount = 15;
 
 struct FlowerDesign {
-  Family family = Family::Daisy;
-  Color petal;         // main petal colour
-  Color tip;           // colour towards the petal tips (or the second tone)
-  Color centre;        // disc / stamens
-  Color stem;
-  Color leaf;
-  int petals = 12;     // petals per ring (or florets, bells, buds)
-  int layers = 1;      // rings of petals
-  double shape = 0.5;  // 0 round .. 1 pointed (family dependent)
-  double twist = 0;    // ring rotation, radians
-  uint64_t seed = 1;
-  bool sideView() const { return family == Family::Tulip || family == Family::Bell || family == Family::Lavender; }
+    Family family = Family::Daisy;
+    Color petal;   // main petal colour
+    Color tip;     // colour towards the petal tips (or the second tone)
+    Color centre;  // disc / stamens
+    Color stem;
+    Color leaf;
+    int petals = 12;     // petals per ring (or florets, bells, buds)
+    int layers = 1;      // rings of petals
+    double shape = 0.5;  // 0 round .. 1 pointed (family dependent)
+    double twist = 0;    // ring rotation, radians
+    uint64_t seed = 1;
+    bool sideView() const { return family == Family::Tulip || family == Family::Bell || family == Family::Lavender; }
 };
 
 // Draws the bloom centred on the origin, fitting a circle of radius `r`.

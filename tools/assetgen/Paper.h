@@ -7,15 +7,30 @@
 namespace assetgen {
 
 enum class Pattern {
-  Plain, Kraft, Dots, Lace, Stripes, Newsprint, Gingham, Florets, Hearts,
-  Chevron, Stars, Sprigs, Confetti, Argyle, Scales, Waves, Plaid
+    Plain,
+    Kraft,
+    Dots,
+    Lace,
+    Stripes,
+    Newsprint,
+    Gingham,
+    Florets,
+    Hearts,
+    Chevron,
+    Stars,
+    Sprigs,
+    Confetti,
+    Argyle,
+    Scales,
+    Waves,
+    Plaid
 };
 
 struct Finish {
-  Color base;
-  Color ink;  // colour of the pattern
-  Pattern pattern = Pattern::Plain;
-  double scale = 1.0;  // pattern size
+    Color base;
+    Color ink;  // colour of the pattern
+    Pattern pattern = Pattern::Plain;
+    double scale = 1.0;  // pattern size
 };
 
 // Paints the finish over the rectangle (x, y, w, h); call inside a clip.

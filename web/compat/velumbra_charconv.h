@@ -21,8 +21,10 @@ template <class T>
 std::to_chars_result ToChars(char* first, char* last, T value, int maxDigits) {
     char buf[64];
     int n = 0;
-    if (std::isnan(value)) n = std::snprintf(buf, sizeof buf, std::signbit(value) ? "-nan" : "nan");
-    else if (std::isinf(value)) n = std::snprintf(buf, sizeof buf, value < 0 ? "-inf" : "inf");
+    if (std::isnan(value))
+        n = std::snprintf(buf, sizeof buf, std::signbit(value) ? "-nan" : "nan");
+    else if (std::isinf(value))
+        n = std::snprintf(buf, sizeof buf, value < 0 ? "-inf" : "inf");
     else {
         for (int digits = 1; digits <= maxDigits; ++digits) {
             n = std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));

@@ -6,7 +6,7 @@
 namespace vel::sdk {
 
 class FakeAdmobSdk::Presenter final : public FullScreenPresenter {
-public:
+  public:
     explicit Presenter(FakeAdmobSdk& owner) : owner_(owner) {}
     void Present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) override {
         const bool again = ad->wasShown();
@@ -18,7 +18,7 @@ public:
             ad->OnAdFullScreenContentFailed.Invoke(*owner_.failPresentsWith);
     }
 
-private:
+  private:
     FakeAdmobSdk& owner_;
 };
 

@@ -22,16 +22,29 @@
 namespace vel::sdk {
 
 class FakeBannerView final : public BannerView {
-public:
+  public:
     FakeBannerView(std::string unit, AdSize size, AdPosition position, int xDp, int yDp)
         : unit_(std::move(unit)), size_(size), position_(position), xDp_(xDp), yDp_(yDp) {}
 
     void LoadAd(const AdRequest& request) override { requests.push_back(request); }
-    void Show() override { visible_ = !destroyed_; ++showCalls; }
-    void Hide() override { visible_ = false; ++hideCalls; }
-    void Destroy() override { destroyed_ = true; visible_ = false; }
+    void Show() override {
+        visible_ = !destroyed_;
+        ++showCalls;
+    }
+    void Hide() override {
+        visible_ = false;
+        ++hideCalls;
+    }
+    void Destroy() override {
+        destroyed_ = true;
+        visible_ = false;
+    }
     void SetPosition(AdPosition p) override { position_ = p; }
-    void SetPosition(int x, int y) override { position_ = AdPosition::Custom; xDp_ = x; yDp_ = y; }
+    void SetPosition(int x, int y) override {
+        position_ = AdPosition::Custom;
+        xDp_ = x;
+        yDp_ = y;
+    }
     float GetHeightInPixels() const override { return destroyed_ ? 0.f : size_.height * density; }
     float GetWidthInPixels() const override {
         return destroyed_ ? 0.f : (size_.width == AdSize::FullWidth ? screenWidthDp : size_.width) * density;
@@ -54,7 +67,7 @@ public:
     float density = 1;  // pixels per dp for the pixel getters
     int screenWidthDp = 411;
 
-private:
+  private:
     std::string unit_;
     AdSize size_;
     AdPosition position_;
@@ -64,7 +77,7 @@ private:
 };
 
 class FakeAdLoader final : public AdLoader {
-public:
+  public:
     explicit FakeAdLoader(std::string unit) : unit_(std::move(unit)) {}
     const std::string& adUnitId() const override { return unit_; }
     void LoadAd(const AdRequest&) override { ++loadCalls; }
@@ -73,12 +86,12 @@ public:
     void Fail(const AdError& e) { OnAdFailedToLoad.Invoke(e); }
     int loadCalls = 0;
 
-private:
+  private:
     std::string unit_;
 };
 
 class FakeAdmobSdk final : public AdmobSdk {
-public:
+  public:
     struct PendingLoad {
         AdFormat format;
         std::string adUnitId;
@@ -128,7 +141,7 @@ public:
     int initializeCalls = 0;
     int screenWidthDp = 411;
 
-private:
+  private:
     class Presenter;
     struct Pending {
         PendingLoad what;

@@ -9,7 +9,7 @@
 namespace vel::sdk {
 
 class FakeAppsflyer final : public AppsflyerSdk {
-public:
+  public:
     struct Event {
         std::string name;
         AppsflyerValues values;
@@ -26,7 +26,9 @@ public:
     }
     void StartSdk() override { ++startCalls; }
     void StartAdRevenue() override { ++adRevenueStartCalls; }
-    void SendEvent(const std::string& name, const AppsflyerValues& values) override { events.push_back({name, values}); }
+    void SendEvent(const std::string& name, const AppsflyerValues& values) override {
+        events.push_back({name, values});
+    }
     void LogAdRevenue(const AdRevenueData& data, const AppsflyerValues& p) override { revenues.push_back({data, p}); }
 
     bool debug = false;

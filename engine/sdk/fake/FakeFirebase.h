@@ -17,8 +17,10 @@
 namespace vel::sdk {
 
 class FakeFirebaseApp final : public FirebaseApp {
-public:
-    void CheckAndFixDependencies(std::function<void(DependencyStatus)> cb) override { pending.push_back(std::move(cb)); }
+  public:
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> cb) override {
+        pending.push_back(std::move(cb));
+    }
     // Answers every pending check; false when none was pending.
     bool Answer(DependencyStatus status) {
         if (pending.empty()) return false;
@@ -32,7 +34,7 @@ public:
 };
 
 class FakeRemoteConfig final : public FirebaseRemoteConfig {
-public:
+  public:
     void SetDefaults(std::map<std::string, std::string> d, std::function<void(const TaskResult&)> cb) override {
         defaults = std::move(d);
         pendingDefaults.push_back(std::move(cb));
@@ -42,7 +44,9 @@ public:
         pendingFetches.push_back(std::move(cb));
         status = LastFetchStatus::Pending;
     }
-    void Activate(std::function<void(bool, const TaskResult&)> cb) override { pendingActivates.push_back(std::move(cb)); }
+    void Activate(std::function<void(bool, const TaskResult&)> cb) override {
+        pendingActivates.push_back(std::move(cb));
+    }
     ConfigValue GetValue(const std::string& key) const override {
         if (auto it = active.find(key); it != active.end()) return {it->second, ValueSource::RemoteValue};
         if (auto it = defaults.find(key); it != defaults.end()) return {it->second, ValueSource::DefaultValue};
@@ -78,16 +82,16 @@ public:
         return true;
     }
 
-    std::map<std::string, std::string> server;     // what a fetch brings
-    std::map<std::string, std::string> fetched;    // fetched, not yet active
-    std::map<std::string, std::string> active;     // what GetValue reads first
+    std::map<std::string, std::string> server;   // what a fetch brings
+    std::map<std::string, std::string> fetched;  // fetched, not yet active
+    std::map<std::string, std::string> active;   // what GetValue reads first
     std::map<std::string, std::string> defaults;
     std::vector<double> fetchExpiries;
     std::deque<std::function<void(const TaskResult&)>> pendingDefaults, pendingFetches;
     std::deque<std::function<void(bool, const TaskResult&)>> pendingActivates;
     LastFetchStatus status = LastFetchStatus::NoFetchYet;
 
-private:
+  private:
     static bool Pop(std::deque<std::function<void(const TaskResult&)>>& q, const TaskResult& r) {
         if (q.empty()) return false;
         auto cb = std::move(q.front());
@@ -98,7 +102,7 @@ private:
 };
 
 class FakeFirebaseAnalytics final : public FirebaseAnalytics {
-public:
+  public:
     struct Event {
         std::string name;
         std::vector<AnalyticsParameter> parameters;

@@ -15,7 +15,7 @@
 namespace vel::sdk {
 
 class FakeMaxSdk final : public MaxSdk {
-public:
+  public:
     struct Call {
         std::string what;  // "LoadInterstitial", "ShowInterstitial", "ShowMRec", ...
         std::string adUnitId;
@@ -28,7 +28,10 @@ public:
         std::map<std::string, std::string> extras;
     };
 
-    void InitializeSdk() override { ++initializeCalls; calls.push_back({"InitializeSdk", "", ""}); }
+    void InitializeSdk() override {
+        ++initializeCalls;
+        calls.push_back({"InitializeSdk", "", ""});
+    }
     bool IsInitialized() const override { return initialized; }
     void LoadInterstitial(Unit u) override { calls.push_back({"LoadInterstitial", u, ""}); }
     bool IsInterstitialReady(Unit u) const override { return readyUnits.count(u) > 0; }
@@ -46,19 +49,34 @@ public:
         calls.push_back({"CreateMRec", u, ""});
         mrecs[u].position = p;
     }
-    void ShowMRec(Unit u) override { calls.push_back({"ShowMRec", u, ""}); mrecs[u].visible = true; }
-    void HideMRec(Unit u) override { calls.push_back({"HideMRec", u, ""}); mrecs[u].visible = false; }
+    void ShowMRec(Unit u) override {
+        calls.push_back({"ShowMRec", u, ""});
+        mrecs[u].visible = true;
+    }
+    void HideMRec(Unit u) override {
+        calls.push_back({"HideMRec", u, ""});
+        mrecs[u].visible = false;
+    }
     void UpdateMRecPosition(Unit u, MaxAdViewPosition p) override {
         calls.push_back({"UpdateMRecPosition", u, ""});
         mrecs[u].position = p;
     }
-    void StartMRecAutoRefresh(Unit u) override { calls.push_back({"StartMRecAutoRefresh", u, ""}); mrecs[u].autoRefresh = true; }
-    void StopMRecAutoRefresh(Unit u) override { calls.push_back({"StopMRecAutoRefresh", u, ""}); mrecs[u].autoRefresh = false; }
+    void StartMRecAutoRefresh(Unit u) override {
+        calls.push_back({"StartMRecAutoRefresh", u, ""});
+        mrecs[u].autoRefresh = true;
+    }
+    void StopMRecAutoRefresh(Unit u) override {
+        calls.push_back({"StopMRecAutoRefresh", u, ""});
+        mrecs[u].autoRefresh = false;
+    }
     void SetMRecExtraParameter(Unit u, const std::string& k, const std::string& v) override {
         calls.push_back({"SetMRecExtraParameter", u, ""});
         mrecs[u].extras[k] = v;
     }
-    void DestroyMRec(Unit u) override { calls.push_back({"DestroyMRec", u, ""}); mrecs.erase(u); }
+    void DestroyMRec(Unit u) override {
+        calls.push_back({"DestroyMRec", u, ""});
+        mrecs.erase(u);
+    }
 
     // Fires OnSdkInitializedEvent.
     void CompleteInitialization(bool success = true, std::string country = "US") {

@@ -44,8 +44,7 @@ const Sample& SampleOf(int creative) { return kSamples[SampleIndex(creative)]; }
 // gives a grey stand-in, so an ad still shows (and closes).
 Image Picture(const std::string& name, int standInW, int standInH) {
     std::string error;
-    if (auto img = ImageFile::Load(Resources::Root() / ("Ads/" + name + ".png"), 0, &error);
-        img && img->channels == 4)
+    if (auto img = ImageFile::Load(Resources::Root() / ("Ads/" + name + ".png"), 0, &error); img && img->channels == 4)
         return std::move(*img);
     static std::mutex m;
     static std::set<std::string> said;
@@ -142,7 +141,7 @@ void Stretched(Image& dst, const Image& piece, double x, double y, double w, dou
 
 // Writes texts with the runtime's rasterizer (the fonts the UI uses) on a picture.
 class Painter {
-public:
+  public:
     explicit Painter(Image picture) : img_(std::move(picture)) {}
     int w() const { return img_.width; }
     int h() const { return img_.height; }
@@ -170,15 +169,16 @@ public:
         std::string t = text;
         while (!t.empty() && TextWidth(t + "...") > maxWidth) {
             t.pop_back();
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();  // whole UTF-8 characters
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
+                t.pop_back();  // whole UTF-8 characters
         }
         while (!t.empty() && t.back() == ' ') t.pop_back();
         return t + "...";
     }
     // Word-wrapped lines, centred on x, starting at baseline y; returns the next
     // baseline. Words past maxLines end the last line with "...".
-    double Wrapped(const std::string& text, double x, double y, double maxWidth, double lineHeight, double r,
-                   double g, double b, int maxLines = 3) {
+    double Wrapped(const std::string& text, double x, double y, double maxWidth, double lineHeight, double r, double g,
+                   double b, int maxLines = 3) {
         std::vector<std::string> words;
         size_t start = 0;
         while (start < text.size()) {
@@ -221,7 +221,7 @@ public:
         Text(label, cx, cy + h * 0.15, 0.5, 1, 1, 1);
     }
 
-private:
+  private:
     Image img_;
     TextStyle style_;
 };
@@ -297,9 +297,12 @@ Image PaintMRec(const AdSurface& surface) {
 
 Image AdCreatives::Paint(const AdSurface& surface, RectI closeButton) {
     switch (surface.kind) {
-        case AdSurfaceKind::FullScreen: return PaintFullScreen(surface, closeButton);
-        case AdSurfaceKind::Banner: return PaintBanner(surface);
-        case AdSurfaceKind::MRec: return PaintMRec(surface);
+        case AdSurfaceKind::FullScreen:
+            return PaintFullScreen(surface, closeButton);
+        case AdSurfaceKind::Banner:
+            return PaintBanner(surface);
+        case AdSurfaceKind::MRec:
+            return PaintMRec(surface);
     }
     return {};
 }

@@ -97,9 +97,7 @@ RectI AdScreen::closeButton() const {
     return {width_ - margin - size, margin, size, size};
 }
 
-bool AdScreen::Inside(RectI r, Vec2 p) {
-    return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h;
-}
+bool AdScreen::Inside(RectI r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h; }
 
 bool AdScreen::PointerDown(Vec2 p) {
     if (full_) {
@@ -146,8 +144,8 @@ std::string AdScreen::CaptionAt(double now) const {
     std::string caption;
     if (full_->request.rewardAfter > 0) {
         const double left = full_->request.rewardAfter - elapsed;
-        caption = left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s"
-                           : "Reward earned";
+        caption =
+            left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s" : "Reward earned";
     }
     if (full_->request.autoClose > 0) {
         const int left = std::max(0, static_cast<int>(std::ceil(full_->request.autoClose - elapsed - 1e-9)));

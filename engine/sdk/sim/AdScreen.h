@@ -33,17 +33,17 @@ enum class AdSurfaceKind { FullScreen, Banner, MRec };
 struct AdSurface {
     int id = 0;
     AdSurfaceKind kind = AdSurfaceKind::Banner;
-    std::string network;     // "AdMob", "AppLovin MAX"
-    std::string format;      // "Interstitial", "Banner", ...
+    std::string network;  // "AdMob", "AppLovin MAX"
+    std::string format;   // "Interstitial", "Banner", ...
     RectI rect;
     bool visible = false;
-    bool filled = false;     // holds an ad (an empty view draws nothing)
-    int creative = 0;        // which sample creative it shows
-    std::string caption;     // the changing line ("Reward in 2 s", ...)
+    bool filled = false;  // holds an ad (an empty view draws nothing)
+    int creative = 0;     // which sample creative it shows
+    std::string caption;  // the changing line ("Reward in 2 s", ...)
 };
 
 class AdScreen {
-public:
+  public:
     struct FullScreenRequest {
         std::string network, format;
         int creative = 0;
@@ -88,7 +88,7 @@ public:
     std::vector<const AdSurface*> DrawList() const;
     int version() const { return version_; }
 
-private:
+  private:
     struct Full {
         AdSurface surface;
         FullScreenRequest request;

@@ -33,8 +33,8 @@ void AdScreenOverlay::Draw(DrawContext& context) {
     for (const AdSurface* s : list) {
         live.insert(s->id);
         if (s->rect.w <= 0 || s->rect.h <= 0) continue;
-        const std::string key = std::to_string(s->creative) + "|" + s->caption + "|" + std::to_string(s->rect.w) +
-                                "x" + std::to_string(s->rect.h) + "|" + s->format;
+        const std::string key = std::to_string(s->creative) + "|" + s->caption + "|" + std::to_string(s->rect.w) + "x" +
+                                std::to_string(s->rect.h) + "|" + s->format;
         Cached& c = textures_[s->id];
         if (c.key != key || !c.texture) {
             Image picture = AdCreatives::Paint(*s, screen->closeButton());
@@ -48,8 +48,8 @@ void AdScreenOverlay::Draw(DrawContext& context) {
         const float x0 = s->rect.x * sx, y0 = s->rect.y * sy;
         const float x1 = (s->rect.x + s->rect.w) * sx, y1 = (s->rect.y + s->rect.h) * sy;
         const Color white = Color::White();
-        const Vertex v[4] = {{{x0, y0}, white, {0, 0}}, {{x1, y0}, white, {1, 0}},
-                             {{x1, y1}, white, {1, 1}}, {{x0, y1}, white, {0, 1}}};
+        const Vertex v[4] = {
+            {{x0, y0}, white, {0, 0}}, {{x1, y0}, white, {1, 0}}, {{x1, y1}, white, {1, 1}}, {{x0, y1}, white, {0, 1}}};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         context.device.DrawTriangles(c.texture.get(), v, idx, BlendMode::Alpha);
     }

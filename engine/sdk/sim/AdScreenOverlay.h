@@ -14,7 +14,7 @@
 namespace vel::sdk {
 
 class AdScreenOverlay : public Renderable {
-public:
+  public:
     static constexpr const char* kSortingLayer = "SdkOverlay";
     std::shared_ptr<AdScreen> screen;  // set by the SDK host
 
@@ -23,7 +23,7 @@ public:
     void Draw(DrawContext& context) override;
     bool IsScreenOverlay() const override { return true; }
 
-private:
+  private:
     struct Cached {
         std::string key;
         std::shared_ptr<Texture> texture;

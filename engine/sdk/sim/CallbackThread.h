@@ -16,7 +16,7 @@
 namespace vel::sdk {
 
 class CallbackThread {
-public:
+  public:
     CallbackThread();
     ~CallbackThread();
     CallbackThread(const CallbackThread&) = delete;
@@ -27,7 +27,7 @@ public:
     // True when called from the worker itself.
     bool IsWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
-private:
+  private:
     void Loop();
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

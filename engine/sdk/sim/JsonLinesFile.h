@@ -10,13 +10,13 @@
 namespace vel::sdk {
 
 class JsonLinesFile {
-public:
+  public:
     explicit JsonLinesFile(std::filesystem::path path = {}) : path_(std::move(path)) {}
     // Appends one line (the compact JSON text of a record, without newline).
     bool Append(const std::string& jsonLine);
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     bool warned_ = false;
 };

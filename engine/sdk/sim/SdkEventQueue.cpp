@@ -30,9 +30,8 @@ void SdkEventQueue::Run() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (auto& item : due) item.fn();
 }
 

@@ -16,7 +16,7 @@
 namespace vel::sdk {
 
 class SdkEventQueue {
-public:
+  public:
     using Now = std::function<double()>;
     // now: the clock in seconds; default the engine's real time since start.
     explicit SdkEventQueue(Now now = {});
@@ -28,7 +28,7 @@ public:
     double now() const;
     void Clear() { items_.clear(); }
 
-private:
+  private:
     struct Item {
         double due;
         uint64_t seq;

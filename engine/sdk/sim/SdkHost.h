@@ -12,7 +12,7 @@
 namespace vel::sdk {
 
 class SdkHost : public Component {
-public:
+  public:
     std::function<void(bool paused)> onAppPause;
     void OnAppPause(bool paused) override {
         if (onAppPause) onAppPause(paused);

@@ -12,17 +12,23 @@ namespace vel::sdk {
 namespace {
 long long PaidMicros(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return 12345;
-        case AdFormat::AppOpen: return 8000;
-        case AdFormat::Rewarded: return 25000;
+        case AdFormat::Interstitial:
+            return 12345;
+        case AdFormat::AppOpen:
+            return 8000;
+        case AdFormat::Rewarded:
+            return 25000;
     }
     return 0;
 }
 const char* Label(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "Interstitial";
-        case AdFormat::AppOpen: return "App Open";
-        case AdFormat::Rewarded: return "Rewarded";
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::AppOpen:
+            return "App Open";
+        case AdFormat::Rewarded:
+            return "Rewarded";
     }
     return "Interstitial";
 }
@@ -30,7 +36,7 @@ const char* Label(AdFormat format) {
 
 // Puts AdMob's full-screen ads on the AdScreen and raises their events.
 class SimAdmobSdk::Presenter final : public FullScreenPresenter {
-public:
+  public:
     explicit Presenter(std::weak_ptr<SimAdsContext> context) : context_(std::move(context)) {}
 
     void Present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) override {
@@ -69,12 +75,13 @@ public:
         });
     }
 
-private:
+  private:
     std::weak_ptr<SimAdsContext> context_;
 };
 
 SimAdmobSdk::SimAdmobSdk(std::shared_ptr<SimAdsContext> context, const SdkKeys& keys)
-    : context_(std::move(context)), presenter_(std::make_shared<Presenter>(context_)),
+    : context_(std::move(context)),
+      presenter_(std::make_shared<Presenter>(context_)),
       hasAppId_(!keys.admobAppId.empty()) {}
 
 SimAdmobSdk::~SimAdmobSdk() = default;
@@ -90,8 +97,9 @@ void SimAdmobSdk::Initialize(std::function<void(const InitializationStatus&)> on
     Log::Info(hasAppId_ ? "[SimAdmob] initialising (application id is set)"
                         : "[SimAdmob] initialising without an application id (VELUMBRA_ADMOB_APP_ID)");
     if (!context_->admobEventsOnMainThread)
-        Log::Warning("[SimAdmob] ad events will be raised on the SDK thread: call SetRaiseAdEventsOnMainThread(true) "
-                     "before Initialize to get them on the main thread");
+        Log::Warning(
+            "[SimAdmob] ad events will be raised on the SDK thread: call SetRaiseAdEventsOnMainThread(true) "
+            "before Initialize to get them on the main thread");
     SimAdsContext* ctx = context_.get();
     context_->queue.Post(ctx->options.sdkInitLatency, [this, life = std::weak_ptr<char>(life_), ctx, onDone] {
         if (life.expired()) return;  // the SDK went; its context lives on in views

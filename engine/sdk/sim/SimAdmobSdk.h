@@ -22,7 +22,7 @@
 namespace vel::sdk {
 
 class SimAdmobSdk final : public AdmobSdk {
-public:
+  public:
     SimAdmobSdk(std::shared_ptr<SimAdsContext> context, const SdkKeys& keys);
     ~SimAdmobSdk() override;
 
@@ -40,8 +40,7 @@ public:
 
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
                                                  AdPosition position) override;
-    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, int xDp,
-                                                 int yDp) override;
+    std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, int xDp, int yDp) override;
     AdSize PortraitAnchoredAdaptiveBannerSize(int widthDp) const override;
     std::shared_ptr<AdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
     AppStateEventNotifier& appStateNotifier() override { return notifier_; }
@@ -51,7 +50,7 @@ public:
     SimAdsContext& context() { return *context_; }
     bool iosAppPauseOnBackground() const { return iosPause_; }
 
-private:
+  private:
     class Presenter;
     template <class Ad>
     void Load(const std::string& adUnitId, AdLoadCallback<Ad> onLoaded);

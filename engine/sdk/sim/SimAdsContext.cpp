@@ -14,24 +14,28 @@ float SimAdsContext::density() const {
 
 int SimAdsContext::DpToPx(int dp) const { return static_cast<int>(std::lround(dp * density())); }
 
-int SimAdsContext::screenWidthDp() const {
-    return static_cast<int>(std::lround(screen.screenWidth() / density()));
-}
+int SimAdsContext::screenWidthDp() const { return static_cast<int>(std::lround(screen.screenWidth() / density())); }
 
 std::optional<AdError> SimAdsContext::AdmobLoadError() const {
     switch (options.adsOutcome) {
-        case AdOutcome::Fill: return std::nullopt;
-        case AdOutcome::NoFill: return AdError{AdErrorCode::NoFill, "No fill."};
-        case AdOutcome::Fail: return AdError{AdErrorCode::NetworkError, "Network error."};
+        case AdOutcome::Fill:
+            return std::nullopt;
+        case AdOutcome::NoFill:
+            return AdError{AdErrorCode::NoFill, "No fill."};
+        case AdOutcome::Fail:
+            return AdError{AdErrorCode::NetworkError, "Network error."};
     }
     return std::nullopt;
 }
 
 std::optional<MaxErrorInfo> SimAdsContext::MaxLoadError() const {
     switch (options.adsOutcome) {
-        case AdOutcome::Fill: return std::nullopt;
-        case AdOutcome::NoFill: return MaxErrorInfo{MaxErrorCode::NoFill, "No Fill"};
-        case AdOutcome::Fail: return MaxErrorInfo{MaxErrorCode::NoNetwork, "No network connection"};
+        case AdOutcome::Fill:
+            return std::nullopt;
+        case AdOutcome::NoFill:
+            return MaxErrorInfo{MaxErrorCode::NoFill, "No Fill"};
+        case AdOutcome::Fail:
+            return MaxErrorInfo{MaxErrorCode::NoNetwork, "No network connection"};
     }
     return std::nullopt;
 }

@@ -17,7 +17,7 @@
 namespace vel::sdk {
 
 class SimAdsContext {
-public:
+  public:
     SimAdsContext(SdkOptions options, int screenWidth, int screenHeight);
 
     SdkOptions options;  // may be changed while running (tests switch the outcome)
@@ -45,7 +45,7 @@ public:
     // Waits until every SDK-thread callback posted so far has run.
     void DrainSdkThread() { thread_.Drain(); }
 
-private:
+  private:
     int creative_ = 0;
     int response_ = 0;
     CallbackThread thread_;  // last: joined before the rest goes

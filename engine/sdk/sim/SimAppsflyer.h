@@ -21,7 +21,7 @@
 namespace vel::sdk {
 
 class SimAppsflyer final : public AppsflyerSdk {
-public:
+  public:
     static constexpr const char* kFileName = "attribution.jsonl";
     explicit SimAppsflyer(const std::filesystem::path& dataDir);
 
@@ -35,7 +35,7 @@ public:
     bool started() const { return started_; }
     const std::filesystem::path& filePath() const { return file_.path(); }
 
-private:
+  private:
     void Write(const std::string& line, const std::string& what);
 
     JsonLinesFile file_;

@@ -14,11 +14,10 @@ SimBannerView::SimBannerView(std::shared_ptr<SimAdsContext> context, std::string
     : context_(context), adUnitId_(std::move(adUnitId)), size_(sizeDp), position_(position), xDp_(xDp), yDp_(yDp) {
     const bool mrec = size_ == AdSize::MediumRectangle();
     // A view is on screen from its creation, empty until an ad loads.
-    surface_ = context->screen.AddView(mrec ? AdSurfaceKind::MRec : AdSurfaceKind::Banner, "AdMob",
-                                       mrec ? "MREC" : "Banner", Rect(), [this] {
-                                           if (auto c = context_.lock())
-                                               c->RaiseAdmob([self = shared_from_this()] { self->OnAdClicked.Invoke(); });
-                                       });
+    surface_ = context->screen.AddView(
+        mrec ? AdSurfaceKind::MRec : AdSurfaceKind::Banner, "AdMob", mrec ? "MREC" : "Banner", Rect(), [this] {
+            if (auto c = context_.lock()) c->RaiseAdmob([self = shared_from_this()] { self->OnAdClicked.Invoke(); });
+        });
     context->screen.SetViewVisible(surface_, true);
 }
 
@@ -32,14 +31,22 @@ RectI SimBannerView::Rect() const {
     const int W = c->screen.screenWidth(), H = c->screen.screenHeight();
     const int w = size_.width == AdSize::FullWidth ? W : c->DpToPx(size_.width), h = c->DpToPx(size_.height);
     switch (position_) {
-        case AdPosition::Top: return {(W - w) / 2, 0, w, h};
-        case AdPosition::Bottom: return {(W - w) / 2, H - h, w, h};
-        case AdPosition::TopLeft: return {0, 0, w, h};
-        case AdPosition::TopRight: return {W - w, 0, w, h};
-        case AdPosition::BottomLeft: return {0, H - h, w, h};
-        case AdPosition::BottomRight: return {W - w, H - h, w, h};
-        case AdPosition::Center: return {(W - w) / 2, (H - h) / 2, w, h};
-        case AdPosition::Custom: return {c->DpToPx(xDp_), c->DpToPx(yDp_), w, h};
+        case AdPosition::Top:
+            return {(W - w) / 2, 0, w, h};
+        case AdPosition::Bottom:
+            return {(W - w) / 2, H - h, w, h};
+        case AdPosition::TopLeft:
+            return {0, 0, w, h};
+        case AdPosition::TopRight:
+            return {W - w, 0, w, h};
+        case AdPosition::BottomLeft:
+            return {0, H - h, w, h};
+        case AdPosition::BottomRight:
+            return {W - w, H - h, w, h};
+        case AdPosition::Center:
+            return {(W - w) / 2, (H - h) / 2, w, h};
+        case AdPosition::Custom:
+            return {c->DpToPx(xDp_), c->DpToPx(yDp_), w, h};
     }
     return {};
 }

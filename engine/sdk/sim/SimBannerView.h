@@ -16,10 +16,10 @@
 namespace vel::sdk {
 
 class SimBannerView final : public BannerView, public std::enable_shared_from_this<SimBannerView> {
-public:
+  public:
     // sizeDp is the asked size; position Custom uses xDp, yDp.
-    SimBannerView(std::shared_ptr<SimAdsContext> context, std::string adUnitId, AdSize sizeDp,
-                  AdPosition position, int xDp, int yDp);
+    SimBannerView(std::shared_ptr<SimAdsContext> context, std::string adUnitId, AdSize sizeDp, AdPosition position,
+                  int xDp, int yDp);
     ~SimBannerView() override;
 
     void LoadAd(const AdRequest& request) override;
@@ -40,7 +40,7 @@ public:
     int surfaceId() const { return surface_; }
     const AdRequest& lastRequest() const { return lastRequest_; }
 
-private:
+  private:
     RectI Rect() const;
     void Place();
     void RecordImpression();

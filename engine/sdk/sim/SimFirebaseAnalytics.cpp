@@ -85,6 +85,4 @@ void SimFirebaseAnalytics::SetUserProperty(const std::string& name, const std::s
     if (WriteLine(file_, line, "user property " + name)) ++sent_;
 }
 
-
-
 }  // namespace vel::sdk

@@ -20,7 +20,7 @@
 namespace vel::sdk {
 
 class SimFirebaseAnalytics final : public FirebaseAnalytics {
-public:
+  public:
     static constexpr const char* kFileName = "analytics.jsonl";
     // dataDir empty: nothing is written (sentCount still counts).
     explicit SimFirebaseAnalytics(const std::filesystem::path& dataDir);
@@ -31,7 +31,7 @@ public:
     const std::filesystem::path& filePath() const { return file_.path(); }
     int sentCount() const { return sent_; }
 
-private:
+  private:
     JsonLinesFile file_;
     int sent_ = 0;
 };

@@ -11,9 +11,8 @@
 namespace vel::sdk {
 
 class SimFirebaseApp final : public FirebaseApp {
-public:
-    explicit SimFirebaseApp(std::shared_ptr<SdkEventQueue> queue,
-                            DependencyStatus status = DependencyStatus::Available)
+  public:
+    explicit SimFirebaseApp(std::shared_ptr<SdkEventQueue> queue, DependencyStatus status = DependencyStatus::Available)
         : queue_(std::move(queue)), status_(status) {}
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) override {
@@ -22,7 +21,7 @@ public:
     }
     void SetStatus(DependencyStatus status) { status_ = status; }
 
-private:
+  private:
     std::shared_ptr<SdkEventQueue> queue_;
     DependencyStatus status_;
 };

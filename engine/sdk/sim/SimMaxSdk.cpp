@@ -157,15 +157,24 @@ RectI SimMaxSdk::MRecRect(MaxAdViewPosition position) const {
     const int left = 0, centreX = (W - w) / 2, right = W - w;
     const int top = 0, centreY = (H - h) / 2, bottom = H - h;
     switch (position) {
-        case MaxAdViewPosition::TopLeft: return {left, top, w, h};
-        case MaxAdViewPosition::TopCenter: return {centreX, top, w, h};
-        case MaxAdViewPosition::TopRight: return {right, top, w, h};
-        case MaxAdViewPosition::Centered: return {centreX, centreY, w, h};
-        case MaxAdViewPosition::CenterLeft: return {left, centreY, w, h};
-        case MaxAdViewPosition::CenterRight: return {right, centreY, w, h};
-        case MaxAdViewPosition::BottomLeft: return {left, bottom, w, h};
-        case MaxAdViewPosition::BottomCenter: return {centreX, bottom, w, h};
-        case MaxAdViewPosition::BottomRight: return {right, bottom, w, h};
+        case MaxAdViewPosition::TopLeft:
+            return {left, top, w, h};
+        case MaxAdViewPosition::TopCenter:
+            return {centreX, top, w, h};
+        case MaxAdViewPosition::TopRight:
+            return {right, top, w, h};
+        case MaxAdViewPosition::Centered:
+            return {centreX, centreY, w, h};
+        case MaxAdViewPosition::CenterLeft:
+            return {left, centreY, w, h};
+        case MaxAdViewPosition::CenterRight:
+            return {right, centreY, w, h};
+        case MaxAdViewPosition::BottomLeft:
+            return {left, bottom, w, h};
+        case MaxAdViewPosition::BottomCenter:
+            return {centreX, bottom, w, h};
+        case MaxAdViewPosition::BottomRight:
+            return {right, bottom, w, h};
     }
     return {centreX, bottom, w, h};
 }
@@ -182,7 +191,8 @@ void SimMaxSdk::CreateMRec(Unit adUnitId, MaxAdViewPosition position) {
                                          [this, unit, life = std::weak_ptr<char>(life_)] {
                                              if (life.expired()) return;
                                              auto it = mrecs_.find(unit);
-                                             if (it != mrecs_.end()) MRec.OnAdClickedEvent.Invoke(unit, it->second.info);
+                                             if (it != mrecs_.end())
+                                                 MRec.OnAdClickedEvent.Invoke(unit, it->second.info);
                                          });
     LoadMRec(adUnitId);
 }
@@ -217,12 +227,14 @@ void SimMaxSdk::ScheduleMRecRefresh(const std::string& unit) {
     auto it = mrecs_.find(unit);
     if (it == mrecs_.end()) return;
     const int serial = it->second.serial;
-    context_->queue.Post(context_->options.mrecRefreshInterval, [this, unit, serial, life = std::weak_ptr<char>(life_)] {
-        if (life.expired()) return;
-        auto it = mrecs_.find(unit);
-        // Another load since (or refresh stopped): this refresh is stale.
-        if (it != mrecs_.end() && it->second.autoRefresh && it->second.serial == serial) LoadMRec(unit);
-    });
+    context_->queue.Post(context_->options.mrecRefreshInterval,
+                         [this, unit, serial, life = std::weak_ptr<char>(life_)] {
+                             if (life.expired()) return;
+                             auto it = mrecs_.find(unit);
+                             // Another load since (or refresh stopped): this refresh is stale.
+                             if (it != mrecs_.end() && it->second.autoRefresh && it->second.serial == serial)
+                                 LoadMRec(unit);
+                         });
 }
 
 void SimMaxSdk::PayMRecIfShown(const std::string& unit) {

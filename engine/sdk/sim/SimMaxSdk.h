@@ -25,7 +25,7 @@
 namespace vel::sdk {
 
 class SimMaxSdk final : public MaxSdk {
-public:
+  public:
     SimMaxSdk(std::shared_ptr<SimAdsContext> context, const SdkKeys& keys);
 
     void InitializeSdk() override;
@@ -53,7 +53,7 @@ public:
     // The AdScreen surface of a unit's MREC, 0 when none.
     int MRecSurface(Unit adUnitId) const;
 
-private:
+  private:
     enum class Kind { Interstitial, Rewarded };
     struct FullScreenUnit {
         bool loading = false, ready = false;

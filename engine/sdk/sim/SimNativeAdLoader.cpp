@@ -22,10 +22,9 @@ void SimNativeAdLoader::LoadAd(const AdRequest&) {
             return;
         }
         // The pictures are painted here, on the main thread; the SDK thread only hands the ad over.
-        auto ad = std::make_shared<NativeAd>(
-            self->adUnitId_, AdCreatives::SampleNativeAd(ctx->NextCreative()),
-            ResponseInfo{"sim-native-" + std::to_string(ctx->NextResponse()),
-                         "com.google.ads.mediation.admob.AdMobAdapter"});
+        auto ad = std::make_shared<NativeAd>(self->adUnitId_, AdCreatives::SampleNativeAd(ctx->NextCreative()),
+                                             ResponseInfo{"sim-native-" + std::to_string(ctx->NextResponse()),
+                                                          "com.google.ads.mediation.admob.AdMobAdapter"});
         ctx->RaiseOnSdkThread([self, ad] {
             self->OnNativeAdLoaded.Invoke(ad);
             ad->OnPaidEvent.Invoke(AdValue{kNativePaidMicros, "USD", AdValue::Precision::Estimated});

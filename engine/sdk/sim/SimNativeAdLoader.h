@@ -13,13 +13,13 @@
 namespace vel::sdk {
 
 class SimNativeAdLoader final : public AdLoader, public std::enable_shared_from_this<SimNativeAdLoader> {
-public:
+  public:
     SimNativeAdLoader(std::shared_ptr<SimAdsContext> context, std::string adUnitId)
         : context_(std::move(context)), adUnitId_(std::move(adUnitId)) {}
     const std::string& adUnitId() const override { return adUnitId_; }
     void LoadAd(const AdRequest& request) override;
 
-private:
+  private:
     std::weak_ptr<SimAdsContext> context_;
     std::string adUnitId_;
 };

@@ -56,7 +56,8 @@ std::optional<std::map<std::string, std::string>> SimRemoteConfig::ReadServer(st
     std::error_code readError;
     auto text = ReadFile(settings_.serverFile, &readError, read_limit::kConfig);
     if (!text) {
-        error = "cannot read the remote config file " + settings_.serverFile.string() + " (" + readError.message() + ")";
+        error =
+            "cannot read the remote config file " + settings_.serverFile.string() + " (" + readError.message() + ")";
         return std::nullopt;
     }
     Json j;

@@ -27,7 +27,7 @@
 namespace vel::sdk {
 
 class SimRemoteConfig final : public FirebaseRemoteConfig {
-public:
+  public:
     struct Settings {
         std::filesystem::path serverFile;
         double fetchLatency = 0.5;
@@ -49,7 +49,7 @@ public:
     // How many times the server was asked (a cached answer does not count).
     int serverRequests() const { return serverRequests_; }
 
-private:
+  private:
     // The server's values, or the reason they could not be had.
     std::optional<std::map<std::string, std::string>> ReadServer(std::string& error) const;
     void LoadActive();

@@ -33,7 +33,8 @@ Bouquet BqMake(std::vector<std::string> entries, std::vector<BouquetObject> obje
 
 // A bouquet that uses every field with values a float round trip could lose.
 Bouquet BqFull() {
-    Bouquet b = BqMake({"", "H", " ", "\xC3\xA9", "\n", "", "!"}, {BqWrapper(), BqFlower(), BqFlower("Flower_2_E"), BqBow(), BqFlower()});
+    Bouquet b = BqMake({"", "H", " ", "\xC3\xA9", "\n", "", "!"},
+                       {BqWrapper(), BqFlower(), BqFlower("Flower_2_E"), BqBow(), BqFlower()});
     b.objects[1].x = 0.1f, b.objects[1].y = -1.3f, b.objects[1].z = 1e-7f;
     b.objects[1].angle = -29.999998f;
     b.objects[2].scaleX = -0.35f, b.objects[2].scaleY = 3.0000002f;
@@ -75,7 +76,8 @@ TEST(BouquetPairing, TheKthCharacterEntryBelongsToObjectK) {
         {"half a character", BqMake({"\xC3"}, {BqFlower()}), "not one character"},
         {"two wrappers", BqMake({"", ""}, {BqWrapper(), BqWrapper()}), "more than one"},
         {"two bows", BqMake({"", ""}, {BqBow(), BqBow()}), "more than one"},
-        {"a background on the stage", BqMake({""}, {BqObject(ObjectType::Background, "Background_1")}), "is a background"},
+        {"a background on the stage", BqMake({""}, {BqObject(ObjectType::Background, "Background_1")}),
+         "is a background"},
         {"no catalogue id", noId, "no catalogue id"},
         {"a position that is not a number", nan, "not a number"},
         {"an infinite scale", inf, "not a number"},
@@ -90,7 +92,8 @@ TEST(BouquetPairing, TheKthCharacterEntryBelongsToObjectK) {
 }
 
 TEST(BouquetPairing, TheTextIsTheEntriesInOrder) {
-    EXPECT_EQ(BqMake({"", "H", " ", "i", "\n", "!"}, {BqWrapper(), BqFlower(), BqFlower(), BqFlower()}).Text(), "H i\n!");
+    EXPECT_EQ(BqMake({"", "H", " ", "i", "\n", "!"}, {BqWrapper(), BqFlower(), BqFlower(), BqFlower()}).Text(),
+              "H i\n!");
 }
 
 TEST(BouquetJson, EveryFieldComesBackExactly) {

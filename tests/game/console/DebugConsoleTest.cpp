@@ -31,7 +31,7 @@ using namespace vel;
 namespace {
 
 class DebugConsoleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SortingLayers::Reset();
         engine = std::make_unique<Engine>();
@@ -69,7 +69,7 @@ protected:
 namespace {
 // A game surface that hears every press (the stage's touch handling, say).
 class PressCounter : public Component, public ui::PointerDownHandler {
-public:
+  public:
     int presses = 0;
     void OnPointerDown(ui::PointerEventData&) override { ++presses; }
 };
@@ -142,14 +142,12 @@ TEST_P(DebugConsoleTapClock, TapsAreTimedOnUnscaledTime) {
     EXPECT_EQ(console->state() != DebugConsole::State::Closed, c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, DebugConsoleTapClock,
-                         ::testing::Values(TapScaleCase{"QuickAtScale1", 1, 0, true},
-                                           TapScaleCase{"SlowAtScale1", 1, 12, false},
-                                           TapScaleCase{"QuickAtScale0", 0, 0, true},
-                                           TapScaleCase{"SlowAtScale0", 0, 12, false},
-                                           TapScaleCase{"SlowAtHalfScale", 0.5f, 12, false},
-                                           TapScaleCase{"QuickAtDoubleScale", 2, 8, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scales, DebugConsoleTapClock,
+    ::testing::Values(TapScaleCase{"QuickAtScale1", 1, 0, true}, TapScaleCase{"SlowAtScale1", 1, 12, false},
+                      TapScaleCase{"QuickAtScale0", 0, 0, true}, TapScaleCase{"SlowAtScale0", 0, 12, false},
+                      TapScaleCase{"SlowAtHalfScale", 0.5f, 12, false}, TapScaleCase{"QuickAtDoubleScale", 2, 8, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A line written while a filter or a kind switch is set joins the list only
 // when it passes them, and the list shows it at once.
@@ -191,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilteredLineCase{"KindSwitchedOff", "", false, LogLevel::Warning, "no fill again", false},
                       FilteredLineCase{"OtherKindWhileOneIsOff", "", false, LogLevel::Error, "no fill again", true},
                       FilteredLineCase{"FilterAndSwitchBothPass", "fill", true, LogLevel::Warning, "no fill", true},
-                      FilteredLineCase{"FilterPassesSwitchDoesNot", "fill", false, LogLevel::Warning, "no fill", false}),
+                      FilteredLineCase{"FilterPassesSwitchDoesNot", "fill", false, LogLevel::Warning, "no fill",
+                                       false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugConsoleTest, F12OpensAndClosesAndTheSizeButtonMaximises) {
@@ -231,7 +230,10 @@ TEST_F(DebugConsoleTest, CountsSwitchesAndFilterOverAKnownLog) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"", true, true, true,
+        {"",
+         true,
+         true,
+         true,
          {"Scene 'Home' loaded", "AdmobInter - no fill", "Texture is null. Cannot save.", "home frame shown",
           "SaveImage - list damaged"}},
         {"HOME", true, true, true, {"Scene 'Home' loaded", "home frame shown"}},
@@ -287,8 +289,7 @@ TEST_F(DebugConsoleTest, TheDetailViewShowsAWholeLongLineWithItsTime) {
     EXPECT_EQ(console->detailSequence(), 2u);
     EXPECT_EQ(console->detailBody->text(), longLine) << "the whole text";
     EXPECT_NE(console->detailHeader->text().find("Error"), std::string::npos);
-    EXPECT_NE(console->detailHeader->text().find(ConsoleRow::TimeText(console->model().Visible(1))),
-              std::string::npos);
+    EXPECT_NE(console->detailHeader->text().find(ConsoleRow::TimeText(console->model().Visible(1))), std::string::npos);
     const float width = console->detailScroll->node().GetComponent<ui::RectTransform>()->rect().width - 24;
     EXPECT_GE(console->detailScroll->content()->rect().height, console->detailBody->PreferredHeight(width))
         << "the body is tall enough for every line of the text";
@@ -331,9 +332,9 @@ TEST_F(DebugConsoleTest, TheListFollowsNewLinesUnlessScrolledUp) {
 // reader had left the list.
 struct ReopenCase {
     const char* name;
-    bool byTaps;         // five taps (else F12)
-    int newLines;        // written while closed
-    bool leftScrolledUp; // the reader had scrolled to the top before closing
+    bool byTaps;            // five taps (else F12)
+    int newLines;           // written while closed
+    bool leftScrolledUp;    // the reader had scrolled to the top before closing
     Vec2 tapAt{540, 1200};  // screen pixels from the bottom-left
 };
 
@@ -381,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, DebugConsoleReopen,
                                            ReopenCase{"F12AfterScrollingUp", false, 3, true},
                                            // where the card opens: the last tap lands on its list
                                            ReopenCase{"TapsWhereTheCardOpens", true, 10, false, {540, 1700}},
-                                           ReopenCase{"TapsWhereTheCardOpensAfterScrollingUp", true, 10, true, {540, 1700}}),
+                                           ReopenCase{
+                                               "TapsWhereTheCardOpensAfterScrollingUp", true, 10, true, {540, 1700}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugConsoleTest, ReadsAFloodAFewHundredLinesAFrame) {

@@ -28,11 +28,16 @@ enum class Panel { Settings, Warning, Help, Intro, NoConnection };
 
 const char* NameOf(Panel p) {
     switch (p) {
-        case Panel::Settings: return "Settings";
-        case Panel::Warning: return "Warning";
-        case Panel::Help: return "Help";
-        case Panel::Intro: return "Intro";
-        case Panel::NoConnection: return "NoConnection";
+        case Panel::Settings:
+            return "Settings";
+        case Panel::Warning:
+            return "Warning";
+        case Panel::Help:
+            return "Help";
+        case Panel::Intro:
+            return "Intro";
+        case Panel::NoConnection:
+            return "NoConnection";
     }
     return "?";
 }
@@ -45,7 +50,7 @@ struct BackCase {
 };
 
 class BackKeyWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FlowPanels::Register();
         w.Host();
@@ -56,10 +61,14 @@ protected:
     }
     FrameBase* Show(Panel p) {
         switch (p) {
-            case Panel::Settings: return w.frames->Push<SettingFrame>();
-            case Panel::Warning: return w.frames->Push<WarningFrame>();
-            case Panel::Help: return w.frames->Push<TutorialFrame>([](TutorialFrame* f) { f->asHelp = true; });
-            case Panel::Intro: return w.frames->Push<TutorialFrame>([](TutorialFrame* f) { f->asHelp = false; });
+            case Panel::Settings:
+                return w.frames->Push<SettingFrame>();
+            case Panel::Warning:
+                return w.frames->Push<WarningFrame>();
+            case Panel::Help:
+                return w.frames->Push<TutorialFrame>([](TutorialFrame* f) { f->asHelp = true; });
+            case Panel::Intro:
+                return w.frames->Push<TutorialFrame>([](TutorialFrame* f) { f->asHelp = false; });
             case Panel::NoConnection:
                 vel::platform::Platform::Find()->network().SetOverride(false);
                 return w.frames->Push<ConnectFrame>();
@@ -112,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Repeated presses never bring a hidden panel back.
         BackCase{"RepeatedPressesOverTheHelp", {Panel::Settings, Panel::Help}, 4, {}},
         BackCase{"TheIntroductionHasNoWayBack", {Panel::Intro}, 1, {Panel::Intro}},
-        BackCase{"NoConnectionTakesTheKey", {Panel::Settings, Panel::NoConnection}, 2,
+        BackCase{"NoConnectionTakesTheKey",
+                 {Panel::Settings, Panel::NoConnection},
+                 2,
                  {Panel::Settings, Panel::NoConnection}},
         BackCase{"NoConnectionOverTheHelp", {Panel::Help, Panel::NoConnection}, 1, {Panel::Help, Panel::NoConnection}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -138,8 +149,12 @@ TEST_P(HelpWayOut, LeadsBackToTheEditorOrOnToHome) {
     w.Seconds(0.6f);
     EXPECT_EQ(frame->closeBtn->node().activeInHierarchy(), c.asHelp) << "the close button belongs to the help";
     switch (c.way) {
-        case Way::CloseButton: frame->closeBtn->Press(); break;
-        case Way::BackKey: PressBack(); break;
+        case Way::CloseButton:
+            frame->closeBtn->Press();
+            break;
+        case Way::BackKey:
+            PressBack();
+            break;
         case Way::Start:
             frame->btn_Next->Press();
             w.Seconds(0.8f);

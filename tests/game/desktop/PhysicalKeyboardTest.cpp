@@ -18,7 +18,7 @@ using editorui::EditorScene;
 namespace {
 
 class PhysicalKeyboardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Node::Create("PhysicalKeyboard")->AddComponent<PhysicalKeyboard>();
         s.Step();
@@ -111,13 +111,14 @@ TEST_P(TypedBlanks, ASpaceOrLineBreakAsTextPressesItsKeyOnce) {
     for (const std::string& ch : PhysicalKeyboard::Characters(c.message)) marks += ch != " " && ch != "\n";
     EXPECT_EQ(Flowers(), before + marks) << "a flower for each character, none for a blank";
 }
-INSTANTIATE_TEST_SUITE_P(
-    Frames, TypedBlanks,
-    ::testing::Values(BlankCase{"", "a b", "a b"}, BlankCase{"", "a\nb", "a\nb"}, BlankCase{"", "a\r\nb", "a\nb"},
-                      BlankCase{"", "a\rb", "a\nb"}, BlankCase{"", "  ", "  "}, BlankCase{"", "a\tb", "ab"},
-                      BlankCase{"Space", " ", " "}, BlankCase{"Space", "a ", "a "}, BlankCase{"Space", "  ", "  "},
-                      BlankCase{"Return", "\n", "\n"}, BlankCase{"Keypad Enter", "x\n", "x\n"},
-                      BlankCase{"Space", "", " "}, BlankCase{"Return", "", "\n"}));
+INSTANTIATE_TEST_SUITE_P(Frames, TypedBlanks,
+                         ::testing::Values(BlankCase{"", "a b", "a b"}, BlankCase{"", "a\nb", "a\nb"},
+                                           BlankCase{"", "a\r\nb", "a\nb"}, BlankCase{"", "a\rb", "a\nb"},
+                                           BlankCase{"", "  ", "  "}, BlankCase{"", "a\tb", "ab"},
+                                           BlankCase{"Space", " ", " "}, BlankCase{"Space", "a ", "a "},
+                                           BlankCase{"Space", "  ", "  "}, BlankCase{"Return", "\n", "\n"},
+                                           BlankCase{"Keypad Enter", "x\n", "x\n"}, BlankCase{"Space", "", " "},
+                                           BlankCase{"Return", "", "\n"}));
 
 TEST_F(PhysicalKeyboardTest, HeldBackspaceRepeatsAsHoldingTheDeleteKeyDoes) {
     Type("abcdefghij");

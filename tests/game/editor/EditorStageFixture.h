@@ -33,12 +33,12 @@ namespace editortest {
 
 // A texture that only has a size: enough for sprites, hit boxes and bounds.
 class SizedTexture : public vel::Texture {
-public:
+  public:
     SizedTexture(int w, int h) : w_(w), h_(h) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
 
-private:
+  private:
     int w_, h_;
 };
 
@@ -69,12 +69,14 @@ inline vel::Node* BuildTestWrapper(vel::Node* parent) {
 }
 
 class EditorStage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vel::SortingLayers::Reset();
         Constant::RegisterSortingLayers();
-        flowerTemplate = std::make_unique<vel::Template>(vel::Template::Make<ObjectBase>("Test/Flower", BuildTestFlower));
-        wrapperTemplate = std::make_unique<vel::Template>(vel::Template::Make<Wrapper>("Test/Wrapper", BuildTestWrapper));
+        flowerTemplate =
+            std::make_unique<vel::Template>(vel::Template::Make<ObjectBase>("Test/Flower", BuildTestFlower));
+        wrapperTemplate =
+            std::make_unique<vel::Template>(vel::Template::Make<Wrapper>("Test/Wrapper", BuildTestWrapper));
 
         vel::Engine::BuildScope scope;
         vel::Node* camNode = vel::Node::Create("Main Camera");

@@ -80,7 +80,8 @@ TEST_F(GameControllerTest, AFullMessageLeavesTheNextKeyOutUntilADelete) {
     EXPECT_EQ(Objects(), objects);
     EXPECT_EQ(Message(), message);
     EXPECT_EQ(game->MessageLength(), GameController::kMaxMessageLength);
-    EXPECT_EQ(gametest::CountLines(log, "GameController: the message is full (1000 characters); the key is left out"), 3u);
+    EXPECT_EQ(gametest::CountLines(log, "GameController: the message is full (1000 characters); the key is left out"),
+              3u);
     game->DeleteLastLetter();
     game->AddLetter("b", flower);
     EXPECT_EQ(Objects(), objects + 1);
@@ -316,7 +317,7 @@ TEST_F(GameControllerTest, AWrapperIsTouchedOnlyWhereNothingElseIs) {
     Start();
     game->CreateWrapperObject(Picture(400, 600), nullptr, nullptr);  // order 5, over the whole middle
     vel::Ref<ObjectBase> wrapper = game->currentWrapperObj;
-    game->CreateBowObject(Picture(100, 100));                         // order 6
+    game->CreateBowObject(Picture(100, 100));  // order 6
     vel::Ref<ObjectBase> bow = game->currentBowObj;
     game->CreateWrapperObject(Picture(400, 600), nullptr, nullptr);  // order 7: replaces the first
     wrapper = game->currentWrapperObj;
@@ -339,7 +340,7 @@ struct TouchCase {
     const char* taken;
 };
 class TouchInFront : public GameControllerTest, public ::testing::WithParamInterface<TouchCase> {
-protected:
+  protected:
     vel::Ref<ObjectBase> Make(const std::string& kind) {
         if (kind == "flower") {
             game->AddLetter("a", Picture(100, 100));
@@ -369,14 +370,14 @@ TEST_P(TouchInFront, TheObjectDrawnInFrontIsTaken) {
     EXPECT_EQ(HighlightedTab(), expected->ID());
 }
 INSTANTIATE_TEST_SUITE_P(Pairs, TouchInFront,
-                         ::testing::Values(TouchCase{"bow", "flower", "bow"},          // a flower typed after the bow
-                                           TouchCase{"pot", "flower", "pot"},          // ... after the pot
+                         ::testing::Values(TouchCase{"bow", "flower", "bow"},  // a flower typed after the bow
+                                           TouchCase{"pot", "flower", "pot"},  // ... after the pot
                                            TouchCase{"flower", "bow", "bow"},
-                                           TouchCase{"pot", "bow", "bow"},             // the bow's layer is in front
-                                           TouchCase{"bow", "pot", "bow"},             // even with the higher order
-                                           TouchCase{"flower", "flower", "flower"},    // the later of two flowers
-                                           TouchCase{"wrapper", "flower", "flower"},   // inside the cone
-                                           TouchCase{"flower", "wrapper", "flower"},   // a new wrapper's higher order
+                                           TouchCase{"pot", "bow", "bow"},            // the bow's layer is in front
+                                           TouchCase{"bow", "pot", "bow"},            // even with the higher order
+                                           TouchCase{"flower", "flower", "flower"},   // the later of two flowers
+                                           TouchCase{"wrapper", "flower", "flower"},  // inside the cone
+                                           TouchCase{"flower", "wrapper", "flower"},  // a new wrapper's higher order
                                            TouchCase{"wrapper", "pot", "pot"}));
 
 TEST_F(GameControllerTest, ATouchThatStartsOnTheUISelectsNothing) {
@@ -426,11 +427,11 @@ TEST_F(GameControllerTest, HitBoxesFitThePicturesWhereverTheirPivot) {
     // A wrapper: its box holds the cone and the flap drawn above it.
     auto* w = startWrapper;
     w->topSpriteRenderer->node().transform().SetLocalPosition({0, 2, 0});
-    w->SetSprite(Picture(400, 400), 0);        // cone: -2..2 both ways
-    w->SetTopSprite(Picture(200, 200));        // flap centred at (0, 2): -1..1, 1..3
+    w->SetSprite(Picture(400, 400), 0);  // cone: -2..2 both ways
+    w->SetTopSprite(Picture(200, 200));  // flap centred at (0, 2): -1..1, 1..3
     EXPECT_EQ(w->boxCollider2D->size, (Vec2{4, 5}));
     EXPECT_EQ(w->boxCollider2D->offset, (Vec2{0, 1}));  // the midpoint of the two centres
-    w->SetTopSprite(nullptr);                    // no flap: the plain fit
+    w->SetTopSprite(nullptr);                           // no flap: the plain fit
     EXPECT_EQ(w->boxCollider2D->size, (Vec2{4, 4}));
     EXPECT_EQ(w->boxCollider2D->offset, (Vec2{0, 0}));
 }

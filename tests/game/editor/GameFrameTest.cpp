@@ -23,7 +23,7 @@ using namespace editortest;
 namespace {
 
 class GameFrameTest : public EditorStage {
-protected:
+  protected:
     void SetUp() override {
         EditorStage::SetUp();
         vel::Engine::BuildScope scope;
@@ -135,12 +135,12 @@ TEST_P(CameraButton, ShowsTheModeAfterEveryChange) {
     frame->OnShow(nullptr, true);  // shown again: the picture still says the mode
     EXPECT_EQ(frame->cameraImg->sprite(), on ? frame->cameraOff : frame->cameraOn);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Presses, CameraButton,
-    ::testing::Values(CameraCase{{"camera"}, true}, CameraCase{{"camera", "camera"}, false},
-                      CameraCase{{"camera", "background"}, false}, CameraCase{{"background"}, false},
-                      CameraCase{{"camera", "background", "camera"}, true},
-                      CameraCase{{"camera", "camera", "background"}, false}));
+INSTANTIATE_TEST_SUITE_P(Presses, CameraButton,
+                         ::testing::Values(CameraCase{{"camera"}, true}, CameraCase{{"camera", "camera"}, false},
+                                           CameraCase{{"camera", "background"}, false},
+                                           CameraCase{{"background"}, false},
+                                           CameraCase{{"camera", "background", "camera"}, true},
+                                           CameraCase{{"camera", "camera", "background"}, false}));
 
 TEST_F(GameFrameTest, DoneHidesTheScreenAndTheGizmoAndLaysTheBouquetOut) {
     Start();
@@ -195,10 +195,8 @@ TEST(DisplayObjectsTest, ActiveShowsExactlyTheChosenObjects) {
         std::vector<bool> shown;
     };
     const Case cases[] = {
-        {{2}, {false, false, true, false}},
-        {{-1}, {true, true, true, true}},
-        {{-2}, {false, false, false, false}},
-        {{-1, 0}, {true, false, false, false}},
+        {{2}, {false, false, true, false}},      {{-1}, {true, true, true, true}},
+        {{-2}, {false, false, false, false}},    {{-1, 0}, {true, false, false, false}},
         {{1, 3, 9}, {false, true, false, true}},
     };
     for (const Case& c : cases) {

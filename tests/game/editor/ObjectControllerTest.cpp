@@ -14,7 +14,7 @@ using vel::Vec3;
 namespace {
 
 class ObjectControllerTest : public EditorStage {
-protected:
+  protected:
     // Starts the stage with one flower at (1, -1), upright, selected.
     ObjectBase* FlowerAt(Vec3 world) {
         Start();
@@ -47,7 +47,7 @@ TEST_P(GizmoScale, TheHandleScalesByTheRatioOfPointerDistancesDownToTheMinimum) 
     HandleGesture(centre + Vec2{100, 0}, centre + Vec2{GetParam().toDistance, 0});
     EXPECT_FLOAT_EQ(f->node().transform().localScale().x, GetParam().scale);
     EXPECT_FLOAT_EQ(f->node().transform().localScale().y, GetParam().scale);
-    EXPECT_NEAR(f->node().transform().rotation(), 0, 1e-4f);  // straight out: no turn
+    EXPECT_NEAR(f->node().transform().rotation(), 0, 1e-4f);        // straight out: no turn
     EXPECT_EQ(f->node().transform().position(), (Vec3{1, -1, 0}));  // the gesture never moves it
 }
 INSTANTIATE_TEST_SUITE_P(Distances, GizmoScale,

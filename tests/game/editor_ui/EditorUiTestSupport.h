@@ -72,12 +72,18 @@ inline std::shared_ptr<ObjectDataSO> SmallCatalogue(int flowers) {
     for (int i = 0; i < 2; ++i)
         c->listObjectDatas.push_back(std::make_shared<ObjectData>("T2_" + std::to_string(i), ObjectType::Flower, true,
                                                                   LevelTheme::Theme2, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("Bow_A", ObjectType::Bow, true, LevelTheme::Theme1, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("Pot_A", ObjectType::Pot, true, LevelTheme::None, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("Bow_B", ObjectType::Bow, true, LevelTheme::None, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("BG_A", ObjectType::Background, true, LevelTheme::None, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("Pot_B", ObjectType::Pot, true, LevelTheme::Theme2, "", ""));
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("BG_B", ObjectType::Background, true, LevelTheme::Theme2, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("Bow_A", ObjectType::Bow, true, LevelTheme::Theme1, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("Pot_A", ObjectType::Pot, true, LevelTheme::None, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("Bow_B", ObjectType::Bow, true, LevelTheme::None, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("BG_A", ObjectType::Background, true, LevelTheme::None, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("Pot_B", ObjectType::Pot, true, LevelTheme::Theme2, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("BG_B", ObjectType::Background, true, LevelTheme::Theme2, "", ""));
     for (const char* id : {"Wrap_A", "Wrap_B"})
         c->listWrapperDatas.push_back(
             std::make_shared<WrapperData>(id, ObjectType::Wrapper, true, LevelTheme::None, "", "", ""));
@@ -89,14 +95,14 @@ inline std::shared_ptr<ObjectDataSO> SmallCatalogue(int flowers) {
 
 struct EditorOptions {
     bool withDevice = false;
-    int width = 1080, height = 1920;  // the virtual screen
+    int width = 1080, height = 1920;          // the virtual screen
     std::shared_ptr<ObjectDataSO> catalogue;  // null: the generated catalogue
     LevelTheme theme = LevelTheme::Theme1;
     std::string draft;  // when set: the text of "draft.json" in the data folder before the scene starts
 };
 
 class EditorScene {
-public:
+  public:
     using Options = EditorOptions;
 
     explicit EditorScene(Options o = Options()) {
@@ -110,7 +116,8 @@ public:
             d.width = o.width;
             d.height = o.height;
             d.headless = true;
-            if (auto dev = SdlRenderDevice::Create(d)) render = &engine->SetService(std::make_unique<RenderSystem>(std::move(dev)));
+            if (auto dev = SdlRenderDevice::Create(d))
+                render = &engine->SetService(std::make_unique<RenderSystem>(std::move(dev)));
         }
         Constant::RegisterSortingLayers();
         RegisterStageTemplates();
@@ -182,7 +189,7 @@ public:
     EditorPanels::Built built;
     AudioPlayer* sfx = nullptr;
 
-private:
+  private:
     static void RegisterStageTemplates() {
         Templates::Register(Template::Make<ObjectBase>("Test/Flower", [](Node* parent) {
             Node* n = Node::Create("Flower", parent);

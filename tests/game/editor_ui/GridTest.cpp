@@ -36,10 +36,8 @@ TEST(Grid, EachPickerTabRebuildsTheGridWithItsTypeFromEveryTheme) {
     };
     const Case cases[] = {
         {"wrapperTab", {"Wrap_A", "Wrap_B"}},  // the stray non-wrapper entry never shows
-        {"bowTab", {"Bow_A", "Bow_B"}},
-        {"potTab", {"Pot_A", "Pot_B"}},
-        {"backgroundTab", {"BG_A", "BG_B"}},
-        {"bowTab", {"Bow_A", "Bow_B"}},
+        {"bowTab", {"Bow_A", "Bow_B"}},       {"potTab", {"Pot_A", "Pot_B"}},
+        {"backgroundTab", {"BG_A", "BG_B"}},  {"bowTab", {"Bow_A", "Bow_B"}},
     };
     std::vector<Item*> previous;
     for (const Case& c : cases) {
@@ -109,7 +107,8 @@ TEST(Grid, PressingAWrapperTwiceReplacesTheFirstCopyAndKeepsTheBorder) {
 
 TEST(Grid, CellsSharingAnIdLightUpTogether) {
     auto c = editorui::SmallCatalogue(0);
-    c->listObjectDatas.push_back(std::make_shared<ObjectData>("Bow_A", ObjectType::Bow, true, LevelTheme::None, "", ""));
+    c->listObjectDatas.push_back(
+        std::make_shared<ObjectData>("Bow_A", ObjectType::Bow, true, LevelTheme::None, "", ""));
     EditorScene s({.catalogue = c});
     s.Tap(s.Find("bowTab"));
     ASSERT_EQ(CellIds(s.Grid()), (std::vector<std::string>{"Bow_A", "Bow_B", "Bow_A"}));
@@ -151,7 +150,9 @@ TEST(Grid, TheGeneratedChoiceScrollsToItsLastCellWhichATapPicks) {
         const char* prefix;
         size_t atLeast;
     };
-    const Case cases[] = {{"wrapperTab", "Wrapper_", 24}, {"bowTab", "Bow_", 16}, {"potTab", "Pot_", 16},
+    const Case cases[] = {{"wrapperTab", "Wrapper_", 24},
+                          {"bowTab", "Bow_", 16},
+                          {"potTab", "Pot_", 16},
                           {"backgroundTab", "Background_", 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);

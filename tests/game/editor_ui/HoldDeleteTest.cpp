@@ -12,7 +12,7 @@ using editorui::EditorScene;
 namespace {
 
 class HoldDelete : public ::testing::Test {
-protected:
+  protected:
     HoldDelete() {
         // Only the tap sound is counted: a clip long enough to stay playing.
         Node* key = s.Find("KeyDelete");

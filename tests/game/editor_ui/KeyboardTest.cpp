@@ -50,10 +50,10 @@ TEST(Keyboard, NinetyFourKeysFollowTheTableAndSitOnTheirPages) {
         std::vector<std::string> pages;
     };
     const Run runs[] = {
-        {0, 10, {"smallAlphaRow1"}},       {10, 9, {"smallAlphaRow2"}},   {19, 7, {"smallAlphaRow3"}},
-        {26, 10, {"capitalAlphaRow1"}},    {36, 9, {"capitalAlphaRow2"}}, {45, 7, {"capitalAlphaRow3"}},
-        {52, 10, {"numbers"}},             {62, 10, {"splCharsNum1"}},    {72, 6, {"splCharsNum2"}},
-        {78, 10, {"splChars1"}},           {88, 6, {"splChars2"}},
+        {0, 10, {"smallAlphaRow1"}},    {10, 9, {"smallAlphaRow2"}},   {19, 7, {"smallAlphaRow3"}},
+        {26, 10, {"capitalAlphaRow1"}}, {36, 9, {"capitalAlphaRow2"}}, {45, 7, {"capitalAlphaRow3"}},
+        {52, 10, {"numbers"}},          {62, 10, {"splCharsNum1"}},    {72, 6, {"splCharsNum2"}},
+        {78, 10, {"splChars1"}},        {88, 6, {"splChars2"}},
     };
     for (const Run& run : runs)
         for (size_t i = run.first; i < run.first + run.count; ++i) {
@@ -125,8 +125,8 @@ TEST(FlowerSet, TheKeySwapsKeysStageFlowersAndStripTabsBothWays) {
         const char* label;
         const char* type;  // a key typed after the switch ("" for none)
     };
-    const Step steps[] = {{LevelTheme::Theme2, "2", "KeyButton_J"}, {LevelTheme::Theme1, "1", ""},
-                          {LevelTheme::Theme2, "2", ""}};
+    const Step steps[] = {
+        {LevelTheme::Theme2, "2", "KeyButton_J"}, {LevelTheme::Theme1, "1", ""}, {LevelTheme::Theme2, "2", ""}};
     std::vector<std::string> typed = {"H", "I"};
     ASSERT_TRUE(setSwitch->flowerSetIcon);
     vel::Color lastTint = setSwitch->flowerSetIcon->color();
@@ -334,7 +334,8 @@ TEST(Keyboard, KeysDoNothingWithoutAController) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), message);
     EXPECT_EQ(stageObjects(), objects);
-    for (const auto& line : logs.ring().Lines()) EXPECT_EQ(line.text.find("is pressed"), std::string::npos) << line.text;
+    for (const auto& line : logs.ring().Lines())
+        EXPECT_EQ(line.text.find("is pressed"), std::string::npos) << line.text;
 }
 
 TEST(KeyLook, AHeldKeyShowsItsPressedCardShrinksAndBouncesBackOnRelease) {
@@ -395,7 +396,8 @@ std::array<int, 4> Margins(const Image& img) {
     int x0 = img.width, y0 = img.height, x1 = 0, y1 = 0;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.At(x, y)[3] > 200) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            if (img.At(x, y)[3] > 200)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
     return {x0, img.height - y1, img.width - x1, y0};
 }
 
@@ -410,8 +412,9 @@ TEST_P(KeyCards, FlowerAndCharacterSitOnTheCardAndTheCharacterReads) {
     const std::array<int, 4> edge = Margins(*card);  // one canvas unit a pixel: the borders hold them
     const std::string smallest = ".,'`:;-_^~\"";
     size_t checked = 0;
-    for (void (KeyboardController::*page)() : {&KeyboardController::ShowSmallLetters, &KeyboardController::ShowCapitalLetters,
-                                               &KeyboardController::ShowSpecialCharsNum, &KeyboardController::ShowSpecialChars}) {
+    for (void (KeyboardController::*page)() :
+         {&KeyboardController::ShowSmallLetters, &KeyboardController::ShowCapitalLetters,
+          &KeyboardController::ShowSpecialCharsNum, &KeyboardController::ShowSpecialChars}) {
         (KeyboardController::Instance()->*page)();
         s.Step(2);
         const Image shot = s.render->Screenshot();
@@ -426,7 +429,8 @@ TEST_P(KeyCards, FlowerAndCharacterSitOnTheCardAndTheCharacterReads) {
             const Box face{keyBox.x0 + edge[0] * unit, keyBox.y0 + edge[1] * unit, keyBox.x1 - edge[2] * unit,
                            keyBox.y1 - edge[3] * unit};
             const Box flower = BoxOf(s.canvas->ScreenRectOf(*key->iconImg->node().GetComponent<ui::RectTransform>()));
-            EXPECT_TRUE(flower.Inside(face)) << ch << " at " << width << "x" << height << ": the flower leaves the card";
+            EXPECT_TRUE(flower.Inside(face))
+                << ch << " at " << width << "x" << height << ": the flower leaves the card";
 
             auto* letterRect = key->letterText->node().GetComponent<ui::RectTransform>();
             const ScreenRect letterBox = s.canvas->ScreenRectOf(*letterRect);

@@ -82,7 +82,8 @@ TEST(ObjectStrip, AFullStripScrollsTheHighlightedTabIntoSight) {
     for (int i = 0; i < 20; ++i) s.TapShown("KeyButton_Q");
     s.Step(2);
     ASSERT_GT(strip->scrollView->maxScrollPosition(), 0);
-    EXPECT_NEAR(strip->scrollView->scrollPosition(), strip->scrollView->maxScrollPosition(), 1) << "the newest tab shows";
+    EXPECT_NEAR(strip->scrollView->scrollPosition(), strip->scrollView->maxScrollPosition(), 1)
+        << "the newest tab shows";
     s.game->SetFocusObject(0);
     s.Step(2);
     EXPECT_NEAR(strip->scrollView->scrollPosition(), 0, 1);

@@ -32,11 +32,20 @@ Ids CatalogueIds() {
     for (auto& w : catalogue->GetListWrapperData()) ids.wrappers.push_back(w->ID());
     for (auto& e : catalogue->listObjectDatas) {
         switch (e->ObjectType()) {
-            case ObjectType::Flower: ids.flowers.push_back(e->ID()); break;
-            case ObjectType::Bow: ids.bows.push_back(e->ID()); break;
-            case ObjectType::Pot: ids.pots.push_back(e->ID()); break;
-            case ObjectType::Background: ids.backgrounds.push_back(e->ID()); break;
-            case ObjectType::Wrapper: break;
+            case ObjectType::Flower:
+                ids.flowers.push_back(e->ID());
+                break;
+            case ObjectType::Bow:
+                ids.bows.push_back(e->ID());
+                break;
+            case ObjectType::Pot:
+                ids.pots.push_back(e->ID());
+                break;
+            case ObjectType::Background:
+                ids.backgrounds.push_back(e->ID());
+                break;
+            case ObjectType::Wrapper:
+                break;
         }
     }
     return ids;
@@ -201,15 +210,21 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
         Bouquet current = start;
         for (int op = 0; op < 220; ++op) {
             const int what = std::uniform_int_distribution<int>(0, 11)(rng);
-            const std::string where = "seed " + std::to_string(seed) + " op " + std::to_string(op) + " kind " +
-                                      std::to_string(what);
+            const std::string where =
+                "seed " + std::to_string(seed) + " op " + std::to_string(op) + " kind " + std::to_string(what);
             const bool any = !g.listSpawnedObject.empty();
             bool undoRedo = false;
             switch (what) {
                 case 0:
-                case 1: g.AddLetter(std::string(1, char('a' + op % 26)), nullptr, pick(ids.flowers)); break;
-                case 2: g.AddSpacing(); break;
-                case 3: g.DeleteLastLetter(); break;
+                case 1:
+                    g.AddLetter(std::string(1, char('a' + op % 26)), nullptr, pick(ids.flowers));
+                    break;
+                case 2:
+                    g.AddSpacing();
+                    break;
+                case 3:
+                    g.DeleteLastLetter();
+                    break;
                 case 4:
                     if (any) g.DeleteLetterByIndex(anyObject());
                     break;

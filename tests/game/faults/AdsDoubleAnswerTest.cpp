@@ -16,7 +16,7 @@ namespace {
 
 // The AdMob test double with every answer delivered twice.
 class TwiceAnsweringAdmob final : public sdk::AdmobSdk {
-public:
+  public:
     sdk::FakeAdmobSdk& fake() { return *inner_; }
     bool twiceInit = true;   // the initialisation callback comes twice
     bool twiceLoads = true;  // every load callback comes twice
@@ -34,7 +34,8 @@ public:
                             sdk::AdLoadCallback<sdk::InterstitialAd> cb) override {
         inner_->LoadInterstitialAd(unit, r, Twice(std::move(cb)));
     }
-    void LoadAppOpenAd(const std::string& unit, const sdk::AdRequest& r, sdk::AdLoadCallback<sdk::AppOpenAd> cb) override {
+    void LoadAppOpenAd(const std::string& unit, const sdk::AdRequest& r,
+                       sdk::AdLoadCallback<sdk::AppOpenAd> cb) override {
         inner_->LoadAppOpenAd(unit, r, Twice(std::move(cb)));
     }
     void LoadRewardedAd(const std::string& unit, const sdk::AdRequest& r,
@@ -45,7 +46,8 @@ public:
                                                       sdk::AdPosition position) override {
         return inner_->CreateBannerView(unit, size, position);
     }
-    std::shared_ptr<sdk::BannerView> CreateBannerView(const std::string& unit, sdk::AdSize size, int x, int y) override {
+    std::shared_ptr<sdk::BannerView> CreateBannerView(const std::string& unit, sdk::AdSize size, int x,
+                                                      int y) override {
         return inner_->CreateBannerView(unit, size, x, y);
     }
     sdk::AdSize PortraitAnchoredAdaptiveBannerSize(int widthDp) const override {
@@ -56,7 +58,7 @@ public:
     }
     sdk::AppStateEventNotifier& appStateNotifier() override { return inner_->appStateNotifier(); }
 
-private:
+  private:
     template <class Ad>
     sdk::AdLoadCallback<Ad> Twice(sdk::AdLoadCallback<Ad> cb) {
         return [this, cb](std::shared_ptr<Ad> ad, const sdk::AdError* error) {
@@ -80,7 +82,7 @@ ConfigAds Units() {
 }
 
 class AdsDoubleAnswer : public AdsFixture {
-protected:
+  protected:
     AdsDoubleAnswer()
         : admob(static_cast<TwiceAnsweringAdmob&>(
               engine.SetService<sdk::AdmobSdk>(std::make_unique<TwiceAnsweringAdmob>()))) {}

@@ -18,7 +18,7 @@ using vel::platform::Reachability;
 namespace {
 
 class ConnectivityTest : public flowtest::FlowFixture {
-protected:
+  protected:
     ConnectivityTest() : fakes(vel::platform::InstallTestPlatform(engine, data / "data", data / "pictures")) {}
     void SetUp() override {
         // The registry of a scene that was authored without the panel: the watcher adds its template.

@@ -26,7 +26,7 @@ namespace {
 const char* kEventLine = "[FirebaseAnalytics] Log Event: ";
 
 class ContinentsFrameTest : public flowtest::FlowFixture {
-protected:
+  protected:
     void SetUp() override {
         frames = Registry({FlowPanels::ContinentsFrameTemplate()});
         engine.Step();
@@ -36,9 +36,7 @@ protected:
     }
     bool SelectShown() { return frame->btn_Select->node().activeInHierarchy(); }
     void ChooseTab(int index) { frame->tabManager->lstTabmenber[size_t(index)]->button->Press(); }
-    bool Highlighted(int index) {
-        return frame->tabManager->lstTabmenber[size_t(index)]->objTurnOn->activeSelf();
-    }
+    bool Highlighted(int index) { return frame->tabManager->lstTabmenber[size_t(index)]->objTurnOn->activeSelf(); }
     size_t Events(ScopedLogCapture& log) {
         size_t n = 0;
         for (const auto& l : log.ring().Lines())
@@ -114,8 +112,8 @@ TEST_F(ContinentsFrameTest, TheListSpansTheHeightBetweenTheAdMargins) {
 // and the whole count once it is gone. Cases differ only in values.
 struct CoverCase {
     const char* name;
-    float coveredFor;    // seconds from the show
-    bool choose;         // a tab chosen right after the cover
+    float coveredFor;           // seconds from the show
+    bool choose;                // a tab chosen right after the cover
     bool noConnection = false;  // covered by the panel instead of an ad
 };
 

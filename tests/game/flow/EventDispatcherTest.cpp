@@ -11,7 +11,7 @@
 namespace {
 
 class EventDispatcherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { EventDispatcher::Clear(); }
     void TearDown() override { EventDispatcher::Clear(); }
     std::vector<std::string> calls;

@@ -24,7 +24,7 @@ namespace flowtest {
 inline int Frames(float seconds) { return static_cast<int>(std::lround(seconds * 60)); }
 
 class FlowFixture : public ::testing::Test {
-protected:
+  protected:
     FlowFixture() : engine(gametest::ConfigWithData(data.path())) {
         EventDispatcher::Clear();
         FlowPanels::Register();

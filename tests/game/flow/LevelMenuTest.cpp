@@ -19,7 +19,7 @@ using vel::ui::PointerEventData;
 namespace {
 
 class LevelMenuTest : public flowtest::FlowFixture {
-protected:
+  protected:
     void Open(int startIndex = 0) {
         frames = Registry({FlowPanels::LevelMenuFrameTemplate()});
         frame = frames->GetFrame<LevelMenuFrame>();

@@ -20,7 +20,7 @@ using namespace vel;
 namespace {
 
 class SceneLoaderTest : public flowtest::FlowFixture {
-protected:
+  protected:
     // "Logo" with the persistent GameManager (state set by the test) and the
     // loader under it; "Language" and "Home" hold one marker node each.
     void LoadLogo(int launchesBefore) {
@@ -103,8 +103,7 @@ TEST_P(SceneLoaderFirstScene, TheFirstLaunchGoesToLanguageAndLaterOnesHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, SceneLoaderFirstScene,
-                         ::testing::Values(FirstSceneCase{"First", 0, "Language"},
-                                           FirstSceneCase{"Second", 1, "Home"},
+                         ::testing::Values(FirstSceneCase{"First", 0, "Language"}, FirstSceneCase{"Second", 1, "Home"},
                                            FirstSceneCase{"Tenth", 9, "Home"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -113,10 +112,12 @@ TEST_F(SceneLoaderTest, AChangeFadesToBlackLoadsWaitsAndUncovers) {
     loader->SetBackgroundState(false);
     int fadeIns = 0, fadeOuts = 0;
     bool loadingAtFadeOut = true;
-    loader->LoadSceneAsyn("Game", [&] { ++fadeIns; }, [&] {
-        ++fadeOuts;
-        loadingAtFadeOut = loader->IsLoading();
-    });
+    loader->LoadSceneAsyn(
+        "Game", [&] { ++fadeIns; },
+        [&] {
+            ++fadeOuts;
+            loadingAtFadeOut = loader->IsLoading();
+        });
     EXPECT_TRUE(loader->IsLoading());
     EXPECT_TRUE(loader->fade->node().activeSelf());
     StepSeconds(0.25f);

@@ -20,7 +20,7 @@ using namespace panelstest;
 namespace {
 
 class CollectionCache : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w.Host();
         for (int i = 0; i < 60; ++i) gametest::WriteText(w.Album() / ("p" + std::to_string(i) + ".png"), "picture");

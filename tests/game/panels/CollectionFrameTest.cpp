@@ -80,7 +80,7 @@ struct FakeLoads {
 };
 
 class CollectionBrowser : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { w.Host(); }
 
     void AddFiles(const std::vector<std::string>& names) {
@@ -298,10 +298,12 @@ TEST(CollectionOnAndroid, ListsTheCameraAlbumOnceBothStoragePermissionsAreGrante
     auto fakes = vel::platform::InstallTestPlatform(*w.engine, w.folder / "data", w.folder / "pictures");
     const std::string dcim = (w.folder / "DCIM").string();
     fakes.bridge.DefineStaticField("android.os.Environment", "DIRECTORY_DCIM", std::string("DCIM"));
-    fakes.bridge.DefineClass("java.io.File", {{"getAbsolutePath", [dcim](const auto&) { return vel::platform::JavaValue(dcim); }}});
+    fakes.bridge.DefineClass("java.io.File",
+                             {{"getAbsolutePath", [dcim](const auto&) { return vel::platform::JavaValue(dcim); }}});
     auto& bridge = fakes.bridge;
-    fakes.bridge.DefineStatic("android.os.Environment", "getExternalStoragePublicDirectory",
-                              [&bridge](const auto&) { return vel::platform::JavaValue(bridge.NewObject("java.io.File")); });
+    fakes.bridge.DefineStatic("android.os.Environment", "getExternalStoragePublicDirectory", [&bridge](const auto&) {
+        return vel::platform::JavaValue(bridge.NewObject("java.io.File"));
+    });
     gametest::WriteText(w.folder / "DCIM" / "Velumbra" / "Velumbra_20260101_101010.png", "picture");
     fakes.permissions.holdRequests = true;
     vel::ScopedLogCapture log;

@@ -24,12 +24,12 @@ namespace panelstest {
 
 // A texture that only has a size.
 class SizedTexture : public vel::Texture {
-public:
+  public:
     SizedTexture(int w, int h) : w_(w), h_(h) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
 
-private:
+  private:
     int w_, h_;
 };
 

@@ -26,7 +26,7 @@ TutorialManager* BuildTutorial() { return vel::Instantiate<TutorialManager>(*Men
 
 // The walk-through over the editor's stage.
 class TutorialWalk : public editortest::EditorStage {
-protected:
+  protected:
     void SetUp() override {
         EditorStage::SetUp();
         data = vel::Node::Create("DataManager")->AddComponent<DataManager>();
@@ -131,18 +131,18 @@ TEST(TutorialPointing, TheStepsSpotCoversItsControl) {
     vel::Node* play = nullptr;
     TutorialManager* tutorial = nullptr;
     {
-    vel::Engine::BuildScope scope;
-    vel::Node* canvasNode = vel::Node::Create("HomeCanvas");
-    canvasNode->SetLayer(vel::Layers::IndexOf("UI"));
-    canvasNode->AddComponent<vel::ui::Canvas>();
-    canvasNode->AddComponent<vel::ui::CanvasScaler>();
-    vel::Node* home = vel::Node::Create("HomeFrame", canvasNode);
-    home->AddComponent<vel::ui::RectTransform>()->Stretch();
-    play = vel::Node::Create("btn_Play", home);
-    playRect = play->AddComponent<vel::ui::RectTransform>();
-    playRect->SetAnchoredPosition({200, 500});
-    playRect->SetSizeDelta({300, 120});
-    tutorial = BuildTutorial();
+        vel::Engine::BuildScope scope;
+        vel::Node* canvasNode = vel::Node::Create("HomeCanvas");
+        canvasNode->SetLayer(vel::Layers::IndexOf("UI"));
+        canvasNode->AddComponent<vel::ui::Canvas>();
+        canvasNode->AddComponent<vel::ui::CanvasScaler>();
+        vel::Node* home = vel::Node::Create("HomeFrame", canvasNode);
+        home->AddComponent<vel::ui::RectTransform>()->Stretch();
+        play = vel::Node::Create("btn_Play", home);
+        playRect = play->AddComponent<vel::ui::RectTransform>();
+        playRect->SetAnchoredPosition({200, 500});
+        playRect->SetSizeDelta({300, 120});
+        tutorial = BuildTutorial();
     }
     w.Step();
 

@@ -88,8 +88,9 @@ TEST_P(RateDuringLoad, ThePauseWaitsForTheLoadAndATapMeanwhileCancelsIt) {
     EXPECT_EQ(frame->node().activeSelf(), !tap);
 }
 
-INSTANTIATE_TEST_SUITE_P(TapOrNot, RateDuringLoad, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? std::string("Tapped") : std::string("NotTapped"); });
+INSTANTIATE_TEST_SUITE_P(TapOrNot, RateDuringLoad, ::testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("Tapped") : std::string("NotTapped");
+});
 
 TEST(RateFrame, CloseButtonGivesTimeBackAndAWaitingPauseNeverStopsItLater) {
     World w;

@@ -41,11 +41,11 @@ TEST(CollectionImgBackground, KnownNamesPickTheirPictureOthersLeaveTheCellsOwn) 
         const char* name;
         int index;
     };
-    for (const Case c : {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_5", 5},
-                         Case{"Background_6", 6}, Case{"Background_15", 15}, Case{"Background_99", 99},
-                         Case{"Background_100", -1}, Case{"Background_07", -1}, Case{"Background_", -1},
-                         Case{"Background_1x", -1}, Case{"Background_-1", -1}, Case{"background_1", -1},
-                         Case{"Wrapper_2", -1}, Case{"Bow_1", -1}, Case{"", -1}})
+    for (const Case c :
+         {Case{"Background_0", 0}, Case{"Background_3", 3}, Case{"Background_5", 5}, Case{"Background_6", 6},
+          Case{"Background_15", 15}, Case{"Background_99", 99}, Case{"Background_100", -1}, Case{"Background_07", -1},
+          Case{"Background_", -1}, Case{"Background_1x", -1}, Case{"Background_-1", -1}, Case{"background_1", -1},
+          Case{"Wrapper_2", -1}, Case{"Bow_1", -1}, Case{"", -1}})
         EXPECT_EQ(CollectionImg::BackgroundIndex(c.name), c.index) << c.name;
 }
 
@@ -88,8 +88,8 @@ TEST(LoadImagePopup, ShowsEverySavedPictureInOrderOverItsBackground) {
     ASSERT_TRUE(ImageFile::SavePng(Picture(200, 100, 30), album / "c.png"));
     ASSERT_TRUE(ImageFile::SavePng(Picture(64, 64, 40), album / "d.png"));
     const std::string dir = album.string() + "/";
-    world.engine->preferences().SetString(
-        "MyStringList", dir + "a.png,," + dir + "gone.png," + dir + "c.png," + dir + "d.png");
+    world.engine->preferences().SetString("MyStringList",
+                                          dir + "a.png,," + dir + "gone.png," + dir + "c.png," + dir + "d.png");
     // One background name short of the paths: the last cell keeps its own.
     world.engine->preferences().SetString("lsbg", "Background_1,Background_0,Background_2,Lace_Unknown");
     Node::Create("BoxController")->AddComponent<BoxController>();

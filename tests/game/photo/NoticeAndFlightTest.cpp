@@ -220,7 +220,8 @@ TEST(RewardFlight, AFlightToAFreePointEndsAtItAtScaleOne) {
     Flight f = MakeFlight();
     world.Step();
     bool done = false;
-    f.controller->StartCollection(nullptr, {10, 10, 0}, {300, 40, 0}, [&] { done = true; }, 2.0f);
+    f.controller->StartCollection(
+        nullptr, {10, 10, 0}, {300, 40, 0}, [&] { done = true; }, 2.0f);
     auto icons = FlyingIcons(f);
     ASSERT_EQ(icons.size(), 1u);
     world.Step(13);  // the pop (0.2 s) is over
@@ -256,8 +257,9 @@ TEST(ItemStackViewFormat, NumbersAreWrittenTheWayTheFormatAsks) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "#,##0", "0"},          {999, "#,##0", "999"},       {1000, "#,##0", "1,000"},
-        {1234567, "#,##0", "1,234,567"}, {-4500, "#,##0", "-4,500"}, {1234.5, "0.00", "1234.50"},
+        {0, "#,##0", "0"},          {999, "#,##0", "999"},
+        {1000, "#,##0", "1,000"},   {1234567, "#,##0", "1,234,567"},
+        {-4500, "#,##0", "-4,500"}, {1234.5, "0.00", "1234.50"},
         {12345, "0", "12345"},
     };
     for (const Case& c : cases) EXPECT_EQ(ItemStackView::FormatNumber(c.value, c.format), c.text) << c.value;

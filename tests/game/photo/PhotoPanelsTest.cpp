@@ -67,11 +67,11 @@ TEST(PhotoPanels, TheResultPictureHasTheScreensShapeAndFillsTheRoomBetweenTheRow
         Vec2 canvas, want;
     };
     const Case cases[] = {
-        {{1080, 1920}, {756, 1344}},           // the reference
+        {{1080, 1920}, {756, 1344}},                   // the reference
         {{1080, 2400}, {1080 * 1824 / 2400.f, 1824}},  // a 20:9 phone: taller
-        {{1200, 1920}, {840, 1344}},           // 10:16
-        {{1440, 1920}, {900, 1200}},           // 3:4: as wide as it may be
-        {{0, 0}, {756, 1344}},                 // no screen yet
+        {{1200, 1920}, {840, 1344}},                   // 10:16
+        {{1440, 1920}, {900, 1200}},                   // 3:4: as wide as it may be
+        {{0, 0}, {756, 1344}},                         // no screen yet
     };
     for (const Case& c : cases) {
         const Vec2 got = PhotoPanels::PictureSizeFor(c.canvas);

@@ -30,10 +30,7 @@ TEST(SaveImageLists, SplitKeepsEveryPieceAndJoinIsItsInverse) {
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"/p/a.png,/p/b.png", {"/p/a.png", "/p/b.png"}},
-        {"a,,b", {"a", "", "b"}},
+        {"", {}},        {"a", {"a"}}, {"/p/a.png,/p/b.png", {"/p/a.png", "/p/b.png"}}, {"a,,b", {"a", "", "b"}},
         {",", {"", ""}},
     };
     for (const Case& c : cases) {
@@ -186,18 +183,30 @@ TEST(SaveImageLists, TheListsAreCompletedFromTheAlbumAtStart) {
         const char* what;
         std::vector<std::string> recorded;  // names in the album folder, or absolute
         std::vector<std::string> backgrounds;
-        std::vector<std::string> album;     // oldest first; "/" at the end: a folder
-        std::vector<std::string> paths;     // expected, album names
+        std::vector<std::string> album;  // oldest first; "/" at the end: a folder
+        std::vector<std::string> paths;  // expected, album names
         std::vector<std::string> expectedBackgrounds;
     };
     const Case cases[] = {
         {"preferences lost", {}, {}, {"a.png", "b.png"}, {"a.png", "b.png"}, {"", ""}},
-        {"killed before the list", {"a.png"}, {"Background_3"}, {"a.png", "b.png"}, {"a.png", "b.png"},
+        {"killed before the list",
+         {"a.png"},
+         {"Background_3"},
+         {"a.png", "b.png"},
+         {"a.png", "b.png"},
          {"Background_3", ""}},
-        {"recorded order kept", {"c.png", "a.png"}, {"Background_1", "Background_2"}, {"a.png", "b.png", "c.png"},
-         {"c.png", "a.png", "b.png"}, {"Background_1", "Background_2", ""}},
-        {"a recorded file missing", {"/elsewhere/x.png", "a.png"}, {"Background_4", "Background_5"}, {"a.png"},
-         {"/elsewhere/x.png", "a.png"}, {"Background_4", "Background_5"}},
+        {"recorded order kept",
+         {"c.png", "a.png"},
+         {"Background_1", "Background_2"},
+         {"a.png", "b.png", "c.png"},
+         {"c.png", "a.png", "b.png"},
+         {"Background_1", "Background_2", ""}},
+        {"a recorded file missing",
+         {"/elsewhere/x.png", "a.png"},
+         {"Background_4", "Background_5"},
+         {"a.png"},
+         {"/elsewhere/x.png", "a.png"},
+         {"Background_4", "Background_5"}},
         {"not pictures", {}, {}, {"notes.txt", "b.png.tmp.999", "dir.png/", "d.jpg", "e.PNG"}, {"d.jpg"}, {""}},
         {"nothing new", {"a.png"}, {"Background_0"}, {"a.png"}, {"a.png"}, {"Background_0"}},
     };

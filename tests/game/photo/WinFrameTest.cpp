@@ -38,7 +38,7 @@ using vel::platform::PermissionStatus;
 namespace {
 
 class FormatDevice : public RenderDevice {
-public:
+  public:
     std::vector<ColorFormat> colours;
     std::vector<DepthFormat> depths;
     int screenWidth() const override { return 8; }
@@ -73,7 +73,9 @@ TEST(CaptureFormats, TheFirstSupportedOfEachListIsTaken) {
          {DepthFormat::Depth24Stencil8, DepthFormat::Depth32Stencil8},
          ColorFormat::BGRA32,
          DepthFormat::Depth32Stencil8},
-        {{ColorFormat::RGBA4444, ColorFormat::ASTC4x4}, {DepthFormat::Depth24Stencil8}, ColorFormat::RGBA4444,
+        {{ColorFormat::RGBA4444, ColorFormat::ASTC4x4},
+         {DepthFormat::Depth24Stencil8},
+         ColorFormat::RGBA4444,
          DepthFormat::Depth24Stencil8},
         {{ColorFormat::ASTC4x4}, {}, ColorFormat::ASTC4x4, DepthFormat::Depth16Stencil8},
         // None of the three: the 128-bit float format, asked for without a test.
@@ -120,8 +122,8 @@ struct Stage {
     Node* square = nullptr;
 
     explicit Stage(bool withDevice = true) : world(withDevice) {
-        world.engine->SetWallClock(std::make_unique<FixedWallClock>(
-            std::chrono::system_clock::from_time_t(1700000000)));
+        world.engine->SetWallClock(
+            std::make_unique<FixedWallClock>(std::chrono::system_clock::from_time_t(1700000000)));
         Node::Create("GameManager")->AddComponent<GameManager>();
         PhotoPanels::Register();
         store = Node::Create("SaveImage")->AddComponent<SaveImage>();
