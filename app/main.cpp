@@ -10,7 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/GameCommands.h"
 #include "app/PlatformSetup.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
 #include "game/scenes/GameScenes.h"

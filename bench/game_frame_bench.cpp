@@ -21,7 +21,7 @@
 #include "bench/GameBenchWorld.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 #include "game/editor/BouquetEditor.h"
 #include "game/editor/GameController.h"
 #include "engine/platform/Platform.h"

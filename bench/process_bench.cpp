@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 
 extern char** environ;
 

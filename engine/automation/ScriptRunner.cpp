@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/automation/SceneDump.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

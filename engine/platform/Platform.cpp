@@ -7,7 +7,7 @@
 #endif
 
 #include "engine/core/Engine.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/DesktopCameras.h"

@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/editor/ObjectType.h"
+#include "game/core/ObjectType.h"
 
 struct BouquetObject {
     ObjectType kind = ObjectType::Flower;

@@ -40,7 +40,7 @@
 #include "game/core/ItemData.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Singleton.h"
-#include "game/editor/ObjectDataSO.h"
+#include "game/core/ObjectDataSO.h"
 
 class DataManager : public Singleton<DataManager> {
   public:

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/core/DataManager.h"
-#include "game/editor/ObjectDataSO.h"
+#include "game/core/ObjectDataSO.h"
 
 inline std::shared_ptr<ObjectDataSO> EditorCatalogue() {
     if (auto* found = DataManager::IfPresent()) return found->ObjectDataSO();

@@ -16,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/editor/LevelTheme.h"
+#include "game/core/LevelTheme.h"
 
 class FlowerSetSwitch : public vel::Component {
   public:

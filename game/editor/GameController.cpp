@@ -22,7 +22,7 @@
 #include "game/core/Extentions.h"
 #include "game/core/Logs.h"
 #include "game/editor/BouquetEditor.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/ObjectController.h"
 #include "game/editor/Wrapper.h"
 #include "game/editor/OrderTabGroup.h"

@@ -23,8 +23,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "game/editor/GameTab.h"
-#include "game/editor/LevelTheme.h"
-#include "game/editor/ObjectType.h"
+#include "game/core/LevelTheme.h"
+#include "game/core/ObjectType.h"
 #include "game/ui/FrameBase.h"
 
 class GameTabGroup : public vel::Component {

@@ -21,10 +21,10 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/editor/ItemGroup.h"
-#include "game/editor/LevelTheme.h"
-#include "game/editor/ObjectData.h"
-#include "game/editor/ObjectType.h"
-#include "game/editor/WrapperData.h"
+#include "game/core/LevelTheme.h"
+#include "game/core/ObjectData.h"
+#include "game/core/ObjectType.h"
+#include "game/core/WrapperData.h"
 #include "game/ui/FrameBase.h"
 
 class GridTabFrame : public FrameBase {

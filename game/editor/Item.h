@@ -26,9 +26,9 @@
 #include "engine/ui/Graphic.h"  // Button.h needs it complete
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/editor/ObjectData.h"
-#include "game/editor/ObjectType.h"
-#include "game/editor/WrapperData.h"
+#include "game/core/ObjectData.h"
+#include "game/core/ObjectType.h"
+#include "game/core/WrapperData.h"
 
 class Item : public vel::Component {
   public:

@@ -18,8 +18,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "game/editor/Item.h"
-#include "game/editor/ObjectData.h"
-#include "game/editor/WrapperData.h"
+#include "game/core/ObjectData.h"
+#include "game/core/WrapperData.h"
 
 class ItemGroup : public vel::Component {
   public:

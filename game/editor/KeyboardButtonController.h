@@ -35,8 +35,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/editor/KeyCodeGame.h"
-#include "game/editor/ObjectData.h"
+#include "game/core/KeyCodeGame.h"
+#include "game/core/ObjectData.h"
 
 class KeyboardButtonController : public vel::Component {
   public:

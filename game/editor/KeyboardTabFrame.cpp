@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/EditorCatalogue.h"
 
 void KeyboardTabFrame::OnShow(std::function<void()> onCompleted, bool instant) {

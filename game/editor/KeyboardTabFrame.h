@@ -20,9 +20,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "game/editor/KeyboardButtonController.h"
-#include "game/editor/LevelTheme.h"
-#include "game/editor/ObjectData.h"
-#include "game/editor/ObjectType.h"
+#include "game/core/LevelTheme.h"
+#include "game/core/ObjectData.h"
+#include "game/core/ObjectType.h"
 #include "game/ui/FrameBase.h"
 
 class KeyboardTabFrame : public FrameBase {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/editor/LevelTheme.h"
+#include "game/core/LevelTheme.h"
 
 class LevelManager : public vel::Component {
   public:

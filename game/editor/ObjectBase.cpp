@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Node.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 
 void ObjectBase::OnCreate() { EnsureCollider(); }
 

@@ -26,7 +26,7 @@
 #include "engine/render/Describable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/editor/ObjectType.h"
+#include "game/core/ObjectType.h"
 
 class ObjectBase : public vel::Component, public vel::Describable {
   public:

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/CheckConnectInternet.h"
-#include "game/photo/AndroidPluginSupport.h"
+#include "game/core/AndroidPluginSupport.h"
 
 void ConnectFrame::OnCreate() {
     MoveOntoOwnCanvas();

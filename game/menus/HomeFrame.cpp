@@ -3,7 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "game/ads/ApplovinManager.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 #include "game/editor/TutorialManager.h"
 #include "game/menus/SettingFrame.h"
 #include "game/photo/LoadImage.h"

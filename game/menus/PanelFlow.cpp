@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 
 namespace PanelFlow {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 #include "game/core/Logs.h"
 
 vel::ColorFormat CameraSupport::ChooseColorFormat(const vel::RenderDevice& device) {

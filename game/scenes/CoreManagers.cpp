@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 #include "game/scenes/LaunchManagers.h"
 
 GameManager* EnsureCoreManagers() {

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/editor/BottomLayoutController.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/EditorPicture.h"
 #include "game/editor/FitWidth.h"
 #include "game/editor/FlowerSetSwitch.h"

@@ -26,7 +26,7 @@
 #include "game/ads/AdsTemplates.h"
 #include "game/ads/NativeAdSlot.h"
 #include "game/ads/UINativeAdView.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 #include "game/core/SlicedFilledImage.h"
 #include "game/menus/ConnectFrame.h"
 #include "game/menus/ContinentsFrame.h"

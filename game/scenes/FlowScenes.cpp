@@ -1,7 +1,7 @@
 #include "game/scenes/FlowScenes.h"
 
 #include "engine/core/Scene.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 
 namespace FlowScenes {
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
-#include "game/core/HomeSceneManager.h"
+#include "game/scenes/HomeSceneManager.h"
 #include "game/scenes/FlowPanels.h"
 #include "game/scenes/FlowSceneKit.h"
 #include "game/scenes/FlowScenes.h"

@@ -1,7 +1,7 @@
 // The "Language" scene (first launch only): the continent chooser, then the
 // two-page introduction, over a sky backdrop.
 #include "engine/core/Node.h"
-#include "game/core/LanguageSceneManager.h"
+#include "game/scenes/LanguageSceneManager.h"
 #include "game/scenes/FlowPanels.h"
 #include "game/scenes/FlowSceneKit.h"
 #include "game/scenes/FlowScenes.h"

@@ -33,7 +33,7 @@
 #include "game/menus/CountDown.h"
 #include "game/menus/ItemStackView.h"
 #include "game/menus/TextNotify.h"
-#include "game/photo/AndroidPluginSupport.h"
+#include "game/core/AndroidPluginSupport.h"
 #include "game/photo/CameraDeviceController.h"
 #include "game/photo/CameraSupport.h"
 #include "game/photo/CollectionImg.h"

@@ -27,7 +27,7 @@
 #include "app/PlatformSetup.h"
 #include "engine/automation/Application.h"
 #include "engine/automation/SceneDump.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"

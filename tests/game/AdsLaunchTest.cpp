@@ -12,7 +12,7 @@
 #include "engine/sdk/SimulatedSdks.h"
 #include "game/ads/AppsflyerManager.h"
 #include "game/ads/GDPRScript.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 
 using namespace vel;
 using adstest::Count;

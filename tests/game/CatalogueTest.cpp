@@ -5,9 +5,9 @@
 #include "GameTestSupport.h"
 #include "engine/core/Layers.h"
 #include "engine/render/SortingLayers.h"
-#include "game/editor/Constant.h"
-#include "game/editor/KeyCodeGame.h"
-#include "game/editor/ObjectDataSO.h"
+#include "game/core/Constant.h"
+#include "game/core/KeyCodeGame.h"
+#include "game/core/ObjectDataSO.h"
 
 using namespace vel;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/TestPlatform.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 
 using namespace vel;
 using namespace vel::platform;

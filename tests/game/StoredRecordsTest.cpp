@@ -9,7 +9,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/ItemData.h"
 #include "game/core/SoundManager.h"
-#include "game/editor/ObjectDataSO.h"
+#include "game/core/ObjectDataSO.h"
 
 using namespace vel;
 using gametest::ReadText;

@@ -28,7 +28,7 @@
 
 #include "engine/automation/Application.h"
 #include "engine/automation/CommandLine.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sanitizers.h"

@@ -9,7 +9,7 @@
 #include "engine/automation/SceneDump.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

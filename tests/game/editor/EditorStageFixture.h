@@ -21,7 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
 #include "game/editor/ObjectController.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/UINativeAdView.h"
-#include "game/core/GameSceneManager.h"
+#include "game/scenes/GameSceneManager.h"
 #include "game/editor/DisplayObjects.h"
 #include "game/editor/GameFrame.h"
 #include "game/editor/LevelManager.h"

@@ -28,7 +28,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundManager.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/GameController.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/GridTabFrame.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
 #include "engine/core/Resources.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/LevelManager.h"
 #include "game/editor/KeyPressEffect.h"

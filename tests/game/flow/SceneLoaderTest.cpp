@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/GameManager.h"
+#include "game/launch/SceneLoaderManager.h"
 #include "game/core/SlicedFilledImage.h"
 
 using namespace vel;

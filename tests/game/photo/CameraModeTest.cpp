@@ -9,7 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/editor/GameController.h"
-#include "game/photo/AndroidPluginSupport.h"
+#include "game/core/AndroidPluginSupport.h"
 #include "game/photo/CameraDeviceController.h"
 #include "game/photo/GameCameraModController.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/menus/TextNotify.h"
-#include "game/photo/AndroidPluginSupport.h"
+#include "game/core/AndroidPluginSupport.h"
 #include "game/photo/CameraDeviceController.h"
 #include "game/photo/CameraSupport.h"
 #include "game/photo/CollectionImg.h"

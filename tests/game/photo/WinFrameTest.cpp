@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/editor/GameController.h"
 #include "game/menus/TextNotify.h"

@@ -1,4 +1,4 @@
-#include "game/photo/AndroidPluginSupport.h"
+#include "game/core/AndroidPluginSupport.h"
 
 #include "engine/platform/Platform.h"
 #include "game/core/Logs.h"

@@ -1,4 +1,4 @@
-#include "game/editor/ObjectDataSO.h"
+#include "game/core/ObjectDataSO.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"

@@ -1,4 +1,4 @@
-#include "game/core/HomeSceneManager.h"
+#include "game/scenes/HomeSceneManager.h"
 
 #include "game/ads/AdmobManager.h"
 #include "game/core/SoundManager.h"

@@ -24,10 +24,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/editor/LevelTheme.h"
-#include "game/editor/ObjectData.h"
-#include "game/editor/ObjectType.h"
-#include "game/editor/WrapperData.h"
+#include "game/core/LevelTheme.h"
+#include "game/core/ObjectData.h"
+#include "game/core/ObjectType.h"
+#include "game/core/WrapperData.h"
 
 class ObjectDataSO {
   public:

@@ -1,4 +1,4 @@
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 
 #include <charconv>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/Extentions.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 #include "game/core/Logs.h"
 #include "game/core/SlicedFilledImage.h"
 #include "engine/ui/SkeletonGraphic.h"

@@ -1,4 +1,4 @@
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 
 #include <algorithm>
 

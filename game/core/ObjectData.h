@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "game/editor/LevelTheme.h"
-#include "game/editor/ObjectType.h"
+#include "game/core/LevelTheme.h"
+#include "game/core/ObjectType.h"
 
 class ObjectData {
   public:

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/editor/KeyCodeGame.h"
+#include "game/core/KeyCodeGame.h"
 
 class Constant {
   public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/editor/ObjectData.h"
+#include "game/core/ObjectData.h"
 
 class WrapperData : public ObjectData {
   public:

@@ -1,9 +1,9 @@
-#include "game/core/LanguageSceneManager.h"
+#include "game/scenes/LanguageSceneManager.h"
 
 #include "game/ads/AdmobManager.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/core/Logs.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 #include "game/editor/TutorialFrame.h"
 #include "game/menus/ContinentsFrame.h"
 #include "game/ui/FrameManager.h"

@@ -1,9 +1,9 @@
-#include "game/core/LogoSceneManager.h"
+#include "game/scenes/LogoSceneManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 #include "game/core/Logs.h"
-#include "game/core/SceneLoaderManager.h"
+#include "game/launch/SceneLoaderManager.h"
 
 void LogoSceneManager::OnFirstFrame() {
     if (SceneLoaderManager* loader = SceneLoaderManager::Instance()) loader->StartLoading();

@@ -1,4 +1,4 @@
-#include "game/core/GameSceneManager.h"
+#include "game/scenes/GameSceneManager.h"
 
 #include <algorithm>
 #include <random>

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/launch/GameManager.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "game/ads/GDPRScript.h"
 #include "game/core/DataManager.h"
 #include "game/core/Logs.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 
 void GameManager::OnAwake() {
     vel::Engine& engine = vel::Engine::Get();

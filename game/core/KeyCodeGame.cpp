@@ -1,4 +1,4 @@
-#include "game/editor/KeyCodeGame.h"
+#include "game/core/KeyCodeGame.h"
 
 #include <array>
 
