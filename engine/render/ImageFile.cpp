@@ -7,7 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "engine/backend/JpegCodec.h"
+#include "engine/render/JpegCodec.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngStripEncoder.h"

@@ -1,4 +1,4 @@
-#include "engine/backend/JpegCodec.h"
+#include "engine/render/JpegCodec.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
