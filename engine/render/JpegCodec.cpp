@@ -1,10 +1,8 @@
 #include "engine/render/JpegCodec.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -108,22 +106,56 @@ std::optional<Image> DecodeJpegReduced(std::span<const uint8_t> bytes, int denom
     return std::move(decoder->out);
 }
 
+namespace {
+
+// The encoder's counterpart of JpegDecoder: what libjpeg touches between
+// setjmp and longjmp lives on the heap.
+struct JpegEncoder {
+    jpeg_compress_struct info{};
+    JpegErrors errors;
+    unsigned char* bytes = nullptr;  // grown by libjpeg's memory destination, freed with free()
+    unsigned long size = 0;
+    bool created = false;
+
+    ~JpegEncoder() {
+        if (created) jpeg_destroy_compress(&info);
+        std::free(bytes);
+    }
+
+    // False when libjpeg gave up (error_exit jumped back). RGBA rows are read
+    // as JCS_EXT_RGBA, which drops the alpha.
+    bool Run(const Image& image, int quality) {
+        info.err = jpeg_std_error(&errors.mgr);
+        errors.mgr.error_exit = JpegErrorExit;
+        errors.mgr.emit_message = JpegMessage;
+        if (setjmp(errors.jump)) return false;
+        jpeg_create_compress(&info);
+        created = true;
+        jpeg_mem_dest(&info, &bytes, &size);
+        info.image_width = static_cast<JDIMENSION>(image.width);
+        info.image_height = static_cast<JDIMENSION>(image.height);
+        info.input_components = image.channels;
+        info.in_color_space = image.channels == 4 ? JCS_EXT_RGBA : JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+        jpeg_start_compress(&info, TRUE);
+        const size_t row = size_t(image.width) * size_t(image.channels);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW line = const_cast<uint8_t*>(image.pixels.data()) + row * info.next_scanline;
+            jpeg_write_scanlines(&info, &line, 1);
+        }
+        jpeg_finish_compress(&info);
+        return true;
+    }
+};
+
+}  // namespace
+
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
     std::vector<uint8_t> out;
     if (image.empty() || (image.channels != 3 && image.channels != 4)) return out;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, image.channels * 8,
-        image.width * image.channels, image.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-    if (!surface) return out;
-    // Grows as libjpeg writes; big enough for most pictures at once.
-    std::vector<uint8_t> buffer(size_t(image.width) * size_t(image.height) * 3 + 4096);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
-    if (rw && IMG_SaveJPG_RW(surface, rw, 0, quality) == 0) {
-        const Sint64 n = SDL_RWtell(rw);
-        if (n > 0) out.assign(buffer.begin(), buffer.begin() + n);
-    }
-    if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
+    auto encoder = std::make_unique<JpegEncoder>();
+    if (encoder->Run(image, quality) && encoder->size > 0) out.assign(encoder->bytes, encoder->bytes + encoder->size);
     return out;
 }
 

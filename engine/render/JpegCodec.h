@@ -1,7 +1,7 @@
 #pragma once
-// JPEG: decoding with libjpeg (a warning such as a premature end of the data
-// refuses the picture rather than filling it with grey), encoding through
-// SDL_image. Called by ImageFile, which checks the frame size before
+// JPEG: decoding and encoding with libjpeg (a warning such as a premature end
+// of the data refuses the picture rather than filling it with grey), as the
+// PNG side uses libpng: no SDL here. Called by ImageFile, which checks the frame size before
 // decoding; use ImageFile::Decode / EncodeJpeg rather than these.
 
 #include <cstdint>
