@@ -78,6 +78,15 @@ class Templates {
   public:
     static void Register(Template t);
     static const Template* Find(std::string_view path);
+    // The template at `path`, registering Template::Make<Root>(path, builder)
+    // first when the path is free (what is there already stays):
+    //   const Template* t = Templates::Ensure<QuitFrame>("Frames/QuitFrame", BuildQuitFrame);
+    template <class Root>
+    static const Template* Ensure(std::string_view path, Template::Builder builder) {
+        if (const Template* t = Find(path)) return t;
+        Register(Template::Make<Root>(std::string(path), std::move(builder)));
+        return Find(path);
+    }
     // Every registered template whose root is a T, in registration order.
     template <class T>
     static std::vector<const Template*> WithRoot() {

@@ -10,6 +10,7 @@
 #include "game/ads/AppsflyerManager.h"
 #include "game/ads/FirebaseManager.h"
 #include "game/ads/GDPRScript.h"
+#include "game/core/ManagerTemplate.h"
 
 namespace {
 
@@ -18,21 +19,12 @@ C* Child(vel::Node* parent, const char* name) {
     return vel::Node::Create(name, parent)->AddComponent<C>();
 }
 
-template <class Manager>
-void RegisterSingle(const char* path, const char* nodeName) {
-    vel::Templates::Register(vel::Template::Make<Manager>(path, [nodeName](vel::Node* parent) {
-        vel::Node* n = vel::Node::Create(nodeName, parent);
-        n->AddComponent<Manager>();
-        return n;
-    }));
-}
-
 }  // namespace
 
 void AdsTemplates::Register() {
-    RegisterSingle<FirebaseManager>(kFirebaseManager, "FirebaseManager");
-    RegisterSingle<AppsflyerManager>(kAppsflyerManager, "AppsflyerManager");
-    RegisterSingle<Game::GDPRScript>(kGDPRScript, "GDPRScript");
+    RegisterManagerTemplate<FirebaseManager>(kFirebaseManager, "FirebaseManager");
+    RegisterManagerTemplate<AppsflyerManager>(kAppsflyerManager, "AppsflyerManager");
+    RegisterManagerTemplate<Game::GDPRScript>(kGDPRScript, "GDPRScript");
 
     vel::Templates::Register(vel::Template::Make<AdmobManager>(kAdmobManager, [](vel::Node* parent) {
         vel::Node* n = vel::Node::Create("AdmobManager", parent);

@@ -11,7 +11,6 @@
 #include "game/console/ConsoleLogFeed.h"
 #include "game/console/ConsoleRow.h"
 #include "game/console/DebugConsole.h"
-#include "game/scenes/LaunchManagers.h"
 
 namespace {
 
@@ -166,17 +165,10 @@ Node* BuildConsole(Node* parent) {
 
 void ConsoleTemplate::Register() {
     ConsoleLogFeed::Install();
-    if (!vel::Templates::Find(kRowPath)) vel::Templates::Register(vel::Template::Make<ConsoleRow>(kRowPath, BuildRow));
-    if (!vel::Templates::Find(kPath)) vel::Templates::Register(vel::Template::Make<DebugConsole>(kPath, BuildConsole));
-    LaunchManagers::Add(kPath);
+    vel::Templates::Ensure<ConsoleRow>(kRowPath, BuildRow);
+    vel::Templates::Ensure<DebugConsole>(kPath, BuildConsole);
 }
 
-const vel::Template* ConsoleTemplate::Console() {
-    if (!vel::Templates::Find(kPath)) vel::Templates::Register(vel::Template::Make<DebugConsole>(kPath, BuildConsole));
-    return vel::Templates::Find(kPath);
-}
+const vel::Template* ConsoleTemplate::Console() { return vel::Templates::Ensure<DebugConsole>(kPath, BuildConsole); }
 
-const vel::Template* ConsoleTemplate::Row() {
-    if (!vel::Templates::Find(kRowPath)) vel::Templates::Register(vel::Template::Make<ConsoleRow>(kRowPath, BuildRow));
-    return vel::Templates::Find(kRowPath);
-}
+const vel::Template* ConsoleTemplate::Row() { return vel::Templates::Ensure<ConsoleRow>(kRowPath, BuildRow); }

@@ -4,8 +4,9 @@
 // Register(): installs the log ring the console reads (ConsoleLogFeed, so
 // it holds the start-up lines), registers "Managers/DebugConsole" (the
 // console with its canvas, header, list and detail view) and "Console/Row"
-// (a line of the list), and adds the console to the long-lived managers, so
-// it is made with them and survives scene loads.
+// (a line of the list). The scenes add kPath to the long-lived managers
+// (LaunchManagers::Add), so the console is made with them and survives scene
+// loads.
 
 namespace vel {
 class Template;

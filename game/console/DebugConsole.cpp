@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/console/ConsoleLogFeed.h"
 #include "game/console/ConsoleRow.h"
+#include "game/ui/BoxController.h"
 
 namespace {
 constexpr std::array<const char*, 3> kKindNames{"Log", "Warning", "Error"};
@@ -17,6 +18,7 @@ constexpr float kFollowSlack = 4;  // canvas units from the end that still count
 
 void DebugConsole::OnCreate() {
     instance_ = this;
+    BoxController::SetDiagnosticsShown([] { return IsOpen(); });
     vel::Ref<DebugConsole> self(this);
     for (int k = 0; k < 3; ++k)
         if (auto* b = kindButtons[k].Get())

@@ -91,7 +91,8 @@ bool BackKey::ShowQuitFrame(FrameManager& frames) {
         if (auto* q = dynamic_cast<QuitFrame*>(ref.Get())) quit = q;
     if (!quit) {
         // The home screen's registry knows only its own panels: this one joins it.
-        quit = vel::Instantiate<QuitFrame>(*QuitFrame::Template(), &frames.node());
+        const vel::Template* made = QuitFrame::Template();
+        quit = made ? vel::Instantiate<QuitFrame>(*made, &frames.node()) : nullptr;
         if (!quit) return false;
         frames.lstFrameReleases.emplace_back(quit);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// DesktopTemplates: the managers for playing on a computer, joined to the
-// launch's long-lived managers ("Managers/PhysicalKeyboard", "Managers/BackKey"),
-// and the home screen's exit panel (QuitFrame).
+// DesktopTemplates: the templates of the managers for playing on a computer
+// ("Managers/PhysicalKeyboard", "Managers/BackKey"), registered when missing.
+// The scenes put them on the launch's long-lived managers and register the
+// home screen's exit panel (QuitFrame) with them (DesktopPanels).
 
 namespace DesktopTemplates {
 

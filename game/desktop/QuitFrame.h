@@ -20,6 +20,7 @@ class QuitFrame : public FrameBase {
     static constexpr const char* kTemplate = "Frames/QuitFrame";
     vel::Ref<vel::ui::Button> cancelBtn, quitBtn;
 
+    // Its template, registered by the scenes (DesktopPanels); null before.
     static const vel::Template* Template();
     void OnCancelBtn() { Hide(); }
     void OnQuitBtn();

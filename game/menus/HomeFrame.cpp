@@ -4,9 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/ApplovinManager.h"
 #include "game/launch/SceneLoaderManager.h"
-#include "game/editor/TutorialManager.h"
 #include "game/menus/SettingFrame.h"
-#include "game/photo/LoadImage.h"
 #include "game/ui/FrameManager.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "game/ui/SpineUIBase.h"
@@ -45,7 +43,7 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
             if (ref) ref->SetAnim(0, idle, true);
         });
     }
-    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckHomeTutorial();
+    if (showListener) showListener();
 }
 
 void HomeFrame::StartGame() {
@@ -55,7 +53,7 @@ void HomeFrame::StartGame() {
 }
 
 void HomeFrame::OpenCollection() {
-    if (LoadImage* popup = LoadImage::Setup()) popup->Show();
+    if (collectionOpener) collectionOpener();
 }
 
 void HomeFrame::OpenSetting() {

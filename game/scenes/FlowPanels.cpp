@@ -438,13 +438,6 @@ Node* BuildLevelMenuFrame(Node* parent) {
     return root;
 }
 
-template <class Root>
-const vel::Template* Ensure(const char* path, Node* (*build)(Node*)) {
-    if (const vel::Template* t = vel::Templates::Find(path)) return t;
-    vel::Templates::Register(vel::Template::Make<Root>(path, build));
-    return vel::Templates::Find(path);
-}
-
 }  // namespace
 
 void Register() {
@@ -455,13 +448,19 @@ void Register() {
     vel::Templates::Register(vel::Template::Make<LevelMenuFrame>(kLevelMenuFrame, BuildLevelMenuFrame));
 }
 
-const vel::Template* HomeFrameTemplate() { return Ensure<HomeFrame>(kHomeFrame, BuildHomeFrame); }
+const vel::Template* HomeFrameTemplate() { return vel::Templates::Ensure<HomeFrame>(kHomeFrame, BuildHomeFrame); }
 const vel::Template* ContinentsFrameTemplate() {
-    return Ensure<ContinentsFrame>(kContinentsFrame, BuildContinentsFrame);
+    return vel::Templates::Ensure<ContinentsFrame>(kContinentsFrame, BuildContinentsFrame);
 }
-const vel::Template* ConnectFrameTemplate() { return Ensure<ConnectFrame>(kConnectFrame, BuildConnectFrame); }
-const vel::Template* LevelMenuFrameTemplate() { return Ensure<LevelMenuFrame>(kLevelMenuFrame, BuildLevelMenuFrame); }
-const vel::Template* LevelMenuGroupTemplate() { return Ensure<LevelMenuGroup>(kLevelMenuGroup, BuildLevelMenuGroup); }
+const vel::Template* ConnectFrameTemplate() {
+    return vel::Templates::Ensure<ConnectFrame>(kConnectFrame, BuildConnectFrame);
+}
+const vel::Template* LevelMenuFrameTemplate() {
+    return vel::Templates::Ensure<LevelMenuFrame>(kLevelMenuFrame, BuildLevelMenuFrame);
+}
+const vel::Template* LevelMenuGroupTemplate() {
+    return vel::Templates::Ensure<LevelMenuGroup>(kLevelMenuGroup, BuildLevelMenuGroup);
+}
 
 const char* ContinentName(int index) { return index >= 0 && index < kContinentCount ? kContinents[index].name : ""; }
 

@@ -4,7 +4,10 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdsTemplates.h"
 #include "game/console/ConsoleTemplate.h"
-#include "game/desktop/DesktopTemplates.h"
+#include "game/editor/TutorialManager.h"
+#include "game/menus/HomeFrame.h"
+#include "game/photo/LoadImage.h"
+#include "game/scenes/DesktopPanels.h"
 #include "game/scenes/FlowPanels.h"
 #include "game/scenes/FlowScenes.h"
 #include "game/scenes/GameScene.h"
@@ -24,7 +27,16 @@ void RegisterGameScenes(vel::Engine& engine, const vel::AppOptions&) {
     // Long-lived managers of the other subsystems (one line each).
     PhotoPanels::Register();
     ConsoleTemplate::Register();
-    DesktopTemplates::Register();
+    LaunchManagers::Add(ConsoleTemplate::kPath);
+    DesktopPanels::Register();
+
+    // The home screen opens the collection popup and lets the walk-through check its step.
+    HomeFrame::collectionOpener = [] {
+        if (LoadImage* popup = LoadImage::Setup()) popup->Show();
+    };
+    HomeFrame::showListener = [] {
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CheckHomeTutorial();
+    };
 
     // Scenes (one line each).
     FlowScenes::Register(scenes);

@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Logs.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/core/ManagerTemplate.h"
 #include "game/core/PoolManager.h"
 #include "game/core/SoundManager.h"
 #include "game/menus/CheckConnectInternet.h"
@@ -22,15 +23,6 @@ std::vector<std::string>& Added() {
     return paths;
 }
 
-template <class Manager>
-void RegisterSingle(const char* path, const char* nodeName) {
-    vel::Templates::Register(vel::Template::Make<Manager>(path, [nodeName](vel::Node* parent) {
-        vel::Node* n = vel::Node::Create(nodeName, parent);
-        n->AddComponent<Manager>();
-        return n;
-    }));
-}
-
 const vel::Template* FindLogged(const std::string& path) {
     const vel::Template* t = vel::Templates::Find(path);
     if (!t) Logs::LogError("LaunchManagers - no template " + path + "; the launch goes on without it");
@@ -40,10 +32,10 @@ const vel::Template* FindLogged(const std::string& path) {
 }  // namespace
 
 void LaunchManagers::RegisterCoreTemplates() {
-    RegisterSingle<DataManager>(kDataManager, "DataManager");
-    RegisterSingle<MainThreadDispatcher>(kMainThreadDispatcher, "MainThreadDispatcher");
-    RegisterSingle<PoolManager>(kPoolManager, "PoolManager");
-    RegisterSingle<CheckConnectInternet>(kCheckConnectInternet, "CheckConnectInternet");
+    RegisterManagerTemplate<DataManager>(kDataManager, "DataManager");
+    RegisterManagerTemplate<MainThreadDispatcher>(kMainThreadDispatcher, "MainThreadDispatcher");
+    RegisterManagerTemplate<PoolManager>(kPoolManager, "PoolManager");
+    RegisterManagerTemplate<CheckConnectInternet>(kCheckConnectInternet, "CheckConnectInternet");
     vel::Templates::Register(vel::Template::Make<SoundManager>(kSoundManager, [](vel::Node* parent) {
         vel::AudioClip::RegisterResourceLoader();
         vel::Node* n = vel::Node::Create("SoundManager", parent);

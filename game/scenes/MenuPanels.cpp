@@ -355,9 +355,7 @@ Node* BuildCollectionGroup(Node* parent) {
 
 const vel::Template* CollectionGroupTemplate() {
     constexpr const char* path = "Frames/CollectionGroup";
-    if (const vel::Template* t = vel::Templates::Find(path)) return t;
-    vel::Templates::Register(vel::Template::Make<CollectionGroup>(path, BuildCollectionGroup));
-    return vel::Templates::Find(path);
+    return vel::Templates::Ensure<CollectionGroup>(path, BuildCollectionGroup);
 }
 
 Node* BuildCollectionFrame(Node* parent) {
@@ -528,13 +526,6 @@ Node* BuildTutorialManager(Node* parent) {
     return root;
 }
 
-template <class Root>
-const vel::Template* Ensure(const char* path, Node* (*build)(Node*)) {
-    if (const vel::Template* t = vel::Templates::Find(path)) return t;
-    vel::Templates::Register(vel::Template::Make<Root>(path, build));
-    return vel::Templates::Find(path);
-}
-
 }  // namespace
 
 namespace MenuPanels {
@@ -548,15 +539,21 @@ void Register() {
     vel::Templates::Register(vel::Template::Make<TutorialManager>(kTutorialManager, BuildTutorialManager));
 }
 
-const vel::Template* SettingFrameTemplate() { return Ensure<SettingFrame>(kSettingFrame, BuildSettingFrame); }
-const vel::Template* WarningFrameTemplate() { return Ensure<WarningFrame>(kWarningFrame, BuildWarningFrame); }
-const vel::Template* RateFrameTemplate() { return Ensure<RateFrame>(kRateFrame, BuildRateFrame); }
-const vel::Template* TutorialFrameTemplate() { return Ensure<TutorialFrame>(kTutorialFrame, BuildTutorialFrame); }
+const vel::Template* SettingFrameTemplate() {
+    return vel::Templates::Ensure<SettingFrame>(kSettingFrame, BuildSettingFrame);
+}
+const vel::Template* WarningFrameTemplate() {
+    return vel::Templates::Ensure<WarningFrame>(kWarningFrame, BuildWarningFrame);
+}
+const vel::Template* RateFrameTemplate() { return vel::Templates::Ensure<RateFrame>(kRateFrame, BuildRateFrame); }
+const vel::Template* TutorialFrameTemplate() {
+    return vel::Templates::Ensure<TutorialFrame>(kTutorialFrame, BuildTutorialFrame);
+}
 const vel::Template* TutorialManagerTemplate() {
-    return Ensure<TutorialManager>(kTutorialManager, BuildTutorialManager);
+    return vel::Templates::Ensure<TutorialManager>(kTutorialManager, BuildTutorialManager);
 }
 const vel::Template* CollectionFrameTemplate() {
-    return Ensure<CollectionFrame>(kCollectionFrame, BuildCollectionFrame);
+    return vel::Templates::Ensure<CollectionFrame>(kCollectionFrame, BuildCollectionFrame);
 }
 
 std::vector<const vel::Template*> FrameTemplates() {

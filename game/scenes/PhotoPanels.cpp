@@ -248,13 +248,6 @@ Node* BuildCollectionItem(Node* parent) {
     return root;
 }
 
-template <class Root>
-const vel::Template* Ensure(const char* path, Node* (*build)(Node*)) {
-    if (const vel::Template* t = vel::Templates::Find(path)) return t;
-    vel::Templates::Register(vel::Template::Make<Root>(path, build));
-    return vel::Templates::Find(path);
-}
-
 template <class Manager>
 Node* BuildPlain(Node* parent, const char* name) {
     Node* n = Node::Create(name, parent);

@@ -10,7 +10,6 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/console/DebugConsole.h"
 #include "game/core/Logs.h"
 #include "game/ui/BaseBox.h"
 #include "game/ui/BaseScene.h"
@@ -40,7 +39,7 @@ void BoxController::OnFrame() {
     auto& input = vel::Input::Get();
     // The diagnostic keys answer only while the debug console shows their lines,
     // so typing on a real keyboard never writes them.
-    const bool diagnostics = DebugConsole::IsOpen();
+    const bool diagnostics = diagnosticsShown_ && diagnosticsShown_();
     if (diagnostics && input.KeyWentDown("Space")) {
         for (auto& ref : boxStack)
             if (auto* box = ref.Get()) Logs::Log(" =============== " + box->node().name() + " ===============");

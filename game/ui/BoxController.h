@@ -22,9 +22,9 @@
 //   on).
 // - GetBoxAsync: builds a box from a template of the built-in resources on a
 //   later frame (or takes the one given) and hands it to the callbacks.
-// - Diagnostic keys (only while the debug console is open): Space logs the
-//   open boxes bottom first; B logs their
-//   number as an error.
+// - Diagnostic keys (only while something shows the log on screen, as told
+//   by SetDiagnosticsShown: the debug console while it is open): Space logs
+//   the open boxes bottom first; B logs their number as an error.
 // Not a Singleton: the class-wide Instance() is the last controller created.
 
 #include <functional>
@@ -50,6 +50,9 @@ class BoxController : public vel::Component {
     static bool HasInstance() { return static_cast<bool>(instance_); }
     // The last controller created, or null; never logs.
     static BoxController* IfPresent() { return instance_.Get(); }
+    // Whether the log is on screen now, so the diagnostic keys answer; the debug
+    // console, which sits above this folder, sets it when made. Unset: never.
+    static void SetDiagnosticsShown(std::function<bool()> shown) { diagnosticsShown_ = std::move(shown); }
 
     vel::Ref<BaseScene> currentScene;         // told about a back action on an empty stack; found on demand
     std::vector<vel::Ref<BaseBox>> boxStack;  // bottom first; back() is the top
@@ -88,5 +91,6 @@ class BoxController : public vel::Component {
     void Relayer();
 
     inline static vel::Ref<BoxController> instance_;
+    inline static std::function<bool()> diagnosticsShown_;
     int loadedListener_ = 0;
 };
