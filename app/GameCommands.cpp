@@ -13,15 +13,24 @@
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
 #include "game/core/DataManager.h"
 #include "game/desktop/BouquetRender.h"
+#include "game/desktop/GameCommandLine.h"
 #endif
 
 namespace {
 constexpr const char* kListScene = "CommandLine";  // an empty scene: list needs only the catalogue
 }
 
+std::span<const vel::ExtraCommand> GameCommandList() {
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+    return GameCommandLine::Commands();
+#else
+    return {};
+#endif
+}
+
 CommandDataFolder::CommandDataFolder(const vel::CommandLineResult& parsed) {
-    if (parsed.action != vel::CommandLineResult::Action::Run ||
-        parsed.command == vel::CommandLineResult::Command::Play || !parsed.options.dataDir.empty())
+    if (parsed.action != vel::CommandLineResult::Action::Run || parsed.command.empty() ||
+        !parsed.options.dataDir.empty())
         return;
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "velumbra-command-XXXXXX").string();
@@ -42,24 +51,24 @@ CommandDataFolder::~CommandDataFolder() {
 
 vel::AppOptions GameCommandOptions(const vel::CommandLineResult& parsed, const CommandDataFolder& data) {
     vel::AppOptions options = parsed.options;
-    using Command = vel::CommandLineResult::Command;
-    if (parsed.command == Command::Play) return options;
+    if (parsed.command.empty()) return options;
     if (!data.path().empty()) options.dataDir = data.path();
     options.headless = true;
     options.script.clear();
     options.ads = vel::AdsMode::NoFill;  // nothing stands over the result screen
-    options.scene = parsed.command == Command::Render ? "Game" : kListScene;
+#ifdef VELUMBRA_HAS_VELUMBRA_GAME
+    options.scene = parsed.command == GameCommandLine::kRender ? "Game" : kListScene;
+#endif
     return options;
 }
 
 bool SetUpGameCommand(vel::Application& app, const vel::CommandLineResult& parsed) {
-    using Command = vel::CommandLineResult::Command;
-    if (parsed.command == Command::Play) return true;
+    if (parsed.command.empty()) return true;
 #ifdef VELUMBRA_HAS_VELUMBRA_GAME
     app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
         engine.SetService(std::make_unique<DataManager::NotALaunch>());
     });
-    if (parsed.command == Command::List) {
+    if (parsed.command == GameCommandLine::kList) {
         app.AddSetup([](vel::Engine& engine, const vel::AppOptions&) {
             engine.scenes().Register(kListScene, [](vel::Scene&) {});
         });
@@ -70,7 +79,7 @@ bool SetUpGameCommand(vel::Application& app, const vel::CommandLineResult& parse
         });
         return true;
     }
-    app.SetDriver([request = parsed.render](vel::Engine&, const std::function<void()>& step) {
+    app.SetDriver([request = GameCommandLine::Request(parsed)](vel::Engine&, const std::function<void()>& step) {
         std::string error;
         const int code = BouquetRender::Run(request, step, &error);
         if (code != 0) std::fprintf(stderr, "velumbra: %s\n", error.c_str());

@@ -12,6 +12,7 @@
 // temporary data folder (CommandDataFolder), never the player's own.
 
 #include <filesystem>
+#include <span>
 
 // The private data folder of a render or list run without --data-dir: made
 // when constructed, removed with everything in it when destroyed. Plain play
@@ -30,6 +31,10 @@ class CommandDataFolder {
     std::filesystem::path path_;
     bool ok_ = true;
 };
+
+// The game's commands (render, list) for CommandLine::Parse and Help; none
+// without the game linked.
+std::span<const vel::ExtraCommand> GameCommandList();
 
 // Adjusts the options for the command and sets the application's driver;
 // false (said on stderr) when this build cannot run the command.

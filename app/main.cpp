@@ -17,10 +17,10 @@
 #endif
 
 int main(int argc, char** argv) {
-    const auto parsed = vel::CommandLine::Parse(argc, argv);
+    const auto parsed = vel::CommandLine::Parse(argc, argv, GameCommandList());
     switch (parsed.action) {
         case vel::CommandLineResult::Action::Help:
-            std::fputs(vel::CommandLine::Help().c_str(), stdout);
+            std::fputs(vel::CommandLine::Help("velumbra", GameCommandList()).c_str(), stdout);
             return 0;
         case vel::CommandLineResult::Action::Version:
             std::printf("velumbra %s\n", VELUMBRA_VERSION);

@@ -10,4 +10,5 @@ set(VELUMBRA_BATCH_ALONE
   tests/platform/PlatformCamerasTest.cpp
   tests/platform/PlatformGalleryTest.cpp
   tests/game/FrameTransitionTest.cpp
+  tests/game/editor_ui/UndoRedoTest.cpp
 )

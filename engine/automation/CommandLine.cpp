@@ -39,7 +39,7 @@ bool ParseCameras(std::string_view v, std::vector<std::string>& out) {
 
 }  // namespace
 
-Result CommandLine::Parse(std::span<const std::string_view> args) {
+Result CommandLine::Parse(std::span<const std::string_view> args, std::span<const ExtraCommand> commands) {
     Result r;
     auto fail = [&r](std::string message) {
         r.action = Result::Action::Error;
@@ -48,8 +48,11 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
     };
     AppOptions& o = r.options;
     size_t first = 0;
-    if (!args.empty() && (args[0] == "render" || args[0] == "list")) {
-        r.command = args[0] == "render" ? Result::Command::Render : Result::Command::List;
+    const ExtraCommand* command = nullptr;
+    for (const ExtraCommand& c : commands)
+        if (!args.empty() && args[0] == c.name) command = &c;
+    if (command) {
+        r.command = command->name;
         first = 1;
     }
     // Options that take a value, and what they do with it (false: invalid value).
@@ -117,39 +120,12 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
              return true;
          }},
     };
-    RenderRequest& q = r.render;
-    bool hasText = false;
-    if (r.command == Result::Command::Render) {
-        auto id = [](std::string& field) {
-            return [&field](std::string_view v) {
-                field = std::string(v);
-                return !v.empty();
-            };
-        };
-        valued.emplace("--text", [&](std::string_view v) {
-            q.text = std::string(v);
-            hasText = true;
-            return !v.empty();
-        });
-        valued.emplace("--out", [&](std::string_view v) {
-            q.out = std::string(v);
-            return !v.empty();
-        });
-        valued.emplace("--theme", [&](std::string_view v) {
-            if (v != "1" && v != "2") return false;
-            q.theme = v == "1" ? 1 : 2;
-            return true;
-        });
-        valued.emplace("--scale", [&](std::string_view v) {
-            if (v != "2" && v != "3") return false;
-            q.scale = v == "2" ? 2 : 3;
-            return true;
-        });
-        valued.emplace("--wrapper", id(q.wrapper));
-        valued.emplace("--bow", id(q.bow));
-        valued.emplace("--pot", id(q.pot));
-        valued.emplace("--background", id(q.background));
-    }
+    if (command)
+        for (const ExtraCommand::Option& option : command->options)
+            valued.emplace(option.name, [&r, &option](std::string_view v) {
+                r.values[option.name] = std::string(v);
+                return !option.valid || option.valid(v);
+            });
     for (size_t i = first; i < args.size(); ++i) {
         const std::string_view a = args[i];
         if (a == "--") {
@@ -194,44 +170,33 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
         if (!it->second(value))
             return fail("invalid argument '" + std::string(value) + "' for '" + std::string(name) + "'");
     }
-    if (r.command == Result::Command::Render) {
-        if (!hasText) return fail("render: option '--text' is required");
-        if (q.out.empty()) return fail("render: option '--out' is required");
+    if (command) {
+        for (const ExtraCommand::Option& option : command->options)
+            if (option.required && !r.values.contains(option.name))
+                return fail(command->name + ": option '" + option.name + "' is required");
         o.headless = true;
     }
-    if (r.command == Result::Command::List) o.headless = true;
     return r;
 }
 
-Result CommandLine::Parse(int argc, const char* const* argv) {
+Result CommandLine::Parse(int argc, const char* const* argv, std::span<const ExtraCommand> commands) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return Parse(args);
+    return Parse(args, commands);
 }
 
-std::string CommandLine::Help(std::string_view program) {
+std::string CommandLine::Help(std::string_view program, std::span<const ExtraCommand> commands) {
     std::string p(program);
-    return "Usage: " + p +
-           " [OPTION]...\n"
-           "  or:  " +
-           p +
-           " render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
-           "  or:  " +
-           p +
-           " list [OPTION]...\n"
+    std::string usage = "Usage: " + p + " [OPTION]...\n";
+    std::string help;
+    for (const ExtraCommand& c : commands) {
+        usage += "  or:  " + p + " " + c.name + c.usage + "\n";
+        help += c.help;
+    }
+    return usage +
            "Make flower bouquets with a keyboard whose keys are flowers.\n"
-           "\n"
-           "render makes the bouquet of TEXT headless, as the game screen does, and writes\n"
-           "the picture Save would save; list prints the ids the render options take.\n"
-           "  --text TEXT             the message, typed on the flower keyboard (at most\n"
-           "                          1000 characters)\n"
-           "  --out FILE.png          where the picture goes\n"
-           "  --theme 1|2             the keyboard's flower set (default 1)\n"
-           "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
-           "                          times the screen's size (default: the screen's)\n"
-           "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
-           "                          pictures from the catalogue (see list)\n"
-           "\n"
+           "\n" +
+           (help.empty() ? help : help + "\n") +
            "  --headless              run without a window or sound, on a fixed 1/60 s\n"
            "                          clock, as fast as possible (tests, scripts)\n"
            "  --size WxH              virtual screen size in pixels (default 1080x1920)\n"

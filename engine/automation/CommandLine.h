@@ -2,9 +2,7 @@
 // CommandLine: the options of the `velumbra` binary, GNU style.
 //
 //   velumbra [OPTION]...
-//   velumbra render --text TEXT --out FILE.png [--theme 1|2] [--wrapper ID]
-//                   [--bow ID] [--pot ID] [--background ID] [OPTION]...
-//   velumbra list [OPTION]...
+//   velumbra COMMAND [ITS OPTION]... [OPTION]...   (a command the program adds)
 //   --headless            no window, no audio device, fixed 1/60 s clock
 //   --size WxH            virtual screen (default 1080x1920)
 //   --data-dir DIR        saved data and preferences
@@ -18,14 +16,17 @@
 //                         simulation switches read by the platform layers
 //   --software-renderer   pin SDL's software renderer
 //   -h, --help / -V, --version
-// The commands: none plays the game; `render` makes a bouquet headless and
-// writes its picture (always headless; --text and --out required); `list`
-// prints the catalogue's ids. Their own options are refused without them.
+// Commands: none plays the game. A program adds its own (the game: `render`
+// and `list`, game/desktop/GameCommandLine.h) as ExtraCommands given to Parse
+// and Help: a first argument naming one selects it, its options are read
+// with the general ones (and refused without it), and it runs headless.
 // Values come as "--opt VALUE" or "--opt=VALUE"; "--" ends the options.
 // Parsing never exits: the result says what to do (help, version, an error
 // with its message, or run with the options).
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,32 +55,35 @@ struct AppOptions {
     bool softwareRenderer = false;
 };
 
-// What `velumbra render` is asked to make. Empty ids: the scene's own choice.
-struct RenderRequest {
-    std::string text;
-    std::filesystem::path out;
-    int theme = 1;
-    std::string wrapper, bow, pot, background;
-    int scale = 1;  // --scale 2|3: the stage drawn again at that many times the screen's size
+// A command a program adds: "velumbra NAME [ITS OPTION]... [OPTION]...".
+struct ExtraCommand {
+    struct Option {
+        std::string name;                             // "--text": takes a value ("--text V" or "--text=V")
+        std::function<bool(std::string_view)> valid;  // false: "invalid argument 'V' for '--text'"
+        bool required = false;                        // missing: "NAME: option '--text' is required"
+    };
+    std::string name;   // the first argument that selects it ("render")
+    std::string usage;  // after "NAME" on the help's usage line (" --text TEXT ... [OPTION]...")
+    std::string help;   // its lines in --help, each ending in a line break (may be empty)
+    std::vector<Option> options;
 };
 
 struct CommandLineResult {
     enum class Action { Run, Help, Version, Error };
-    enum class Command { Play, Render, List };
     Action action = Action::Run;
-    Command command = Command::Play;
+    std::string command;  // empty: play; else the ExtraCommand's name
     AppOptions options;
-    RenderRequest render;  // for Command::Render
-    std::string error;     // for Action::Error: one line, GNU style ("unrecognized option '--x'")
+    std::map<std::string, std::string, std::less<>> values;  // the command's options given: "--text" -> value
+    std::string error;  // for Action::Error: one line, GNU style ("unrecognized option '--x'")
 };
 
 class CommandLine {
   public:
-    // args excludes the program name.
-    static CommandLineResult Parse(std::span<const std::string_view> args);
-    static CommandLineResult Parse(int argc, const char* const* argv);
-    // The --help text.
-    static std::string Help(std::string_view program = "velumbra");
+    // args excludes the program name; `commands` are the program's own.
+    static CommandLineResult Parse(std::span<const std::string_view> args, std::span<const ExtraCommand> commands = {});
+    static CommandLineResult Parse(int argc, const char* const* argv, std::span<const ExtraCommand> commands = {});
+    // The --help text, with the commands' usage lines and their help.
+    static std::string Help(std::string_view program = "velumbra", std::span<const ExtraCommand> commands = {});
 };
 
 }  // namespace vel

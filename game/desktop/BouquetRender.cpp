@@ -24,13 +24,13 @@ namespace {
 struct Pick {
     const char* option;
     ObjectType type;
-    std::string vel::RenderRequest::*field;
+    std::string RenderRequest::*field;
 };
 const Pick kPicks[] = {
-    {"wrapper", ObjectType::Wrapper, &vel::RenderRequest::wrapper},
-    {"bow", ObjectType::Bow, &vel::RenderRequest::bow},
-    {"pot", ObjectType::Pot, &vel::RenderRequest::pot},
-    {"background", ObjectType::Background, &vel::RenderRequest::background},
+    {"wrapper", ObjectType::Wrapper, &RenderRequest::wrapper},
+    {"bow", ObjectType::Bow, &RenderRequest::bow},
+    {"pot", ObjectType::Pot, &RenderRequest::pot},
+    {"background", ObjectType::Background, &RenderRequest::background},
 };
 
 std::vector<std::shared_ptr<ObjectData>> EntriesOf(ObjectType type) {
@@ -115,7 +115,7 @@ std::string BouquetRender::ListText() {
     return out;
 }
 
-std::string BouquetRender::CheckIds(const vel::RenderRequest& request) {
+std::string BouquetRender::CheckIds(const RenderRequest& request) {
     const auto kinds = CatalogueIds();
     for (size_t i = 0; i < std::size(kPicks); ++i) {
         const std::string& wanted = request.*kPicks[i].field;
@@ -129,7 +129,7 @@ std::string BouquetRender::CheckIds(const vel::RenderRequest& request) {
     return {};
 }
 
-int BouquetRender::Run(const vel::RenderRequest& request, const std::function<void()>& step, std::string* error) {
+int BouquetRender::Run(const RenderRequest& request, const std::function<void()>& step, std::string* error) {
     auto fail = [error](int code, std::string why) {
         if (error) *error = std::move(why);
         return code;

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/automation/CommandLine.h"
+#include "game/desktop/GameCommandLine.h"
 
 class BouquetRender {
   public:
@@ -41,8 +41,8 @@ class BouquetRender {
     // What `velumbra list` prints: one line per kind, "wrapper: Wrapper_0 Wrapper_1 ...".
     static std::string ListText();
     // The refusal of an unknown id ("" when every id is known).
-    static std::string CheckIds(const vel::RenderRequest& request);
+    static std::string CheckIds(const RenderRequest& request);
 
     // Makes the bouquet on the loaded game scene; `error` gets the reason of a non-zero result.
-    static int Run(const vel::RenderRequest& request, const std::function<void()>& step, std::string* error);
+    static int Run(const RenderRequest& request, const std::function<void()>& step, std::string* error);
 };

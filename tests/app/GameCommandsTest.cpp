@@ -22,7 +22,7 @@ class CommandData : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(CommandData, OnlyRenderAndListWithoutADataDirGetAPrivateFolder) {
     const FolderCase& c = GetParam();
-    const auto parsed = vel::CommandLine::Parse(c.args);
+    const auto parsed = vel::CommandLine::Parse(c.args, GameCommandList());
     ASSERT_EQ(parsed.action, vel::CommandLineResult::Action::Run) << parsed.error;
     std::filesystem::path made;
     {

@@ -1,19 +1,19 @@
-// The render and list commands of the command line: their options, what
-// they require, and their options refused outside them.
+// The game's render and list commands on the command line: their options,
+// what they require, and their options refused outside them.
 
 #include <gtest/gtest.h>
 
 #include "engine/automation/CommandLine.h"
+#include "game/desktop/GameCommandLine.h"
 
 using namespace vel;
 using Action = CommandLineResult::Action;
-using Command = CommandLineResult::Command;
 
 namespace {
 
 CommandLineResult ParseArgs(std::initializer_list<std::string_view> args) {
     std::vector<std::string_view> v(args);
-    return CommandLine::Parse(v);
+    return CommandLine::Parse(v, GameCommandLine::Commands());
 }
 
 }  // namespace
@@ -23,30 +23,31 @@ TEST(RenderCommandLine, TakesTheBouquetAndTheGeneralOptionsAndRunsHeadless) {
                               "Wrapper_3", "--bow=Bow_1", "--pot", "Pot_0", "--background", "Background_2", "--size",
                               "720x1280", "--data-dir", "/tmp/d"});
     ASSERT_EQ(r.action, Action::Run) << r.error;
-    EXPECT_EQ(r.command, Command::Render);
-    EXPECT_EQ(r.render.text, "Happy birthday");
-    EXPECT_EQ(r.render.out, "b.png");
-    EXPECT_EQ(r.render.theme, 2);
-    EXPECT_EQ(r.render.wrapper, "Wrapper_3");
-    EXPECT_EQ(r.render.bow, "Bow_1");
-    EXPECT_EQ(r.render.pot, "Pot_0");
-    EXPECT_EQ(r.render.background, "Background_2");
+    EXPECT_EQ(r.command, "render");
+    const RenderRequest q = GameCommandLine::Request(r);
+    EXPECT_EQ(q.text, "Happy birthday");
+    EXPECT_EQ(q.out, "b.png");
+    EXPECT_EQ(q.theme, 2);
+    EXPECT_EQ(q.wrapper, "Wrapper_3");
+    EXPECT_EQ(q.bow, "Bow_1");
+    EXPECT_EQ(q.pot, "Pot_0");
+    EXPECT_EQ(q.background, "Background_2");
     EXPECT_EQ(r.options.width, 720);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_TRUE(r.options.headless);
-    EXPECT_EQ(r.render.scale, 1) << "the screen's size unless asked";
+    EXPECT_EQ(q.scale, 1) << "the screen's size unless asked";
     for (auto [text, scale] : {std::pair{"2", 2}, {"3", 3}}) {
         const auto sharp = ParseArgs({"render", "--text", "Hi", "--out", "x.png", "--scale", text});
         ASSERT_EQ(sharp.action, Action::Run) << sharp.error;
-        EXPECT_EQ(sharp.render.scale, scale);
+        EXPECT_EQ(GameCommandLine::Request(sharp).scale, scale);
     }
 
     const auto plain = ParseArgs({"render", "--text", "", "--out", "x.png"});
     EXPECT_EQ(plain.action, Action::Error) << "an empty message makes no bouquet";
     const auto list = ParseArgs({"list"});
     EXPECT_EQ(list.action, Action::Run);
-    EXPECT_EQ(list.command, Command::List);
-    EXPECT_EQ(ParseArgs({}).command, Command::Play);
+    EXPECT_EQ(list.command, "list");
+    EXPECT_EQ(ParseArgs({}).command, "") << "no command: play";
 }
 
 TEST(RenderCommandLine, RefusesWhatIsMissingMisplacedOrInvalid) {
@@ -72,4 +73,19 @@ TEST(RenderCommandLine, RefusesWhatIsMissingMisplacedOrInvalid) {
         EXPECT_EQ(r.action, Action::Error);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+TEST(RenderCommandLine, TheHelpShowsBothCommandsAndTheRenderOptions) {
+    const std::string help = CommandLine::Help("velumbra", GameCommandLine::Commands());
+    EXPECT_EQ(help.rfind("Usage: velumbra [OPTION]...\n"
+                         "  or:  velumbra render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
+                         "  or:  velumbra list [OPTION]...\n",
+                         0),
+              0u)
+        << help;
+    for (const char* opt : {"--text TEXT", "--out FILE.png", "--theme 1|2", "--scale 2|3", "--background ID"})
+        EXPECT_NE(help.find(opt), std::string::npos) << opt;
+    EXPECT_LT(help.find("(see list)"), help.find("--headless")) << "the commands' lines come before the general ones";
+    EXPECT_EQ(CommandLine::Help().find("velumbra render"), std::string::npos)
+        << "without the game's commands, none is listed";
 }

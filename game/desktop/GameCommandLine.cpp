@@ -1,0 +1,63 @@
+#include "game/desktop/GameCommandLine.h"
+
+#include <vector>
+
+namespace {
+
+bool NotEmpty(std::string_view v) { return !v.empty(); }
+
+std::vector<vel::ExtraCommand> MakeCommands() {
+    vel::ExtraCommand render;
+    render.name = GameCommandLine::kRender;
+    render.usage = " --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...";
+    render.help =
+        "render makes the bouquet of TEXT headless, as the game screen does, and writes\n"
+        "the picture Save would save; list prints the ids the render options take.\n"
+        "  --text TEXT             the message, typed on the flower keyboard (at most\n"
+        "                          1000 characters)\n"
+        "  --out FILE.png          where the picture goes\n"
+        "  --theme 1|2             the keyboard's flower set (default 1)\n"
+        "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
+        "                          times the screen's size (default: the screen's)\n"
+        "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
+        "                          pictures from the catalogue (see list)\n";
+    render.options = {
+        {"--text", NotEmpty, true},
+        {"--out", NotEmpty, true},
+        {"--theme", [](std::string_view v) { return v == "1" || v == "2"; }},
+        {"--scale", [](std::string_view v) { return v == "2" || v == "3"; }},
+        {"--wrapper", NotEmpty},
+        {"--bow", NotEmpty},
+        {"--pot", NotEmpty},
+        {"--background", NotEmpty},
+    };
+    vel::ExtraCommand list;
+    list.name = GameCommandLine::kList;
+    list.usage = " [OPTION]...";
+    return {render, list};
+}
+
+std::string ValueOf(const vel::CommandLineResult& parsed, std::string_view option) {
+    const auto it = parsed.values.find(option);
+    return it == parsed.values.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+std::span<const vel::ExtraCommand> GameCommandLine::Commands() {
+    static const std::vector<vel::ExtraCommand> commands = MakeCommands();
+    return commands;
+}
+
+RenderRequest GameCommandLine::Request(const vel::CommandLineResult& parsed) {
+    RenderRequest q;
+    q.text = ValueOf(parsed, "--text");
+    q.out = ValueOf(parsed, "--out");
+    if (ValueOf(parsed, "--theme") == "2") q.theme = 2;
+    if (const std::string scale = ValueOf(parsed, "--scale"); scale == "2" || scale == "3") q.scale = scale[0] - '0';
+    q.wrapper = ValueOf(parsed, "--wrapper");
+    q.bow = ValueOf(parsed, "--bow");
+    q.pot = ValueOf(parsed, "--pot");
+    q.background = ValueOf(parsed, "--background");
+    return q;
+}
