@@ -25,13 +25,20 @@ FrameManager* Frames() { return FrameManager::IfPresent(); }
 }  // namespace
 
 void GameFrame::OnCreate() {
-    Bind(homeBtn, [this] { OnHomeBtn(); });
-    Bind(settingBtn, [this] { OnSettingBtn(); });
-    Bind(cameraBtn, [this] { OnCameraBtn(); });
-    Bind(swapCameraBtn, [this] { OnSwapCameraBtn(); });
-    Bind(hideTextBoxBtn, [this] { OnHideTextBoxBtn(); });
-    Bind(btnTutorial, [this] { OnclickBtnTutorial(); });
-    Bind(doneBtn, [this] { OnDoneBtn(); });
+    // The buttons may outlive the frame: each call goes through a Ref.
+    const vel::Ref<GameFrame> self(this);
+    auto call = [self](void (GameFrame::*on)()) {
+        return [self, on] {
+            if (GameFrame* frame = self.Get()) (frame->*on)();
+        };
+    };
+    Bind(homeBtn, call(&GameFrame::OnHomeBtn));
+    Bind(settingBtn, call(&GameFrame::OnSettingBtn));
+    Bind(cameraBtn, call(&GameFrame::OnCameraBtn));
+    Bind(swapCameraBtn, call(&GameFrame::OnSwapCameraBtn));
+    Bind(hideTextBoxBtn, call(&GameFrame::OnHideTextBoxBtn));
+    Bind(btnTutorial, call(&GameFrame::OnclickBtnTutorial));
+    Bind(doneBtn, call(&GameFrame::OnDoneBtn));
     Bind(undoBtn, [] {
         if (auto* found = GameController::IfPresent()) found->Undo();
     });

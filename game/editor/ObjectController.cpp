@@ -44,9 +44,16 @@ void ObjectController::SetObject(vel::Node* obj) {
 void ObjectController::OnFirstFrame() {
     if (buttonsBound) return;
     buttonsBound = true;
-    if (destroyButton) destroyButton->onClick.AddListener([this] { DestroyObject(); });
-    if (comfirmButton) comfirmButton->onClick.AddListener([this] { ComfirmObject(); });
-    if (flipButton) flipButton->onClick.AddListener([this] { FlipObject(); });
+    // The buttons may outlive the gizmo: each call goes through a Ref.
+    const vel::Ref<ObjectController> self(this);
+    auto call = [self](void (ObjectController::*on)()) {
+        return [self, on] {
+            if (ObjectController* gizmo = self.Get()) (gizmo->*on)();
+        };
+    };
+    if (destroyButton) destroyButton->onClick.AddListener(call(&ObjectController::DestroyObject));
+    if (comfirmButton) comfirmButton->onClick.AddListener(call(&ObjectController::ComfirmObject));
+    if (flipButton) flipButton->onClick.AddListener(call(&ObjectController::FlipObject));
 }
 
 void ObjectController::OnDragButtonDown() {

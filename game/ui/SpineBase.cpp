@@ -30,8 +30,11 @@ void SpineBase::Listen() {
     vel::AnimationState* state = State();
     if (!state || state == listened_) return;
     listened_ = state;
+    // The state belongs to the renderer, which may outlive this component.
     listener_ = state->AddEventListener(
-        [this](vel::TrackEntry& entry, const vel::AnimationEvent& e) { AnimationEvent.Invoke(entry, e); });
+        [self = vel::Ref<SpineBase>(this)](vel::TrackEntry& entry, const vel::AnimationEvent& e) {
+            if (SpineBase* spine = self.Get()) spine->AnimationEvent.Invoke(entry, e);
+        });
 }
 
 float SpineBase::SetAnim(int trackIndex, const std::string& animationName, bool loop, std::function<void()> callBack,

@@ -27,7 +27,10 @@ void SpineUIBase::Listen() {
     vel::AnimationState* state = graphic ? graphic->state() : nullptr;
     if (!state || state == listened_) return;
     listened_ = state;
-    listener_ = state->AddCompleteListener([this](vel::TrackEntry&) { OnAnyComplete(); });
+    // The state belongs to the graphic, which may outlive this component.
+    listener_ = state->AddCompleteListener([self = vel::Ref<SpineUIBase>(this)](vel::TrackEntry&) {
+        if (SpineUIBase* spine = self.Get()) spine->OnAnyComplete();
+    });
 }
 
 void SpineUIBase::OnAnyComplete() {
