@@ -17,10 +17,21 @@ namespace {
 // recoverable damage as warnings (emit_message with level -1), such as
 // "Premature end of JPEG file" for a cut scan, which it then fills with
 // grey. A picture with any such warning is refused.
+void JpegErrorExit(j_common_ptr info);
+void JpegMessage(j_common_ptr info, int level);
+
 struct JpegErrors {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
     std::string warning;
+
+    // libjpeg's defaults with our exit and message handlers; the codec's `err`.
+    jpeg_error_mgr* Install() {
+        jpeg_std_error(&mgr);
+        mgr.error_exit = JpegErrorExit;
+        mgr.emit_message = JpegMessage;
+        return &mgr;
+    }
 };
 
 void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
@@ -59,9 +70,7 @@ struct JpegDecoder {
     // denominator of 2, 4 or 8 the inverse DCT works at the reduced size, so
     // a 1/4 decode does a fraction of the work of a full one.
     bool Run(std::span<const uint8_t> bytes, int denominator) {
-        info.err = jpeg_std_error(&errors.mgr);
-        errors.mgr.error_exit = JpegErrorExit;
-        errors.mgr.emit_message = JpegMessage;
+        info.err = errors.Install();
         if (setjmp(errors.jump)) return false;
         jpeg_create_decompress(&info);
         created = true;
@@ -125,9 +134,7 @@ struct JpegEncoder {
     // False when libjpeg gave up (error_exit jumped back). RGBA rows are read
     // as JCS_EXT_RGBA, which drops the alpha.
     bool Run(const Image& image, int quality) {
-        info.err = jpeg_std_error(&errors.mgr);
-        errors.mgr.error_exit = JpegErrorExit;
-        errors.mgr.emit_message = JpegMessage;
+        info.err = errors.Install();
         if (setjmp(errors.jump)) return false;
         jpeg_create_compress(&info);
         created = true;
