@@ -150,11 +150,10 @@ TEST_P(PictureCacheTrim, TheFarthestFromTheShownGoFirstAndShownOnesStay) {
     EXPECT_EQ(kept, c.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Budgets, PictureCacheTrim,
-    ::testing::Values(TrimCase{"WithinBudget", 10, {4, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                      TrimCase{"AroundTheMiddle", 4, {4, 5}, {2, 3, 4, 5}},
-                      TrimCase{"AtTheEnd", 3, {8, 9}, {7, 8, 9}},
-                      TrimCase{"ShownPastTheBudget", 1, {0, 1, 2}, {0, 1, 2}},
-                      TrimCase{"NothingShown", 2, {}, {0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Budgets, PictureCacheTrim,
+                         ::testing::Values(TrimCase{"WithinBudget", 10, {4, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           TrimCase{"AroundTheMiddle", 4, {4, 5}, {2, 3, 4, 5}},
+                                           TrimCase{"AtTheEnd", 3, {8, 9}, {7, 8, 9}},
+                                           TrimCase{"ShownPastTheBudget", 1, {0, 1, 2}, {0, 1, 2}},
+                                           TrimCase{"NothingShown", 2, {}, {0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
