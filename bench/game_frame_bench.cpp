@@ -30,6 +30,9 @@
 #include "engine/render/Camera.h"
 #include "game/photo/CameraSupport.h"
 #include "game/photo/CollectionFrame.h"
+#include "game/photo/LoadImage.h"
+#include "game/photo/SaveImage.h"
+#include "game/photo/WinFrame.h"
 #include "game/photo/PictureSaveJob.h"
 #include "game/ui/FrameManager.h"
 
@@ -622,6 +625,101 @@ void CollectionBrowse(benchmark::State& state) {
     state.counters["decodes_per_picture"] = shownPictures ? decodes / shownPictures : 0;
     fs::remove_all(album, ec);
 }
+
+// Home's collection popup over `range` recorded pictures (one real save
+// linked under that many names and recorded, as the album's pictures are
+// at start), scrolled from the top to the end and back two rows a frame,
+// then left until every load has ended. Against the same popup open with
+// no picture: resident memory, the frame that opens it, the scrolling
+// frames (wall time of the frame, headless: nothing rasterised), and reads
+// per picture. Memory and frame time should not grow with the pictures.
+void CollectionPopup(benchmark::State& state) {
+    const int pictures = int(state.range(0));
+    GameWorld w({.keepImages = false, .scene = "Home"});
+    if (!w.rs || !SaveImage::HasInstance()) return state.SkipWithError("no Home screen or no picture record");
+    const fs::path album = vel::platform::Platform::Get().gallery().AlbumPath(WinFrame::kAlbum);
+    std::error_code ec;
+    fs::remove_all(album, ec);
+    fs::create_directories(album, ec);
+    SaveImage::Instance()->stringList.clear();
+    SaveImage::Instance()->stringBg.clear();
+
+    auto open = [&w] {
+        const auto t0 = Clock::now();
+        LoadImage* box = LoadImage::Setup();
+        if (box) box->Show();
+        w.engine->Step();
+        return std::make_pair(box, Ms(Clock::now() - t0));
+    };
+    auto [emptyBox, emptyOpenMs] = open();
+    if (!emptyBox) return state.SkipWithError("no collection popup");
+    w.Run(120);
+    const double emptyRss = ResidentMiB();
+    std::vector<double> emptyFrames;
+    for (int i = 0; i < 60; ++i) {
+        const auto t0 = Clock::now();
+        w.engine->Step();
+        emptyFrames.push_back(Ms(Clock::now() - t0));
+    }
+    emptyBox->Close();
+    w.Run(30);
+
+    // One real save, linked under every name and recorded.
+    w.engine->scenes().Load("Game");
+    w.Run(60);
+    w.FindKeys();
+    w.Type(94);
+    w.Run(2);
+    const fs::path first = album / "bouquet_0.png";
+    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
+    for (int i = 1; i < pictures; ++i)
+        fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+    SaveImage::Instance()->CompleteFromAlbum(album);
+    w.engine->scenes().Load("Home");
+    w.Run(120);
+
+    std::vector<double> scrollFrames, openFrames;
+    double peakRss = 0;
+    int recorded = 0, reads = 0;
+    for (auto _ : state) {
+        auto [box, openMs] = open();
+        if (!box || !box->list) return state.SkipWithError("no collection popup after the reload");
+        openFrames.push_back(openMs);
+        w.Run(60);
+        recorded = int(box->entries().size());
+        vel::ui::RecyclingList* list = box->list.Get();
+        const float end = list->maxScrollPosition();
+        const int steps = std::max(1, int(end / (2 * (box->rowHeight + list->spacing))));
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i <= steps; ++i) {
+                list->SetScrollPosition(end * float(pass == 0 ? i : steps - i) / float(steps));
+                const auto t0 = Clock::now();
+                w.engine->Step();
+                scrollFrames.push_back(Ms(Clock::now() - t0));
+                peakRss = std::max(peakRss, ResidentMiB());
+            }
+        const auto settle = Clock::now();
+        for (int i = 0; Ms(Clock::now() - settle) < 10000 && box->PendingLoads() > 0; ++i) {
+            w.engine->Step();
+            if (i % 30 == 0) peakRss = std::max(peakRss, ResidentMiB());
+        }
+        reads = box->pictures.decodesStarted();
+        box->Close();
+        w.Run(30);
+    }
+    std::sort(scrollFrames.begin(), scrollFrames.end());
+    state.counters["pictures"] = recorded;
+    state.counters["empty_popup_MiB"] = emptyRss;
+    state.counters["peak_MiB"] = peakRss;
+    state.counters["over_empty_MiB"] = peakRss - emptyRss;
+    state.counters["empty_open_ms"] = emptyOpenMs;
+    state.counters["open_ms"] = Median(openFrames);
+    state.counters["empty_frame_ms"] = Median(emptyFrames);
+    state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
+    state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
+    state.counters["reads_per_picture"] = recorded ? double(reads) / recorded : 0;
+    fs::remove_all(album, ec);
+}
 }  // namespace
 
 BENCHMARK_CAPTURE(GameFrame, Accelerated, false, true)
@@ -643,6 +741,7 @@ BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CollectionBrowse)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CollectionPopup)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SharpPicture)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
