@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <ctime>
 #include <fstream>
 
 #include "bench/GameBenchWorld.h"
@@ -42,6 +43,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// This thread's CPU time so far, in ms: a frame's own work without the
+// moments a loaded machine gives the core to another process.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -586,7 +595,7 @@ void CollectionBrowse(benchmark::State& state) {
     frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
     if (!frame) return state.SkipWithError("no collection browser after the reload");
 
-    std::vector<double> scrollFrames;
+    std::vector<double> scrollFrames, scrollCpu;
     double peakRss = 0;
     int shownPictures = 0;
     for (auto _ : state) {
@@ -601,9 +610,11 @@ void CollectionBrowse(benchmark::State& state) {
             for (int i = 0; i <= steps; ++i) {
                 const float at = end * float(pass == 0 ? i : steps - i) / float(steps);
                 list->SetScrollPosition(at);
+                const double c0 = ThreadCpuMs();
                 const auto t0 = Clock::now();
                 w.engine->Step();
                 scrollFrames.push_back(Ms(Clock::now() - t0));
+                scrollCpu.push_back(ThreadCpuMs() - c0);
                 peakRss = std::max(peakRss, ResidentMiB());
             }
         // The loads still queued end on the worker threads: ten seconds of frames.
@@ -623,6 +634,9 @@ void CollectionBrowse(benchmark::State& state) {
     state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
     state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
     state.counters["decodes_per_picture"] = shownPictures ? decodes / shownPictures : 0;
+    std::sort(scrollCpu.begin(), scrollCpu.end());
+    state.counters["scroll_cpu_median_ms"] = Median(scrollCpu);
+    state.counters["scroll_cpu_max_ms"] = scrollCpu.empty() ? 0 : scrollCpu.back();
     fs::remove_all(album, ec);
 }
 
@@ -678,7 +692,7 @@ void CollectionPopup(benchmark::State& state) {
     w.engine->scenes().Load("Home");
     w.Run(120);
 
-    std::vector<double> scrollFrames, openFrames;
+    std::vector<double> scrollFrames, scrollCpu, openFrames;
     double peakRss = 0;
     int recorded = 0, reads = 0;
     for (auto _ : state) {
@@ -693,9 +707,11 @@ void CollectionPopup(benchmark::State& state) {
         for (int pass = 0; pass < 2; ++pass)
             for (int i = 0; i <= steps; ++i) {
                 list->SetScrollPosition(end * float(pass == 0 ? i : steps - i) / float(steps));
+                const double c0 = ThreadCpuMs();
                 const auto t0 = Clock::now();
                 w.engine->Step();
                 scrollFrames.push_back(Ms(Clock::now() - t0));
+                scrollCpu.push_back(ThreadCpuMs() - c0);
                 peakRss = std::max(peakRss, ResidentMiB());
             }
         const auto settle = Clock::now();
@@ -718,6 +734,9 @@ void CollectionPopup(benchmark::State& state) {
     state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
     state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
     state.counters["reads_per_picture"] = recorded ? double(reads) / recorded : 0;
+    std::sort(scrollCpu.begin(), scrollCpu.end());
+    state.counters["scroll_cpu_median_ms"] = Median(scrollCpu);
+    state.counters["scroll_cpu_max_ms"] = scrollCpu.empty() ? 0 : scrollCpu.back();
     fs::remove_all(album, ec);
 }
 }  // namespace
