@@ -18,6 +18,7 @@
 #include <csetjmp>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "bench/GameBenchWorld.h"
 #include "engine/automation/Script.h"
@@ -394,13 +395,19 @@ void SharpPicture(benchmark::State& state) {
     state.counters["peak_rise_MB"] = PeakResidentMb() - peakAt1x;
 }
 
-// Saving the bouquet (94 flowers on the stage): the read-back, then the
-// encode and write on the saver's worker while frames go on. Reported: the
-// longest frame while the save runs against the median normal frame (both
-// rasterised, as a window shows them), and the whole save (read-back, our
-// encode, file write) against libpng's defaults encoding and writing the
-// same picture.
+// Saving the bouquet (94 flowers on the stage) as the result screen does:
+// the capture frame draws and reads the picture back and hands it to a
+// PictureSaveJob (at most two encoder threads at low priority), then frames
+// go on while it encodes and writes. Reported: the median of the save's
+// frames (the capture frame and every frame until the file is written)
+// against the median normal frame, both rasterised as a window shows them;
+// the whole save (read-back, our encode, file write) on this thread against
+// libpng's defaults encoding and writing the same picture, with the
+// encoder's threads and with one. Arg 0 is the save as it was before, for
+// comparison in the same run: read back as RGB on the main thread, encoded
+// by every core (at most eight) at normal priority.
 void SavePicture(benchmark::State& state) {
+    const bool before = state.range(0) == 0;
     GameWorld w(false);
     if (!w.rs) return state.SkipWithError("no render device");
     w.Type(94);
@@ -414,53 +421,82 @@ void SavePicture(benchmark::State& state) {
         return Ms(Clock::now() - t0);
     };
     auto& gallery = vel::platform::Platform::Get().gallery();
-    std::vector<double> normal, during, capture, whole, reference;
+    std::vector<double> normal, saveFrames, capture, whole, oneThread, reference;
     double worstDuring = 0;
-    size_t ourBytes = 0, refBytes = 0;
-    int saves = 0;
+    size_t ourBytes = 0, refBytes = 0, oneThreadBytes = 0;
+    int saves = 0, during = 0;
     const fs::path refFile = w.dataDir / "libpng.png", ourFile = w.dataDir / "ours.png";
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) normal.push_back(frame());
         // The capture frame: drawn, read back, handed to the worker.
         auto t0 = Clock::now();
         w.engine->Step();
-        vel::Image shot = w.rs->Screenshot();
-        auto job = std::make_unique<PictureSaveJob>(gallery, shot, "Velumbra", "bench_" + std::to_string(saves++));
+        const std::string name = "bench_" + std::to_string(saves++) + ".png";
+        std::unique_ptr<PictureSaveJob> job;
+        std::atomic<bool> plainDone{false};
+        std::thread plain;
+        if (before) {
+            plain = std::thread([&gallery, &plainDone, name, shot = w.rs->device().ReadPixels(nullptr)] {
+                gallery.StoreImage(shot, "Velumbra", name);
+                plainDone = true;
+            });
+        } else {
+            job = std::make_unique<PictureSaveJob>(gallery, w.rs->device().ReadPixelsForEncoding(nullptr), "Velumbra",
+                                                   name);
+        }
+        auto saving = [&] { return before ? !plainDone.load() : !job->done(); };
+        w.device->sdl().Flush();
+        Sync(r, probe);
         capture.push_back(Ms(Clock::now() - t0));
-        while (!job->done()) {
-            during.push_back(frame());
-            worstDuring = std::max(worstDuring, during.back());
+        saveFrames.push_back(capture.back());
+        while (saving()) {
+            saveFrames.push_back(frame());
+            worstDuring = std::max(worstDuring, saveFrames.back());
+            ++during;
         }
+        if (plain.joinable()) plain.join();
         // The whole save on this thread, then libpng on the same picture.
-        t0 = Clock::now();
-        const vel::Image again = w.rs->Screenshot();
-        const auto bytes = vel::ImageFile::EncodePng(again);
-        {
-            std::ofstream(ourFile, std::ios::binary)
+        auto encodeAndWrite = [&](int threads, const fs::path& file) {
+            const vel::Image again = w.rs->Screenshot();
+            vel::PngOptions options;
+            options.threads = threads;
+            const auto bytes = vel::ImageFile::EncodePng(again, options);
+            std::ofstream(file, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
+            return bytes.size();
+        };
+        t0 = Clock::now();
+        ourBytes = encodeAndWrite(0, ourFile);
         auto t1 = Clock::now();
+        oneThreadBytes = encodeAndWrite(1, ourFile);
+        auto t2 = Clock::now();
+        const vel::Image again = w.rs->Screenshot();
         const auto ref = LibpngDefault(again);
         {
             std::ofstream(refFile, std::ios::binary)
                 .write(reinterpret_cast<const char*>(ref.data()), std::streamsize(ref.size()));
         }
-        auto t2 = Clock::now();
+        auto t3 = Clock::now();
         whole.push_back(Ms(t1 - t0));
-        reference.push_back(Ms(t2 - t1));
-        ourBytes = bytes.size();
+        oneThread.push_back(Ms(t2 - t1));
+        reference.push_back(Ms(t3 - t2));
         refBytes = ref.size();
     }
     SDL_DestroyTexture(probe);
     state.counters["normal_frame_ms"] = Median(normal);
     state.counters["capture_frame_ms"] = Median(capture);
-    state.counters["frames_during_save"] = double(during.size()) / double(std::max<size_t>(1, capture.size()));
+    state.counters["save_frame_median_ms"] = Median(saveFrames);
+    state.counters["frames_during_save"] = double(during) / double(std::max<size_t>(1, capture.size()));
     state.counters["longest_frame_during_save_ms"] = worstDuring;
-    state.counters["frame_ratio"] = Median(normal) > 0 ? worstDuring / Median(normal) : 0;
+    state.counters["frame_ratio"] = Median(normal) > 0 ? Median(saveFrames) / Median(normal) : 0;
+    state.counters["capture_ratio"] = Median(normal) > 0 ? Median(capture) / Median(normal) : 0;
     state.counters["save_ms"] = Median(whole);
+    state.counters["save_1_thread_ms"] = Median(oneThread);
     state.counters["libpng_ms"] = Median(reference);
     state.counters["time_ratio"] = Median(reference) > 0 ? Median(whole) / Median(reference) : 0;
+    state.counters["time_ratio_1_thread"] = Median(reference) > 0 ? Median(oneThread) / Median(reference) : 0;
     state.counters["bytes"] = double(ourBytes);
+    state.counters["bytes_1_thread"] = double(oneThreadBytes);
     state.counters["libpng_bytes"] = double(refBytes);
     state.counters["size_ratio"] = refBytes ? double(ourBytes) / double(refBytes) : 0;
 }
@@ -761,7 +797,7 @@ BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CollectionBrowse)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CollectionPopup)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SavePicture)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SharpPicture)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

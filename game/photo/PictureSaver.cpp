@@ -13,7 +13,7 @@ PictureSaver::PictureSaver(std::string album) : album_(std::move(album)) {}
 
 PictureSaver::~PictureSaver() = default;
 
-void PictureSaver::Submit(vel::platform::Platform& platform, vel::Image picture, std::string fileName) {
+void PictureSaver::Submit(vel::platform::Platform& platform, vel::CapturedPicture picture, std::string fileName) {
     platform_ = &platform;
     Waiting save{std::move(picture), std::move(fileName)};
     if (platform.gallery().CheckPermission(ImagePermission::Write) == PermissionStatus::Granted) {

@@ -28,6 +28,7 @@
 
 #include "engine/core/BackgroundWriter.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace vel::platform {
 class Platform;
@@ -50,7 +51,11 @@ class PictureSaver {
     std::function<void(bool recorded, bool shared)> recorded;
     Recorder record;
 
-    void Submit(vel::platform::Platform& platform, vel::Image picture, std::string fileName);
+    // `picture` as read back (turned into RGB by the job's worker).
+    void Submit(vel::platform::Platform& platform, vel::CapturedPicture picture, std::string fileName);
+    void Submit(vel::platform::Platform& platform, vel::Image picture, std::string fileName) {
+        Submit(platform, vel::CapturedPicture{std::move(picture)}, std::move(fileName));
+    }
     void Poll();
     void FinishAll();
     int Pending() const;
@@ -61,7 +66,7 @@ class PictureSaver {
 
   private:
     struct Waiting {
-        vel::Image picture;
+        vel::CapturedPicture picture;
         std::string fileName;
     };
     struct Asking {

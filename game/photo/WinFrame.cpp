@@ -129,7 +129,7 @@ void WinFrame::SaveTextureAsPNG() {
     SoundManager* settings =
         SoundManager::HasInstance() ? SoundManager::Instance() : vel::Engine::Get().FindFirst<SoundManager>();
     const int scale = settings ? settings->PictureScale() : 1;
-    if (std::optional<vel::Image> texture = CaptureScreenTexture(scale)) {
+    if (std::optional<vel::CapturedPicture> texture = CaptureForSave(scale)) {
         SaveTextureToGallery(std::move(*texture));
     } else {
         Logs::LogError("Texture is null. Cannot save.");
@@ -140,6 +140,12 @@ void WinFrame::SaveTextureAsPNG() {
 }
 
 std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
+    std::optional<vel::CapturedPicture> captured = CaptureForSave(scale);
+    if (!captured) return std::nullopt;
+    return std::move(*captured).ToRgb();
+}
+
+std::optional<vel::CapturedPicture> WinFrame::CaptureForSave(int scale) {
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     vel::Camera* camera = capture ? capture->Camera() : nullptr;
@@ -155,9 +161,9 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
                          std::to_string(fits) + "x instead");
         scale = fits;
     }
-    vel::Image picture;
+    vel::CapturedPicture picture;
     if (scale <= 1) {
-        picture = device.ReadPixels(target.get());
+        picture = device.ReadPixelsForEncoding(target.get());
     } else {
         // The stage drawn again at the larger size: every edge as sharp as on the screen.
         auto large = device.CreateRenderTexture(target->width() * scale, target->height() * scale,
@@ -168,13 +174,17 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
             return std::nullopt;
         }
         large->SetName("CaptureTargetLarge");
-        picture = render->DrawCameraInto(*camera, large);
+        picture = {render->DrawCameraInto(*camera, large)};
     }
     if (picture.empty()) return std::nullopt;
     return picture;
 }
 
 void WinFrame::SaveTextureToGallery(vel::Image texture) {
+    SaveTextureToGallery(vel::CapturedPicture{std::move(texture)});
+}
+
+void WinFrame::SaveTextureToGallery(vel::CapturedPicture texture) {
     const std::string fileName = FileNameFor(vel::Engine::Get().wallClock().LocalNow());
     if (!vel::platform::Platform::Find()) {
         Logs::LogError("WinFrame - SaveTextureToGallery - no gallery on this platform");

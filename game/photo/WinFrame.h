@@ -11,8 +11,9 @@
 // follows the banner each frame).
 //
 // Saving (Save button, SaveTextureAsPNG):
-// 1. the target is read back on the main thread into an RGB picture of its
-//    size (CaptureScreenTexture); none: "Texture is null. Cannot save.";
+// 1. the target is read back on the main thread in its own pixel layout, at
+//    its size (CaptureForSave; the worker turns it into RGB); none: "Texture
+//    is null. Cannot save.";
 // 2. the file is named "Velumbra_yyyyMMdd_HHmmss.png" from the local time;
 // 3. the image write permission is checked and, if needed, asked for (the
 //    save waits for the answer); refused: nothing is written or recorded,
@@ -55,6 +56,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 #include "game/ui/FrameBase.h"
 
 namespace vel::ui {
@@ -95,7 +97,10 @@ class WinFrame : public FrameBase {
     // stage drawn again at `scale` times it (2, 3; kept within the device's
     // largest target); none without a target or device.
     std::optional<vel::Image> CaptureScreenTexture(int scale = 1);
+    // The same picture as read back, before its conversion to RGB.
+    std::optional<vel::CapturedPicture> CaptureForSave(int scale = 1);
     void SaveTextureToGallery(vel::Image texture);
+    void SaveTextureToGallery(vel::CapturedPicture picture);
 
     void OnHomeBtn();
     void OnSettingBtn();

@@ -31,12 +31,15 @@ class CountingDevice : public vel::RenderDevice {
         ++updates;
         lastRed = rgba.pixels[0];
     }
-    std::shared_ptr<vel::RenderTexture> CreateRenderTexture(int, int, vel::ColorFormat, vel::DepthFormat) override { return nullptr; }
+    std::shared_ptr<vel::RenderTexture> CreateRenderTexture(int, int, vel::ColorFormat, vel::DepthFormat) override {
+        return nullptr;
+    }
     bool SupportsColorFormat(vel::ColorFormat) const override { return true; }
     bool SupportsDepthFormat(vel::DepthFormat) const override { return true; }
     void BeginTarget(vel::RenderTexture*, std::optional<vel::Color>) override {}
     void SetClip(std::optional<vel::RectI>) override {}
-    void DrawTriangles(const vel::Texture*, std::span<const vel::Vertex>, std::span<const int>, vel::BlendMode) override {}
+    void DrawTriangles(const vel::Texture*, std::span<const vel::Vertex>, std::span<const int>,
+                       vel::BlendMode) override {}
     vel::Image ReadPixels(vel::RenderTexture*) override { return vel::Image::Blank(64, 64, 3); }
     void Present() override {}
 };

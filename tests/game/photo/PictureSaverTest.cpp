@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/TestPlatform.h"
+#include "game/photo/PictureSaveJob.h"
 #include "game/photo/PictureSaver.h"
 
 using vel::platform::PermissionStatus;
@@ -69,6 +70,7 @@ TEST_F(PictureSaverTest, GrantedPicturesAreWrittenInSubmitOrderOneAtATimeThenRec
         EXPECT_EQ(fakes.gallery.saves[i].fileName, std::string(1, char('a' + i)) + ".png");
         EXPECT_EQ(fakes.gallery.saves[i].width, int(4 + i));
         EXPECT_EQ(fakes.gallery.saves[i].album, "Velumbra");
+        EXPECT_EQ(fakes.gallery.saves[i].encoderThreads, PictureSaveJob::kEncoderThreads) << "a background save";
     }
     const std::vector<std::string> expected = {
         "saved /gallery/Velumbra/a.png", "record /gallery/Velumbra/a.png", "recorded ok",
@@ -143,4 +145,14 @@ TEST_F(PictureSaverTest, FinishAllWritesTheWholeQueueAtOnceAndLeavesTheAskingWai
     EXPECT_EQ(fakes.gallery.saves.size(), 2u);
     EXPECT_EQ(saver.lastSaved(), "/gallery/Velumbra/b.png");
     EXPECT_EQ(saver.Pending(), 1) << "the third still waits for its answer";
+}
+
+TEST_F(PictureSaverTest, APictureReadBackInTheTargetsLayoutIsStoredAsRgb) {
+    fakes.permissions.fallback = PermissionStatus::Granted;
+    vel::CapturedPicture bgra{vel::Image{2, 1, 4, {30, 20, 10, 255, 3, 2, 1, 255}}, vel::CapturedPicture::Order::Bgra};
+    saver.Submit(fakes.platform, std::move(bgra), "a.png");
+    ASSERT_TRUE(PollUntilDone());
+    const vel::Image& stored = fakes.gallery.stored.at("/gallery/Velumbra/a.png");
+    EXPECT_EQ(stored.channels, 3);
+    EXPECT_EQ(stored.pixels, (std::vector<uint8_t>{10, 20, 30, 1, 2, 3}));
 }
