@@ -109,6 +109,9 @@ class RecordingDevice : public vel::RenderDevice {
         inner_->DrawTriangles(texture, vertices, indices, blend);
     }
     vel::Image ReadPixels(vel::RenderTexture* target) override { return inner_->ReadPixels(target); }
+    vel::CapturedPicture ReadPixelsForEncoding(vel::RenderTexture* target) override {
+        return inner_->ReadPixelsForEncoding(target);
+    }
     void Present() override { inner_->Present(); }
 
     bool keepImages = true;

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "bench/GameBenchWorld.h"
 #include "engine/automation/Script.h"
@@ -30,6 +32,9 @@
 #include "engine/render/Camera.h"
 #include "game/photo/CameraSupport.h"
 #include "game/photo/CollectionFrame.h"
+#include "game/photo/LoadImage.h"
+#include "game/photo/SaveImage.h"
+#include "game/photo/WinFrame.h"
 #include "game/photo/PictureSaveJob.h"
 #include "game/ui/FrameManager.h"
 
@@ -39,6 +44,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// This thread's CPU time so far, in ms: a frame's own work without the
+// moments a loaded machine gives the core to another process.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -382,13 +395,19 @@ void SharpPicture(benchmark::State& state) {
     state.counters["peak_rise_MB"] = PeakResidentMb() - peakAt1x;
 }
 
-// Saving the bouquet (94 flowers on the stage): the read-back, then the
-// encode and write on the saver's worker while frames go on. Reported: the
-// longest frame while the save runs against the median normal frame (both
-// rasterised, as a window shows them), and the whole save (read-back, our
-// encode, file write) against libpng's defaults encoding and writing the
-// same picture.
+// Saving the bouquet (94 flowers on the stage) as the result screen does:
+// the capture frame draws and reads the picture back and hands it to a
+// PictureSaveJob (at most two encoder threads at low priority), then frames
+// go on while it encodes and writes. Reported: the median of the save's
+// frames (the capture frame and every frame until the file is written)
+// against the median normal frame, both rasterised as a window shows them;
+// the whole save (read-back, our encode, file write) on this thread against
+// libpng's defaults encoding and writing the same picture, with the
+// encoder's threads and with one. Arg 0 is the save as it was before, for
+// comparison in the same run: read back as RGB on the main thread, encoded
+// by every core (at most eight) at normal priority.
 void SavePicture(benchmark::State& state) {
+    const bool before = state.range(0) == 0;
     GameWorld w(false);
     if (!w.rs) return state.SkipWithError("no render device");
     w.Type(94);
@@ -402,53 +421,82 @@ void SavePicture(benchmark::State& state) {
         return Ms(Clock::now() - t0);
     };
     auto& gallery = vel::platform::Platform::Get().gallery();
-    std::vector<double> normal, during, capture, whole, reference;
+    std::vector<double> normal, saveFrames, capture, whole, oneThread, reference;
     double worstDuring = 0;
-    size_t ourBytes = 0, refBytes = 0;
-    int saves = 0;
+    size_t ourBytes = 0, refBytes = 0, oneThreadBytes = 0;
+    int saves = 0, during = 0;
     const fs::path refFile = w.dataDir / "libpng.png", ourFile = w.dataDir / "ours.png";
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) normal.push_back(frame());
         // The capture frame: drawn, read back, handed to the worker.
         auto t0 = Clock::now();
         w.engine->Step();
-        vel::Image shot = w.rs->Screenshot();
-        auto job = std::make_unique<PictureSaveJob>(gallery, shot, "Velumbra", "bench_" + std::to_string(saves++));
+        const std::string name = "bench_" + std::to_string(saves++) + ".png";
+        std::unique_ptr<PictureSaveJob> job;
+        std::atomic<bool> plainDone{false};
+        std::thread plain;
+        if (before) {
+            plain = std::thread([&gallery, &plainDone, name, shot = w.rs->device().ReadPixels(nullptr)] {
+                gallery.StoreImage(shot, "Velumbra", name);
+                plainDone = true;
+            });
+        } else {
+            job = std::make_unique<PictureSaveJob>(gallery, w.rs->device().ReadPixelsForEncoding(nullptr), "Velumbra",
+                                                   name);
+        }
+        auto saving = [&] { return before ? !plainDone.load() : !job->done(); };
+        w.device->sdl().Flush();
+        Sync(r, probe);
         capture.push_back(Ms(Clock::now() - t0));
-        while (!job->done()) {
-            during.push_back(frame());
-            worstDuring = std::max(worstDuring, during.back());
+        saveFrames.push_back(capture.back());
+        while (saving()) {
+            saveFrames.push_back(frame());
+            worstDuring = std::max(worstDuring, saveFrames.back());
+            ++during;
         }
+        if (plain.joinable()) plain.join();
         // The whole save on this thread, then libpng on the same picture.
-        t0 = Clock::now();
-        const vel::Image again = w.rs->Screenshot();
-        const auto bytes = vel::ImageFile::EncodePng(again);
-        {
-            std::ofstream(ourFile, std::ios::binary)
+        auto encodeAndWrite = [&](int threads, const fs::path& file) {
+            const vel::Image again = w.rs->Screenshot();
+            vel::PngOptions options;
+            options.threads = threads;
+            const auto bytes = vel::ImageFile::EncodePng(again, options);
+            std::ofstream(file, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
+            return bytes.size();
+        };
+        t0 = Clock::now();
+        ourBytes = encodeAndWrite(0, ourFile);
         auto t1 = Clock::now();
+        oneThreadBytes = encodeAndWrite(1, ourFile);
+        auto t2 = Clock::now();
+        const vel::Image again = w.rs->Screenshot();
         const auto ref = LibpngDefault(again);
         {
             std::ofstream(refFile, std::ios::binary)
                 .write(reinterpret_cast<const char*>(ref.data()), std::streamsize(ref.size()));
         }
-        auto t2 = Clock::now();
+        auto t3 = Clock::now();
         whole.push_back(Ms(t1 - t0));
-        reference.push_back(Ms(t2 - t1));
-        ourBytes = bytes.size();
+        oneThread.push_back(Ms(t2 - t1));
+        reference.push_back(Ms(t3 - t2));
         refBytes = ref.size();
     }
     SDL_DestroyTexture(probe);
     state.counters["normal_frame_ms"] = Median(normal);
     state.counters["capture_frame_ms"] = Median(capture);
-    state.counters["frames_during_save"] = double(during.size()) / double(std::max<size_t>(1, capture.size()));
+    state.counters["save_frame_median_ms"] = Median(saveFrames);
+    state.counters["frames_during_save"] = double(during) / double(std::max<size_t>(1, capture.size()));
     state.counters["longest_frame_during_save_ms"] = worstDuring;
-    state.counters["frame_ratio"] = Median(normal) > 0 ? worstDuring / Median(normal) : 0;
+    state.counters["frame_ratio"] = Median(normal) > 0 ? Median(saveFrames) / Median(normal) : 0;
+    state.counters["capture_ratio"] = Median(normal) > 0 ? Median(capture) / Median(normal) : 0;
     state.counters["save_ms"] = Median(whole);
+    state.counters["save_1_thread_ms"] = Median(oneThread);
     state.counters["libpng_ms"] = Median(reference);
     state.counters["time_ratio"] = Median(reference) > 0 ? Median(whole) / Median(reference) : 0;
+    state.counters["time_ratio_1_thread"] = Median(reference) > 0 ? Median(oneThread) / Median(reference) : 0;
     state.counters["bytes"] = double(ourBytes);
+    state.counters["bytes_1_thread"] = double(oneThreadBytes);
     state.counters["libpng_bytes"] = double(refBytes);
     state.counters["size_ratio"] = refBytes ? double(ourBytes) / double(refBytes) : 0;
 }
@@ -583,7 +631,7 @@ void CollectionBrowse(benchmark::State& state) {
     frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
     if (!frame) return state.SkipWithError("no collection browser after the reload");
 
-    std::vector<double> scrollFrames;
+    std::vector<double> scrollFrames, scrollCpu;
     double peakRss = 0;
     int shownPictures = 0;
     for (auto _ : state) {
@@ -598,9 +646,11 @@ void CollectionBrowse(benchmark::State& state) {
             for (int i = 0; i <= steps; ++i) {
                 const float at = end * float(pass == 0 ? i : steps - i) / float(steps);
                 list->SetScrollPosition(at);
+                const double c0 = ThreadCpuMs();
                 const auto t0 = Clock::now();
                 w.engine->Step();
                 scrollFrames.push_back(Ms(Clock::now() - t0));
+                scrollCpu.push_back(ThreadCpuMs() - c0);
                 peakRss = std::max(peakRss, ResidentMiB());
             }
         // The loads still queued end on the worker threads: ten seconds of frames.
@@ -620,6 +670,109 @@ void CollectionBrowse(benchmark::State& state) {
     state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
     state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
     state.counters["decodes_per_picture"] = shownPictures ? decodes / shownPictures : 0;
+    std::sort(scrollCpu.begin(), scrollCpu.end());
+    state.counters["scroll_cpu_median_ms"] = Median(scrollCpu);
+    state.counters["scroll_cpu_max_ms"] = scrollCpu.empty() ? 0 : scrollCpu.back();
+    fs::remove_all(album, ec);
+}
+
+// Home's collection popup over `range` recorded pictures (one real save
+// linked under that many names and recorded, as the album's pictures are
+// at start), scrolled from the top to the end and back two rows a frame,
+// then left until every load has ended. Against the same popup open with
+// no picture: resident memory, the frame that opens it, the scrolling
+// frames (wall time of the frame, headless: nothing rasterised), and reads
+// per picture. Memory and frame time should not grow with the pictures.
+void CollectionPopup(benchmark::State& state) {
+    const int pictures = int(state.range(0));
+    GameWorld w({.keepImages = false, .scene = "Home"});
+    if (!w.rs || !SaveImage::HasInstance()) return state.SkipWithError("no Home screen or no picture record");
+    const fs::path album = vel::platform::Platform::Get().gallery().AlbumPath(WinFrame::kAlbum);
+    std::error_code ec;
+    fs::remove_all(album, ec);
+    fs::create_directories(album, ec);
+    SaveImage::Instance()->stringList.clear();
+    SaveImage::Instance()->stringBg.clear();
+
+    auto open = [&w] {
+        const auto t0 = Clock::now();
+        LoadImage* box = LoadImage::Setup();
+        if (box) box->Show();
+        w.engine->Step();
+        return std::make_pair(box, Ms(Clock::now() - t0));
+    };
+    auto [emptyBox, emptyOpenMs] = open();
+    if (!emptyBox) return state.SkipWithError("no collection popup");
+    w.Run(120);
+    const double emptyRss = ResidentMiB();
+    std::vector<double> emptyFrames;
+    for (int i = 0; i < 60; ++i) {
+        const auto t0 = Clock::now();
+        w.engine->Step();
+        emptyFrames.push_back(Ms(Clock::now() - t0));
+    }
+    emptyBox->Close();
+    w.Run(30);
+
+    // One real save, linked under every name and recorded.
+    w.engine->scenes().Load("Game");
+    w.Run(60);
+    w.FindKeys();
+    w.Type(94);
+    w.Run(2);
+    const fs::path first = album / "bouquet_0.png";
+    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
+    for (int i = 1; i < pictures; ++i)
+        fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+    SaveImage::Instance()->CompleteFromAlbum(album);
+    w.engine->scenes().Load("Home");
+    w.Run(120);
+
+    std::vector<double> scrollFrames, scrollCpu, openFrames;
+    double peakRss = 0;
+    int recorded = 0, reads = 0;
+    for (auto _ : state) {
+        auto [box, openMs] = open();
+        if (!box || !box->list) return state.SkipWithError("no collection popup after the reload");
+        openFrames.push_back(openMs);
+        w.Run(60);
+        recorded = int(box->entries().size());
+        vel::ui::RecyclingList* list = box->list.Get();
+        const float end = list->maxScrollPosition();
+        const int steps = std::max(1, int(end / (2 * (box->rowHeight + list->spacing))));
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i <= steps; ++i) {
+                list->SetScrollPosition(end * float(pass == 0 ? i : steps - i) / float(steps));
+                const double c0 = ThreadCpuMs();
+                const auto t0 = Clock::now();
+                w.engine->Step();
+                scrollFrames.push_back(Ms(Clock::now() - t0));
+                scrollCpu.push_back(ThreadCpuMs() - c0);
+                peakRss = std::max(peakRss, ResidentMiB());
+            }
+        const auto settle = Clock::now();
+        for (int i = 0; Ms(Clock::now() - settle) < 10000 && box->PendingLoads() > 0; ++i) {
+            w.engine->Step();
+            if (i % 30 == 0) peakRss = std::max(peakRss, ResidentMiB());
+        }
+        reads = box->pictures.decodesStarted();
+        box->Close();
+        w.Run(30);
+    }
+    std::sort(scrollFrames.begin(), scrollFrames.end());
+    state.counters["pictures"] = recorded;
+    state.counters["empty_popup_MiB"] = emptyRss;
+    state.counters["peak_MiB"] = peakRss;
+    state.counters["over_empty_MiB"] = peakRss - emptyRss;
+    state.counters["empty_open_ms"] = emptyOpenMs;
+    state.counters["open_ms"] = Median(openFrames);
+    state.counters["empty_frame_ms"] = Median(emptyFrames);
+    state.counters["scroll_frame_median_ms"] = Median(scrollFrames);
+    state.counters["scroll_frame_max_ms"] = scrollFrames.empty() ? 0 : scrollFrames.back();
+    state.counters["reads_per_picture"] = recorded ? double(reads) / recorded : 0;
+    std::sort(scrollCpu.begin(), scrollCpu.end());
+    state.counters["scroll_cpu_median_ms"] = Median(scrollCpu);
+    state.counters["scroll_cpu_max_ms"] = scrollCpu.empty() ? 0 : scrollCpu.back();
     fs::remove_all(album, ec);
 }
 }  // namespace
@@ -643,7 +796,8 @@ BENCHMARK(KeyPressToFlower)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaunchToHome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CollectionBrowse)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SavePicture)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CollectionPopup)->Arg(300)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SavePicture)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SharpPicture)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

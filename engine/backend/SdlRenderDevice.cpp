@@ -614,6 +614,29 @@ Image SdlRenderDevice::ReadPixels(RenderTexture* target) {
     return out;
 }
 
+CapturedPicture SdlRenderDevice::ReadPixelsForEncoding(RenderTexture* target) {
+    SDL_Texture* t = target ? NativeOf(target) : s_->screen;
+    Uint32 format = 0;
+    if (t) SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    // A layout of its own only for the 32-bit ones SDL copies without converting
+    // (in memory, little-endian: B G R A and R G B A).
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    const bool bgra = little && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888);
+    const bool rgba = little && (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888);
+    if (!bgra && !rgba) return {ReadPixels(target)};
+    s_->Flush();
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    CapturedPicture out{Image::Blank(w, h, 4), bgra ? CapturedPicture::Order::Bgra : CapturedPicture::Order::Rgba};
+    SDL_SetRenderTarget(s_->renderer, t);
+    if (SDL_RenderReadPixels(s_->renderer, nullptr, format, out.pixels.pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Render: read-back failed: ") + SDL_GetError());
+        out = {};
+    }
+    s_->RestoreExecutedState();
+    return out;
+}
+
 void SdlRenderDevice::Present() {
     if (s_->options.headless) return;
     s_->Flush();

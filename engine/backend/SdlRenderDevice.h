@@ -80,6 +80,7 @@ class SdlRenderDevice : public RenderDevice {
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha) override;
     Image ReadPixels(RenderTexture* target) override;
+    CapturedPicture ReadPixelsForEncoding(RenderTexture* target) override;
     void Present() override;
 
     bool headless() const;

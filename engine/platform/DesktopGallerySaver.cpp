@@ -26,7 +26,7 @@ DesktopGallerySaver::DesktopGallerySaver(RuntimePermissions& permissions, const 
     : GallerySaver(permissions), picturesDir_(Absolute(picturesDir)) {}
 
 std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std::string_view album,
-                                                      std::string_view fileName) {
+                                                      std::string_view fileName, int encoderThreads) {
     const std::filesystem::path folder = AlbumPath(album);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -35,7 +35,9 @@ std::optional<std::string> DesktopGallerySaver::Store(const Image& picture, std:
                    (ec ? ": " + ec.message() : std::string()));
         return std::nullopt;
     }
-    const std::vector<uint8_t> png = ImageFile::EncodePng(picture);
+    PngOptions options;
+    options.threads = encoderThreads;
+    const std::vector<uint8_t> png = ImageFile::EncodePng(picture, options);
     if (png.empty()) {
         Log::Error("GallerySaver: the picture could not be encoded");
         return std::nullopt;

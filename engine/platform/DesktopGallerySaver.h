@@ -22,7 +22,8 @@ class DesktopGallerySaver : public GallerySaver {
     static std::string NumberedName(std::string_view fileName, int n);
 
   protected:
-    std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName) override;
+    std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName,
+                                     int encoderThreads) override;
     std::optional<Image> Read(const std::string& path, int maxSize) override;
 
   private:

@@ -96,7 +96,7 @@ void GallerySaver::Write(const Image& picture, std::string_view album, std::stri
 }
 
 std::optional<std::string> GallerySaver::StoreImage(const Image& picture, std::string_view album,
-                                                    std::string_view fileName) {
+                                                    std::string_view fileName, int encoderThreads) {
     if (picture.empty() || (picture.channels != 3 && picture.channels != 4) ||
         picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height * picture.channels) {
         Log::Error("GallerySaver: the picture is empty or malformed; nothing saved");
@@ -107,7 +107,7 @@ std::optional<std::string> GallerySaver::StoreImage(const Image& picture, std::s
                    "\"; nothing saved");
         return std::nullopt;
     }
-    return Store(picture, album, fileName);
+    return Store(picture, album, fileName, encoderThreads);
 }
 
 std::optional<Image> GallerySaver::LoadImageAtPath(const std::string& path, int maxSize) {

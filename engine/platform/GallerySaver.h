@@ -62,8 +62,10 @@ class GallerySaver {
     // ShouldAsk: kept until the permission is answered.
     PermissionStatus SaveImageToGallery(const Image& picture, std::string_view album, std::string_view fileName,
                                         const SaveCallback& done);
-    // No permission step: see the header comment. Any thread.
-    std::optional<std::string> StoreImage(const Image& picture, std::string_view album, std::string_view fileName);
+    // No permission step: see the header comment. Any thread. `encoderThreads`:
+    // at most that many threads encode (<= 0: the encoder's own choice).
+    std::optional<std::string> StoreImage(const Image& picture, std::string_view album, std::string_view fileName,
+                                          int encoderThreads = 0);
     std::optional<Image> LoadImageAtPath(const std::string& path, int maxSize);
     // Null without a RenderSystem or when the picture cannot be read.
     std::shared_ptr<Texture> LoadTextureAtPath(const std::string& path, int maxSize);
@@ -84,8 +86,8 @@ class GallerySaver {
 
   protected:
     // Writes the picture; the full path, or nothing (logged) on failure.
-    virtual std::optional<std::string> Store(const Image& picture, std::string_view album,
-                                             std::string_view fileName) = 0;
+    virtual std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName,
+                                             int encoderThreads) = 0;
     virtual std::optional<Image> Read(const std::string& path, int maxSize) = 0;
 
   private:

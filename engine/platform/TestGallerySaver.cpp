@@ -5,8 +5,9 @@
 namespace vel::platform {
 
 std::optional<std::string> TestGallerySaver::Store(const Image& picture, std::string_view album,
-                                                   std::string_view fileName) {
-    saves.push_back({std::string(album), std::string(fileName), picture.width, picture.height, !failSaves});
+                                                   std::string_view fileName, int encoderThreads) {
+    saves.push_back(
+        {std::string(album), std::string(fileName), picture.width, picture.height, !failSaves, encoderThreads});
     if (failSaves) return std::nullopt;
     const std::string path = (AlbumPath(album) / fileName).string();
     stored[path] = picture;

@@ -22,6 +22,7 @@ class TestGallerySaver : public GallerySaver {
         std::string album, fileName;
         int width = 0, height = 0;
         bool success = false;
+        int encoderThreads = 0;  // as asked (<= 0: the encoder's own choice)
     };
 
     explicit TestGallerySaver(RuntimePermissions& permissions) : GallerySaver(permissions) {}
@@ -36,7 +37,8 @@ class TestGallerySaver : public GallerySaver {
     }
 
   protected:
-    std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName) override;
+    std::optional<std::string> Store(const Image& picture, std::string_view album, std::string_view fileName,
+                                     int encoderThreads) override;
     std::optional<Image> Read(const std::string& path, int maxSize) override;
 };
 

@@ -24,6 +24,18 @@
 
 namespace vel {
 
+// A read-back as the target holds it: 4 bytes a pixel in `order`, or RGB24
+// already. ToRgb() makes the RGB24 picture (no alpha) off the main thread,
+// so the frame that reads back pays no conversion.
+struct CapturedPicture {
+    enum class Order { Rgb, Bgra, Rgba };
+    Image pixels;
+    Order order = Order::Rgb;
+
+    bool empty() const { return pixels.empty(); }
+    Image ToRgb() &&;
+};
+
 struct Vertex {
     Vec2 position;  // target pixels, origin top-left
     Color color;    // multiplied with the texture
@@ -73,6 +85,9 @@ class RenderDevice {
                                BlendMode blend = BlendMode::Alpha) = 0;
     // The target's pixels as RGB24 (no alpha), rows top to bottom.
     virtual Image ReadPixels(RenderTexture* target) = 0;
+    // The same pixels in the target's own layout, converted later by the
+    // caller (CapturedPicture::ToRgb); this default reads RGB24.
+    virtual CapturedPicture ReadPixelsForEncoding(RenderTexture* target) { return {ReadPixels(target)}; }
     // Shows the virtual screen (a window scales it in with letterboxing).
     virtual void Present() = 0;
 };

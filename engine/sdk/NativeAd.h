@@ -6,7 +6,8 @@
 // - Texts may be empty (an ad without an advertiser, say); pictures may be
 //   empty Images.
 // - Get*Texture() turn the pictures into textures of the engine's render
-//   device on first use (main thread only; null without a device).
+//   device on first use (main thread only; null without a device); ads with
+//   the same `picturesId` share them while one of them is alive.
 // - Register*View(node) returns false for a null node or a destroyed
 //   ad; RegisterImageViews returns how many nodes it registered.
 // - The asset getters are safe on any thread (the add-on hands the ad over
@@ -34,6 +35,9 @@ struct NativeAdAssets {
     double starRating = 0;
     Image icon;                 // RGBA
     std::vector<Image> images;  // RGBA, the first is the main picture
+    // Ads whose assets carry the same non-empty id have the same pictures:
+    // their textures are shared while any of them holds one.
+    std::string picturesId;
 };
 
 class NativeAd {

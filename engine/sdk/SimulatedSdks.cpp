@@ -5,6 +5,7 @@
 #include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/SdkServices.h"
+#include "engine/sdk/sim/AdCreatives.h"
 #include "engine/sdk/sim/AdScreenOverlay.h"
 #include "engine/sdk/sim/SdkHost.h"
 #include "engine/sdk/sim/SimAdmobSdk.h"
@@ -27,6 +28,9 @@ SimulatedSdks& SimulatedSdks::Install(Engine& engine, const SdkOptions& options,
 SimulatedSdks::SimulatedSdks(Engine& engine, const SdkOptions& options, const SdkKeys& keys) : engine_(engine) {
     context_ = std::make_shared<SimAdsContext>(options, engine.app().screenWidth, engine.app().screenHeight);
     std::shared_ptr<SdkEventQueue> queue(context_, &context_->queue);
+    // The native samples' pictures, one a frame while the game starts (the
+    // logo and loading screens), rather than when an ad is served.
+    AdCreatives::PaintNativeAdsAhead(context_->queue, 0.5, 0.2);
 
     auto admob = std::make_unique<SimAdmobSdk>(context_, keys);
     auto max = std::make_unique<SimMaxSdk>(context_, keys);

@@ -123,14 +123,7 @@ void CollectionFrame::OnShowLate() {
     const std::vector<std::string> before = lstPathImage;
     GetListPathImg();
     // The cache is by position: a position whose file changed since the last show is decoded anew.
-    for (auto it = dicImage.begin(); it != dicImage.end();) {
-        const int i = it->first;
-        const bool same = i < static_cast<int>(before.size()) && i < static_cast<int>(lstPathImage.size()) &&
-                          before[i] == lstPathImage[i];
-        it = same ? std::next(it) : dicImage.erase(it);
-    }
-    loading_.clear();
-    failed_.clear();
+    pictures.KeepUnchanged(before, lstPathImage);
     GenderIndex();
     amoutPage = static_cast<int>((lstIndexCreate.size() + 1) / 2);
     if (auto* empty = emptyState.Get()) empty->SetActive(lstPathImage.empty());
@@ -217,65 +210,43 @@ int CollectionFrame::MaxSizeFor(const CollectionView* view) const {
 bool CollectionFrame::GetImageByView(CollectionView* view) {
     if (!view) return false;
     const int i = view->Index();
-    if (auto it = dicImage.find(i); it != dicImage.end()) {
-        view->SetImage(it->second);
-    } else if (failed_.count(i)) {
+    if (std::shared_ptr<vel::Sprite> kept = pictures.Find(i)) {
+        view->SetImage(kept);
+    } else if (pictures.Failed(i)) {
         view->ShowUnreadable();
     } else if (i >= 0 && i < static_cast<int>(lstPathImage.size()) && !lstPathImage[i].empty()) {
         view->ShowLoading();
-        if (!loading_.count(i)) StartRoutine(IELoadImage(i, MaxSizeFor(view)));
+        if (!pictures.Loading(i)) StartRoutine(IELoadImage(i, MaxSizeFor(view)));
     }
     return i >= 0 && i < static_cast<int>(lstPathImage.size());
 }
 
 vel::Routine CollectionFrame::IELoadImage(int index, int maxSize) {
     const std::string path = lstPathImage[index];
-    ++decodesStarted_;
-    std::shared_ptr<CollectionPictureLoad> load;
-    if (loadPicture) {
-        load = loadPicture(path, maxSize);
-    } else {
-        load = std::make_shared<CollectionPictureLoad>();
-        StartRoutine(PlatformLoad(load, path, maxSize));
-    }
-    if (!load) {
-        load = std::make_shared<CollectionPictureLoad>();
-        load->done = true;
-        load->error = "no loader for " + path;
-    }
-    loading_[index] = load;
+    const std::shared_ptr<CollectionPictureLoad> load =
+        pictures.Request(index, path, maxSize, [this](const std::string& file, int size) {
+            if (loadPicture) return loadPicture(file, size);
+            auto platformLoad = std::make_shared<CollectionPictureLoad>();
+            StartRoutine(PlatformLoad(platformLoad, file, size));
+            return platformLoad;
+        });
+    if (!load) co_return;
     // A named awaiter: g++ 12 mishandles a lambda-holding temporary inside co_await.
     const vel::WaitUntil loaded{[load] { return load->done || load->cancelled; }};
     co_await loaded;
-    if (load->cancelled) co_return;  // its slot scrolled away; CancelHiddenLoads forgot it
-    if (auto it = loading_.find(index); it != loading_.end() && it->second == load) loading_.erase(it);
-    // The list may have been rebuilt meanwhile: only a position still naming this file is filled.
-    if (GetPathImgByIndex(index) != path) co_return;
-    if (!load->texture) {
-        Logs::LogError("Failed to load image: " + vel::PathForLog(load->error.empty() ? path : load->error));
-        failed_.insert(index);
-        Deliver(index, nullptr);
-        co_return;
+    std::shared_ptr<vel::Sprite> sprite;
+    switch (pictures.Finish(index, path, GetPathImgByIndex(index), load, &sprite)) {
+        case PictureCache::Outcome::Stale:
+            co_return;
+        case PictureCache::Outcome::Failed:
+            Logs::LogError("Failed to load image: " + vel::PathForLog(load->error.empty() ? path : load->error));
+            Deliver(index, nullptr);
+            co_return;
+        case PictureCache::Outcome::Loaded:
+            Deliver(index, sprite);
+            pictures.Trim(ShownPositions());
+            co_return;
     }
-    auto sprite = vel::Sprite::Create(load->texture, {0.5f, 0.5f});
-    if (!sprite) co_return;
-    sprite->SetName(path);
-    auto [it, added] = dicImage.emplace(index, sprite);
-    Deliver(index, it->second);
-    TrimCache();
-}
-
-namespace {
-size_t PictureBytes(const std::shared_ptr<vel::Sprite>& sprite) {
-    const vel::Texture* t = sprite ? sprite->texture().get() : nullptr;
-    return t ? size_t(t->width()) * size_t(t->height()) * 4 : 0;
-}
-}  // namespace
-
-size_t CollectionFrame::CachedBytes() const {
-    size_t bytes = 0;
-    for (const auto& [i, sprite] : dicImage) bytes += PictureBytes(sprite);
-    return bytes;
 }
 
 std::set<int> CollectionFrame::ShownPositions() const {
@@ -289,37 +260,11 @@ std::set<int> CollectionFrame::ShownPositions() const {
 }
 
 void CollectionFrame::CancelHiddenLoads(const CollectionGroup& beingShown) {
-    if (loading_.empty()) return;
+    if (pictures.loadsUnderWay() == 0) return;
     std::set<int> shown = ShownPositions();
     for (auto& ref : beingShown.lstLevelMenuView)
         if (CollectionView* view = ref.Get(); view && view->Index() >= 0) shown.insert(view->Index());
-    for (auto it = loading_.begin(); it != loading_.end();) {
-        CollectionPictureLoad& load = *it->second;
-        if (shown.count(it->first) || !load.cancel || load.done) {
-            ++it;
-            continue;
-        }
-        load.cancelled = true;
-        load.cancel();
-        it = loading_.erase(it);
-    }
-}
-
-void CollectionFrame::TrimCache() {
-    size_t bytes = CachedBytes();
-    if (bytes <= cacheBytes) return;
-    const std::set<int> shown = ShownPositions();
-    const int centre = shown.empty() ? 0 : (*shown.begin() + *shown.rbegin()) / 2;
-    std::vector<std::pair<int, int>> far;  // (distance from the shown rows, position)
-    for (const auto& [i, sprite] : dicImage)
-        if (!shown.count(i)) far.emplace_back(std::abs(i - centre), i);
-    std::sort(far.begin(), far.end(), std::greater<>());
-    for (const auto& [distance, i] : far) {
-        if (bytes <= cacheBytes) break;
-        auto it = dicImage.find(i);
-        bytes -= PictureBytes(it->second);
-        dicImage.erase(it);
-    }
+    pictures.CancelExcept(shown);
 }
 
 void CollectionFrame::Deliver(int index, const std::shared_ptr<vel::Sprite>& sprite) {

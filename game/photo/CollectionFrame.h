@@ -16,11 +16,10 @@
 //   the end is -2 (empty); rows = ceil(slots / 2).
 // Pictures load lazily, when their slot is first shown, decoded at the slot's
 // display size (`pictureMaxSize`, from the slot template) in the background,
-// and are kept in the cache (dicImage) for the panel's life: one decode per
-// position. A load still on its way when no shown slot names its position any
-// more is cancelled, if its loader can stop it (the position is read again
-// when it comes back); one that cannot be stopped only fills the cache when
-// it ends (and any slot that shows that position now). A file that cannot be read
+// and are kept in the picture cache (`pictures`, PictureCache) within its
+// byte budget: one decode per position while it is kept. A load still on its way when no shown slot names its position
+// any more is cancelled, if its loader can stop it (the position is read again when it comes back); one that cannot be
+// stopped only fills the cache when it ends (and any slot that shows that position now). A file that cannot be read
 // logs "Failed to load image: ..." and is not tried again until the next show;
 // its slot shows an empty frame.
 // Native ad views (lstUINativeView) are lent to ad slots in turn; a slot
@@ -38,6 +37,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RecyclingListDelegate.h"
+#include "game/photo/PictureCache.h"
 #include "game/ui/FrameBase.h"
 
 namespace vel {
@@ -51,21 +51,11 @@ class CollectionGroup;
 class CollectionView;
 class UINativeAdView;
 
-// One picture being fetched: `done` once it has ended, with a texture or an error.
-// A loader that can stop a picture still on its way sets `cancel`.
-struct CollectionPictureLoad {
-    bool done = false;
-    std::shared_ptr<vel::Texture> texture;
-    std::string error;
-    std::function<void()> cancel;
-    bool cancelled = false;  // set by the browser before it calls `cancel`
-};
-
 class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate {
   public:
     static constexpr const char* kAlbum = "Velumbra";  // the album the result screen saves into
 
-    using PictureLoader = std::function<std::shared_ptr<CollectionPictureLoad>(const std::string& path, int maxSize)>;
+    using PictureLoader = PictureCache::Loader;
 
     vel::Ref<vel::ui::Button> btn_Back;
     vel::Ref<vel::ui::RecyclingList> myScroller;
@@ -79,11 +69,10 @@ class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate 
     std::vector<int> lstIndexCreate;
     int amoutPage = 0;
     std::string directoryPath;
-    std::map<int, std::shared_ptr<vel::Sprite>> dicImage;
-    // Bytes of decoded pictures the cache may hold (RGBA); past it, the
+    // The decoded pictures by position; past its byte budget (RGBA) the
     // pictures farthest from the shown rows are dropped (decoded again if
     // they come back into view). Pictures on screen are always kept.
-    size_t cacheBytes = size_t(48) << 20;
+    PictureCache pictures;
     int indexNative = 0;
     int currentIndex = 0;
     // How pictures are fetched; default: the engine's background texture loader.
@@ -104,9 +93,7 @@ class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate 
     // The slot sequence for n pictures (positions, -1 for an ad).
     static std::vector<int> SlotSequence(int pictureCount);
     // Decodes started so far (one per position at most between two shows).
-    int decodesStarted() const { return decodesStarted_; }
-    // Bytes the cached pictures take (RGBA).
-    size_t CachedBytes() const;
+    int decodesStarted() const { return pictures.decodesStarted(); }
 
     // Recycling list delegate.
     int GetNumberOfCells(vel::ui::RecyclingList& list) override;
@@ -126,9 +113,4 @@ class CollectionFrame : public FrameBase, public vel::ui::RecyclingListDelegate 
     // Cancels the loads of positions no shown slot names (those that can be cancelled);
     // `beingShown` is a row the list has not counted among its shown ones yet.
     void CancelHiddenLoads(const CollectionGroup& beingShown);
-
-    std::map<int, std::shared_ptr<CollectionPictureLoad>> loading_;  // positions being decoded
-    std::set<int> failed_;                                           // positions that could not be read this show
-    int decodesStarted_ = 0;
-    void TrimCache();
 };

@@ -20,7 +20,14 @@ int CollectionImg::BackgroundIndex(std::string_view name) {
 }
 
 void CollectionImg::loadimg(int id, const SaveImage* save) {
-    if (!save || id < 0 || static_cast<size_t>(id) >= save->stringBg.size() || !imgBg) return;
+    if (!imgBg) return;
+    if (!ownBgKnown_) {
+        ownBg_ = imgBg->sprite();
+        ownBgKnown_ = true;
+    } else if (imgBg->sprite() != ownBg_) {
+        imgBg->SetSprite(ownBg_);
+    }
+    if (!save || id < 0 || static_cast<size_t>(id) >= save->stringBg.size()) return;
     const int index = BackgroundIndex(save->stringBg[static_cast<size_t>(id)]);
     if (index < 0) return;
     if (static_cast<size_t>(index) < lsImg.size()) {

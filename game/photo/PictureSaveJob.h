@@ -4,6 +4,10 @@
 //
 // - The caller has already made sure of the image write permission (on the
 //   main thread); the job only runs GallerySaver::StoreImage.
+// - A background save: the worker runs at a low priority (its encoder
+//   threads inherit it) and encodes with at most kEncoderThreads threads,
+//   so the frames going on meanwhile keep their cores. A picture read back
+//   in the target's own layout is turned into RGB on the worker.
 // - done() turns true once the file is on disk (or the write failed); then
 //   ok() and path() say which. Polled from the main thread, once per frame.
 // - Wait() blocks until the worker has finished; the destructor waits too, so
@@ -17,6 +21,7 @@
 #include <thread>
 
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace vel::platform {
 class GallerySaver;
@@ -24,7 +29,12 @@ class GallerySaver;
 
 class PictureSaveJob {
   public:
-    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::Image picture, std::string album, std::string fileName);
+    static constexpr int kEncoderThreads = 2;
+
+    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::CapturedPicture picture, std::string album,
+                   std::string fileName);
+    PictureSaveJob(vel::platform::GallerySaver& gallery, vel::Image picture, std::string album, std::string fileName)
+        : PictureSaveJob(gallery, vel::CapturedPicture{std::move(picture)}, std::move(album), std::move(fileName)) {}
     ~PictureSaveJob();
     PictureSaveJob(const PictureSaveJob&) = delete;
     PictureSaveJob& operator=(const PictureSaveJob&) = delete;

@@ -22,12 +22,9 @@
 #include "game/menus/TextNotify.h"
 #include "game/photo/CameraDeviceController.h"
 #include "game/photo/CameraSupport.h"
-#include "game/photo/PictureSaveJob.h"
+#include "game/photo/PictureSaver.h"
 #include "game/photo/SaveImage.h"
 #include "game/ui/FrameManager.h"
-
-using vel::platform::ImagePermission;
-using vel::platform::PermissionStatus;
 
 namespace {
 constexpr vel::Color kSavedColor = vel::Color::White();
@@ -38,6 +35,49 @@ SaveImage* Store() { return SaveImage::Instance(); }
 
 WinFrame::WinFrame() = default;
 WinFrame::~WinFrame() = default;
+
+PictureSaver& WinFrame::Saver() {
+    if (saver_) return *saver_;
+    saver_ = std::make_unique<PictureSaver>(kAlbum);
+    saver_->refused = [this] {
+        Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
+        if (TextNotify* notice = TextNotify::Instance()) notice->Show(kNoPermissionText, kFailedColor);
+        if (shareWhenSaved_) {
+            shareWhenSaved_ = false;
+            Logs::LogWarning("WinFrame - Share - the picture could not be saved: no permission");
+        }
+    };
+    saver_->failed = [this] {
+        if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
+        if (shareWhenSaved_) DropShare(kShareUnsavedText);
+    };
+    saver_->saved = [this](const std::string& path) {
+        Logs::Log("WinFrame - saved " + vel::PathForLog(path));
+        // The bouquet is in the album now: its draft is done with.
+        DraftStore::Clear();
+        // Shared as soon as the file is on disk; its record is written meanwhile
+        // and, once written, leaves the share's notice standing.
+        const bool shared = std::exchange(shareWhenSaved_, false);
+        if (shared) Share(path);
+        return shared;
+    };
+    // "Saved Successfully" only once the picture is written and recorded: the
+    // record's write is waited for frame by frame (it runs on the writer).
+    saver_->record = [](const std::string& path) {
+        return Store() ? Store()->Record(path) : std::shared_ptr<const vel::WriteTicket>();
+    };
+    saver_->recorded = [](bool recorded, bool shared) {
+        if (recorded && shared) return;
+        if (TextNotify* notice = TextNotify::Instance())
+            notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
+    };
+    return *saver_;
+}
+
+const std::string& WinFrame::savedPath() const {
+    static const std::string none;
+    return saver_ ? saver_->lastSaved() : none;
+}
 
 std::string WinFrame::FileNameFor(const std::tm& t) {
     char name[64];
@@ -63,7 +103,7 @@ void WinFrame::OnCreate() {
 
 void WinFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
-    savedPath_.clear();  // a new show is a new bouquet: Share saves it first
+    Saver().ForgetLastSaved();  // a new show is a new bouquet: Share saves it first
     if (PendingSaves() == 0) shareWhenSaved_ = false;
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
@@ -89,7 +129,7 @@ void WinFrame::SaveTextureAsPNG() {
     SoundManager* settings =
         SoundManager::HasInstance() ? SoundManager::Instance() : vel::Engine::Get().FindFirst<SoundManager>();
     const int scale = settings ? settings->PictureScale() : 1;
-    if (std::optional<vel::Image> texture = CaptureScreenTexture(scale)) {
+    if (std::optional<vel::CapturedPicture> texture = CaptureForSave(scale)) {
         SaveTextureToGallery(std::move(*texture));
     } else {
         Logs::LogError("Texture is null. Cannot save.");
@@ -100,6 +140,12 @@ void WinFrame::SaveTextureAsPNG() {
 }
 
 std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
+    std::optional<vel::CapturedPicture> captured = CaptureForSave(scale);
+    if (!captured) return std::nullopt;
+    return std::move(*captured).ToRgb();
+}
+
+std::optional<vel::CapturedPicture> WinFrame::CaptureForSave(int scale) {
     GameController* game = GameController::Instance();
     ::CameraSupport* capture = game ? game->CameraSupport() : nullptr;
     vel::Camera* camera = capture ? capture->Camera() : nullptr;
@@ -115,9 +161,9 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
                          std::to_string(fits) + "x instead");
         scale = fits;
     }
-    vel::Image picture;
+    vel::CapturedPicture picture;
     if (scale <= 1) {
-        picture = device.ReadPixels(target.get());
+        picture = device.ReadPixelsForEncoding(target.get());
     } else {
         // The stage drawn again at the larger size: every edge as sharp as on the screen.
         auto large = device.CreateRenderTexture(target->width() * scale, target->height() * scale,
@@ -128,13 +174,17 @@ std::optional<vel::Image> WinFrame::CaptureScreenTexture(int scale) {
             return std::nullopt;
         }
         large->SetName("CaptureTargetLarge");
-        picture = render->DrawCameraInto(*camera, large);
+        picture = {render->DrawCameraInto(*camera, large)};
     }
     if (picture.empty()) return std::nullopt;
     return picture;
 }
 
 void WinFrame::SaveTextureToGallery(vel::Image texture) {
+    SaveTextureToGallery(vel::CapturedPicture{std::move(texture)});
+}
+
+void WinFrame::SaveTextureToGallery(vel::CapturedPicture texture) {
     const std::string fileName = FileNameFor(vel::Engine::Get().wallClock().LocalNow());
     if (!vel::platform::Platform::Find()) {
         Logs::LogError("WinFrame - SaveTextureToGallery - no gallery on this platform");
@@ -144,107 +194,22 @@ void WinFrame::SaveTextureToGallery(vel::Image texture) {
         Logs::LogWarning("WinFrame - SaveTextureToGallery - the result screen is not shown; nothing saved");
         return;
     }
-    std::erase_if(asking_, [](const vel::RoutineHandle& h) { return !h.IsRunning(); });
-    vel::RoutineHandle ask = StartRoutine(AskThenWrite(std::move(texture), fileName));
-    if (ask.IsRunning()) asking_.push_back(ask);
-}
-
-vel::Routine WinFrame::AskThenWrite(vel::Image picture, std::string fileName) {
-    vel::platform::Platform& platform = vel::platform::Platform::Get();
-    if (platform.gallery().CheckPermission(ImagePermission::Write) != PermissionStatus::Granted) {
-        auto request =
-            platform.permissions().Request(vel::platform::GallerySaver::PermissionName(ImagePermission::Write));
-        // Named: a temporary awaiter holding a lambda does not survive the suspension with g++ 12.
-        const vel::WaitUntil answered{[request] { return request->answered; }};
-        co_await answered;
-        if (!request->granted) {
-            Logs::LogWarning("WinFrame - SaveTextureToGallery - no permission to write pictures; nothing saved");
-            if (TextNotify* notice = TextNotify::Instance()) notice->Show(kNoPermissionText, kFailedColor);
-            if (shareWhenSaved_) {
-                shareWhenSaved_ = false;
-                Logs::LogWarning("WinFrame - Share - the picture could not be saved: no permission");
-            }
-            co_return;
-        }
-    }
-    waiting_.push_back({std::move(picture), std::move(fileName)});
-    StartNextJob();
-}
-
-void WinFrame::StartNextJob() {
-    if (job_ || waiting_.empty()) return;
-    Waiting next = std::move(waiting_.front());
-    waiting_.pop_front();
-    job_ = std::make_unique<PictureSaveJob>(vel::platform::Platform::Get().gallery(), std::move(next.picture), kAlbum,
-                                            std::move(next.fileName));
-}
-
-void WinFrame::FinishJob() {
-    job_->Wait();
-    const bool ok = job_->ok();
-    const std::string path = job_->path();
-    job_.reset();
-    if (!ok) {
-        if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
-        if (shareWhenSaved_) DropShare(kShareUnsavedText);
-        return;
-    }
-    Logs::Log("WinFrame - saved " + vel::PathForLog(path));
-    // The bouquet is in the album now: its draft is done with.
-    DraftStore::Clear();
-    savedPath_ = path;
-    // Shared as soon as the file is on disk; its record is written meanwhile
-    // and, once written, leaves the share's notice standing.
-    const bool shared = std::exchange(shareWhenSaved_, false);
-    if (shared) Share(path);
-    // "Saved Successfully" only once the picture is written and recorded: the
-    // record's write is waited for frame by frame (it runs on the writer).
-    std::shared_ptr<const vel::WriteTicket> record = Store() ? Store()->Record(path) : nullptr;
-    if (record && !record->done())
-        recording_.push_back({std::move(record), shared});
-    else
-        ShowRecorded({record, shared});
-}
-
-void WinFrame::ShowRecorded(const Recording& recording) {
-    const bool recorded = recording.record && recording.record->ok();
-    if (recorded && recording.shared) return;
-    if (TextNotify* notice = TextNotify::Instance())
-        notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
+    Saver().Submit(vel::platform::Platform::Get(), std::move(texture), fileName);
 }
 
 void WinFrame::FinishAll() {
     if (shareWhenSaved_)
         Logs::LogWarning("WinFrame - Share - the screen went before the picture was saved; not shared");
     shareWhenSaved_ = false;  // the picture is still saved and recorded below
-    while (job_ || !waiting_.empty()) {
-        StartNextJob();
-        FinishJob();
-    }
-    for (const Recording& recording : recording_) {
-        recording.record->Wait();
-        ShowRecorded(recording);
-    }
-    recording_.clear();
+    if (saver_) saver_->FinishAll();
 }
 
-int WinFrame::PendingSaves() const {
-    int asking = 0;
-    for (const auto& h : asking_) asking += h.IsRunning();
-    return asking + static_cast<int>(waiting_.size()) + (job_ ? 1 : 0) + static_cast<int>(recording_.size());
-}
+int WinFrame::PendingSaves() const { return saver_ ? saver_->Pending() : 0; }
 
 void WinFrame::OnFrame() {
     // The native card takes the banner's band when no banner shows there.
     if (adView && node().activeInHierarchy()) adView->Show(!MenuAds::BannerShown());
-    while (!recording_.empty() && recording_.front().record->done()) {
-        ShowRecorded(recording_.front());
-        recording_.pop_front();
-    }
-    if (job_ && job_->done()) {
-        FinishJob();
-        StartNextJob();
-    }
+    if (saver_) saver_->Poll();
 }
 
 void WinFrame::OnDestroy() { FinishAll(); }
@@ -259,8 +224,8 @@ void WinFrame::OnShareBtn() {
         DropShare(kNoShareText);
         return;
     }
-    if (!savedPath_.empty()) {
-        Share(savedPath_);
+    if (!savedPath().empty()) {
+        Share(savedPath());
         return;
     }
     if (shareWhenSaved_) return;  // a second press while its save is written

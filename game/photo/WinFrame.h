@@ -11,14 +11,16 @@
 // follows the banner each frame).
 //
 // Saving (Save button, SaveTextureAsPNG):
-// 1. the target is read back on the main thread into an RGB picture of its
-//    size (CaptureScreenTexture); none: "Texture is null. Cannot save.";
+// 1. the target is read back on the main thread in its own pixel layout, at
+//    its size (CaptureForSave; the worker turns it into RGB); none: "Texture
+//    is null. Cannot save.";
 // 2. the file is named "Velumbra_yyyyMMdd_HHmmss.png" from the local time;
 // 3. the image write permission is checked and, if needed, asked for (the
 //    save waits for the answer); refused: nothing is written or recorded,
 //    "Allow photos to save" in red;
 // 4. the PNG is encoded and written into the album "Velumbra" off the main
-//    thread (PictureSaveJob, one at a time, in press order);
+//    thread (PictureSaveJob, one at a time, in press order; steps 3 to 5
+//    are PictureSaver's);
 // 5. when the file is on disk its path goes into SaveImage; "Saved
 //    Successfully" in white once it is both written and recorded, "Saved, but
 //    not recorded" in red when the record could not be written (the album
@@ -45,18 +47,16 @@
 // Settings pushes SettingFrame over this screen.
 
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/BackgroundWriter.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 #include "game/ui/FrameBase.h"
 
 namespace vel::ui {
@@ -64,7 +64,7 @@ class Button;
 class RawImage;
 }  // namespace vel::ui
 class UINativeAdView;
-class PictureSaveJob;
+class PictureSaver;
 
 class WinFrame : public FrameBase {
   public:
@@ -97,7 +97,10 @@ class WinFrame : public FrameBase {
     // stage drawn again at `scale` times it (2, 3; kept within the device's
     // largest target); none without a target or device.
     std::optional<vel::Image> CaptureScreenTexture(int scale = 1);
+    // The same picture as read back, before its conversion to RGB.
+    std::optional<vel::CapturedPicture> CaptureForSave(int scale = 1);
     void SaveTextureToGallery(vel::Image texture);
+    void SaveTextureToGallery(vel::CapturedPicture picture);
 
     void OnHomeBtn();
     void OnSettingBtn();
@@ -105,7 +108,7 @@ class WinFrame : public FrameBase {
     void OnNextBtn();
     void OnShareBtn();
     // Where this bouquet's picture was last saved ("" before a save finished).
-    const std::string& savedPath() const { return savedPath_; }
+    const std::string& savedPath() const;
 
     // "Velumbra_yyyyMMdd_HHmmss.png" for a local time.
     static std::string FileNameFor(const std::tm& local);
@@ -118,29 +121,13 @@ class WinFrame : public FrameBase {
     void OnAppQuit() override;
 
   private:
-    struct Waiting {
-        vel::Image picture;
-        std::string fileName;
-    };
-    vel::Routine AskThenWrite(vel::Image picture, std::string fileName);
-    void StartNextJob();
-    void FinishJob();
+    PictureSaver& Saver();
     void FinishAll();
     static void LoadScene(const std::string& name);
 
-    std::deque<Waiting> waiting_;             // granted, not started yet
-    std::unique_ptr<PictureSaveJob> job_;     // the one being written
-    std::vector<vel::RoutineHandle> asking_;  // saves waiting for the permission answer
-    // Written pictures whose record is being written; the notice waits for it.
-    struct Recording {
-        std::shared_ptr<const vel::WriteTicket> record;
-        bool shared = false;  // its picture was shared: the share's notice stays unless the record fails
-    };
-    std::deque<Recording> recording_;
-    void ShowRecorded(const Recording& recording);
+    std::unique_ptr<PictureSaver> saver_;  // made with the screen
     void Share(const std::string& path);
     void DropShare(const char* why);
 
-    std::string savedPath_;
     bool shareWhenSaved_ = false;  // a Share press waits for the save it started
 };

@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -178,12 +178,26 @@ Node* BuildCollectionImg(Node* parent) {
     return root;
 }
 
+// Two cells a row, 420 wide with a 20 gap, centred in the 900-wide list.
+Node* BuildCollectionImgRow(Node* parent) {
+    Node* root = UiNode("CollectionImgRow", parent);
+    Place(root, {0, 0}, {900, 747});
+    auto* row = root->AddComponent<CollectionImgRow>();
+    for (float x : {-220.f, 220.f})
+        if (auto* cell = vel::Instantiate<CollectionImg>(*vel::Templates::Find(kCollectionImg), root)) {
+            cell->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition({x, 0});
+            row->cells.emplace_back(cell);
+        }
+    return root;
+}
+
 Node* BuildCollectionFrame(Node* parent) {
     Node* root = OverlayCanvas("CollectionFrame", parent, "Popup", 0);
     root->SetActive(false);  // shown by the home screen through Show()
     auto* box = root->AddComponent<LoadImage>();
     box->isPopup = true;
     box->rawImage = vel::Templates::Find(kCollectionImg);
+    box->rowPref = vel::Templates::Find(kCollectionImgRow);
 
     Node* dim = FillNode("Dim", root);
     AddPicture(dim, "Pixel", kDim);
@@ -203,19 +217,15 @@ Node* BuildCollectionFrame(Node* parent) {
     AddPicture(view, "Pixel", {1, 1, 1, 0});  // an invisible surface the drag starts on
     auto* scroll = view->AddComponent<ui::ScrollView>();
     Node* content = UiNode("tfSpawm", view);
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0, 1}, {1, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetSizeDelta({0, 0});
-    auto* grid = content->AddComponent<ui::GridLayout>();
-    grid->SetCellSize({420, 747});
-    grid->SetSpacing({20, 24});
-    grid->SetConstraint(ui::GridLayout::Constraint::FixedColumnCount, 2);
-    grid->SetChildAlignment({0.5f, 1});
-    grid->SetPadding({0, 0, 12, 12});
-    grid->SetFitContent(false, true);
-    scroll->SetContent(contentRect);
+    scroll->SetContent(content->GetComponent<ui::RectTransform>());
     box->tfSpawm = content;
+    // Rows of two cells, 24 apart, only those in view built (they are recycled).
+    auto* list = view->AddComponent<ui::RecyclingList>();
+    list->spacing = 24;
+    list->paddingStart = 12;
+    list->paddingEnd = 12;
+    box->list = list;
+    box->rowHeight = 747;
 
     UINativeAdView* ad = CompactAdCard(panel, {900, 140});
     Place(&ad->node(), {0, -660}, {900, 140});
@@ -260,6 +270,7 @@ Node* BuildPlain(Node* parent, const char* name) {
 void Register() {
     vel::Templates::Register(vel::Template::Make<WinFrame>(kWinFrame, BuildWinFrame));
     vel::Templates::Register(vel::Template::Make<CollectionImg>(kCollectionImg, BuildCollectionImg));
+    vel::Templates::Register(vel::Template::Make<CollectionImgRow>(kCollectionImgRow, BuildCollectionImgRow));
     vel::Templates::Register(vel::Template::Make<LoadImage>(kCollectionFrame, BuildCollectionFrame));
     vel::Templates::Register(vel::Template::Make<TextNotify>(kTextNotify, BuildTextNotify));
     vel::Templates::Register(vel::Template::Make<CollectionItem>(kCollectionItem, BuildCollectionItem));

@@ -8,6 +8,7 @@
 //   "Frames/WinFrame"                 the result screen (for the Game scene's FrameManager)
 //   "UI/CollectionFrame"              the collection popup (LoadImage::Setup builds it)
 //   "Cells/CollectionImg"             one cell of the popup
+//   "Cells/CollectionImgRow"          one row of the popup's list: two cells
 //   "Managers/SaveImage"              the saved picture lists
 //   "Managers/TextNotify"             the floating notice, on its own overlay canvas
 //   "Managers/AndroidPluginSupport"   the Android plug-in bridge
@@ -54,6 +55,7 @@ namespace PhotoPanels {
 inline constexpr const char* kWinFrame = "Frames/WinFrame";
 inline constexpr const char* kCollectionFrame = "UI/CollectionFrame";
 inline constexpr const char* kCollectionImg = "Cells/CollectionImg";
+inline constexpr const char* kCollectionImgRow = "Cells/CollectionImgRow";
 inline constexpr const char* kSaveImage = "Managers/SaveImage";
 inline constexpr const char* kTextNotify = "Managers/TextNotify";
 inline constexpr const char* kAndroidPluginSupport = "Managers/AndroidPluginSupport";

@@ -90,3 +90,21 @@ TEST_F(AdCreativesTest, AMissingPictureIsSaidAndAPlainOneStandsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A native sample is painted once: later ads of it are the same pixels, as a
+// fresh paint gives them; another sample is another picture.
+TEST_F(AdCreativesTest, ANativeSampleIsPaintedOnceAndServedAgainAsTheSamePixels) {
+    const NativeAdAssets fresh = AdCreatives::PaintNativeAd(2);
+    const NativeAdAssets first = AdCreatives::SampleNativeAd(2);
+    const NativeAdAssets again = AdCreatives::SampleNativeAd(2 + AdCreatives::kSampleCount);
+    ASSERT_EQ(first.images.size(), 1u);
+    EXPECT_EQ(first.images[0].pixels, fresh.images[0].pixels);
+    EXPECT_EQ(first.icon.pixels, fresh.icon.pixels);
+    EXPECT_EQ(again.images[0].pixels, first.images[0].pixels);
+    EXPECT_EQ(again.headline, first.headline);
+    EXPECT_NE(AdCreatives::SampleNativeAd(3).images[0].pixels, first.images[0].pixels);
+}
+
+}  // namespace

@@ -8,44 +8,13 @@
 #include "engine/platform/SyntheticCameraFeed.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/CountingDevice.h"
 
 using namespace vel;
 using namespace vel::platform;
+using veltest::CountingDevice;
 
 namespace {
-
-// Counts what the feeds ask of the drawing device.
-class CountingDevice : public RenderDevice {
-  public:
-    struct Tex : Texture {
-        int w, h;
-        Tex(int w_, int h_) : w(w_), h(h_) {}
-        int width() const override { return w; }
-        int height() const override { return h; }
-    };
-    int creates = 0, updates = 0;
-    uint8_t lastRed = 0;
-
-    int screenWidth() const override { return 64; }
-    int screenHeight() const override { return 64; }
-    std::shared_ptr<Texture> CreateTexture(const Image& rgba, const std::string&) override {
-        ++creates;
-        lastRed = rgba.pixels[0];
-        return std::make_shared<Tex>(rgba.width, rgba.height);
-    }
-    void UpdateTexture(Texture&, const Image& rgba) override {
-        ++updates;
-        lastRed = rgba.pixels[0];
-    }
-    std::shared_ptr<RenderTexture> CreateRenderTexture(int, int, ColorFormat, DepthFormat) override { return nullptr; }
-    bool SupportsColorFormat(ColorFormat) const override { return true; }
-    bool SupportsDepthFormat(DepthFormat) const override { return true; }
-    void BeginTarget(RenderTexture*, std::optional<Color>) override {}
-    void SetClip(std::optional<RectI>) override {}
-    void DrawTriangles(const Texture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {}
-    Image ReadPixels(RenderTexture*) override { return Image::Blank(64, 64, 3); }
-    void Present() override {}
-};
 
 TEST(DeviceCameras, DesktopListFollowsTheCamerasSwitch) {
     struct Case {

@@ -118,3 +118,46 @@ TEST(RenderDeviceCreate, BadScreenSize_GivesNoDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read-back in the target's own layout, once turned into RGB, is the RGB
+// read-back: on the screen and on targets of both 32-bit layouts.
+TEST_F(RenderDevice_, ReadBackForEncoding_GivesTheSamePicture_OnceConverted) {
+    f.AddCamera();
+    f.AddSprite("dot", f.SolidSprite(kRed));
+    f.engine->Step();
+    CapturedPicture screen = f.device->ReadPixelsForEncoding(nullptr);
+    EXPECT_NE(screen.order, CapturedPicture::Order::Rgb) << "the screen target is 32-bit: read as it is";
+    const Image rgb = f.device->ReadPixels(nullptr);
+    EXPECT_EQ(std::move(screen).ToRgb().pixels, rgb.pixels);
+    EXPECT_TRUE(Near(PixelAt(rgb, 100, 150), kRed));
+    for (ColorFormat format : {ColorFormat::RGBA32, ColorFormat::BGRA32}) {
+        auto rt = f.device->CreateRenderTexture(16, 8, format, DepthFormat::None);
+        ASSERT_TRUE(rt);
+        f.device->BeginTarget(rt.get(), Color{0.2f, 0.6f, 1.0f, 1.0f});
+        const Image converted = f.device->ReadPixelsForEncoding(rt.get()).ToRgb();
+        const Image direct = f.device->ReadPixels(rt.get());
+        EXPECT_EQ(converted.channels, 3) << ToString(format);
+        EXPECT_EQ(converted.pixels, direct.pixels) << ToString(format);
+    }
+}
+
+// The conversion itself, for each layout.
+TEST(CapturedPictureToRgb, EachLayoutGivesRedGreenBlue) {
+    struct Case {
+        CapturedPicture::Order order;
+        std::vector<uint8_t> pixel;  // one pixel as read
+    };
+    for (const Case& c : {Case{CapturedPicture::Order::Bgra, {30, 20, 10, 255}},
+                          Case{CapturedPicture::Order::Rgba, {10, 20, 30, 255}}}) {
+        CapturedPicture p{Image{1, 1, 4, c.pixel}, c.order};
+        const Image rgb = std::move(p).ToRgb();
+        EXPECT_EQ(rgb.channels, 3);
+        EXPECT_EQ(rgb.pixels, (std::vector<uint8_t>{10, 20, 30}));
+    }
+    CapturedPicture already{Image{1, 1, 3, {10, 20, 30}}};
+    EXPECT_EQ(std::move(already).ToRgb().pixels, (std::vector<uint8_t>{10, 20, 30}));
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "engine/sdk/sim/AdCreatives.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -11,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/sdk/sim/SdkEventQueue.h"
 
 namespace vel::sdk {
 
@@ -65,8 +68,21 @@ Image SamplePicture(const char* kind, int creative, int w, int h) {
     return Picture(std::string(kind) + "_" + std::to_string(SampleIndex(creative)), w, h);
 }
 
+// 65536 / a for a = 1 .. 255 (0 for 0): un-premultiplies and divides by a
+// blended alpha with one multiplication instead of a division per channel.
+const std::array<uint32_t, 256>& Reciprocals() {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t a = 1; a < 256; ++a) t[a] = (65536u + a / 2) / a;
+        return t;
+    }();
+    return table;
+}
+
 // Bilinear resampling of the source rectangle (sx, sy, sw, sh) of `src`, on
-// premultiplied colours so transparent edges do not darken.
+// premultiplied colours so transparent edges do not darken. Fixed point:
+// weights out of 256 a side; the sums are turned back into straight colours
+// with the reciprocal table.
 Image Resampled(const Image& src, int w, int h, double sx = 0, double sy = 0, double sw = -1, double sh = -1) {
     if (sw < 0) sw = src.width;
     if (sh < 0) sh = src.height;
@@ -75,25 +91,43 @@ Image Resampled(const Image& src, int w, int h, double sx = 0, double sy = 0, do
     if (w == src.width && h == src.height && sx == 0 && sy == 0 && sw == src.width && sh == src.height) return src;
     Image out = Image::Blank(w, h, 4);
     const double fx = sw / w, fy = sh / h;
+    struct Tap {
+        int i0, i1;
+        uint32_t t;  // weight of i1, out of 256
+    };
+    auto taps = [](int n, double start, double step, int size) {
+        std::vector<Tap> v(size_t(std::max(0, n)));
+        for (int i = 0; i < n; ++i) {
+            const double u = std::clamp(start + (i + 0.5) * step - 0.5, 0.0, size - 1.0);
+            const int i0 = int(u);
+            v[size_t(i)] = {i0, std::min(i0 + 1, size - 1), uint32_t(std::lround((u - i0) * 256))};
+        }
+        return v;
+    };
+    const std::vector<Tap> xs = taps(w, sx, fx, src.width), ys = taps(h, sy, fy, src.height);
+    const std::array<uint32_t, 256>& recip = Reciprocals();
     for (int y = 0; y < h; ++y) {
-        const double v = std::clamp(sy + (y + 0.5) * fy - 0.5, 0.0, src.height - 1.0);
-        const int y0 = int(v), y1 = std::min(y0 + 1, src.height - 1);
-        const double ty = v - y0;
-        for (int x = 0; x < w; ++x) {
-            const double u = std::clamp(sx + (x + 0.5) * fx - 0.5, 0.0, src.width - 1.0);
-            const int x0 = int(u), x1 = std::min(x0 + 1, src.width - 1);
-            const double tx = u - x0;
-            const uint8_t* p[4] = {src.At(x0, y0), src.At(x1, y0), src.At(x0, y1), src.At(x1, y1)};
-            const double wt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-            double a = 0, c[3] = {0, 0, 0};
+        const Tap& ty = ys[size_t(y)];
+        const uint8_t* row0 = src.At(0, ty.i0);
+        const uint8_t* row1 = src.At(0, ty.i1);
+        uint8_t* o = out.At(0, y);
+        for (int x = 0; x < w; ++x, o += 4) {
+            const Tap& tx = xs[size_t(x)];
+            const uint8_t* p[4] = {row0 + 4 * tx.i0, row0 + 4 * tx.i1, row1 + 4 * tx.i0, row1 + 4 * tx.i1};
+            const uint32_t wt[4] = {(256 - tx.t) * (256 - ty.t), tx.t * (256 - ty.t), (256 - tx.t) * ty.t,
+                                    tx.t * ty.t};  // out of 65536
+            uint64_t a = 0, c[3] = {0, 0, 0};
             for (int k = 0; k < 4; ++k) {
-                const double pa = p[k][3] * wt[k];
+                const uint64_t pa = uint64_t(p[k][3]) * wt[k];
                 a += pa;
                 for (int ch = 0; ch < 3; ++ch) c[ch] += p[k][ch] * pa;
             }
-            uint8_t* o = out.At(x, y);
-            for (int ch = 0; ch < 3; ++ch) o[ch] = a > 0 ? uint8_t(std::lround(std::min(255.0, c[ch] / a))) : 0;
-            o[3] = uint8_t(std::lround(std::min(255.0, a)));
+            const uint32_t alpha = uint32_t(std::min<uint64_t>(255, (a + 32768) >> 16));
+            // c / a: both out of 65536, so c >> 16 over the alpha, by the table.
+            for (int ch = 0; ch < 3; ++ch)
+                o[ch] = alpha ? uint8_t(std::min<uint64_t>(255, (((c[ch] + 32768) >> 16) * recip[alpha] + 32768) >> 16))
+                              : 0;
+            o[3] = uint8_t(alpha);
         }
     }
     return out;
@@ -108,10 +142,11 @@ void Over(Image& dst, const Image& src, int x, int y, const uint8_t* tint = null
             if (sa == 0) continue;
             uint8_t* d = dst.At(x + px, y + py);
             const uint32_t da = d[3] * (255 - sa) / 255;
-            const uint32_t oa = sa + da;
+            const uint32_t oa = sa + da;  // 1 .. 255
+            const uint64_t r = Reciprocals()[oa];
             for (int ch = 0; ch < 3; ++ch) {
                 const uint32_t sc = tint ? s[ch] * tint[ch] / 255 : s[ch];
-                d[ch] = uint8_t((sc * sa + d[ch] * da + oa / 2) / oa);
+                d[ch] = uint8_t(std::min<uint64_t>(255, ((sc * sa + d[ch] * da) * r + 32768) >> 16));
             }
             d[3] = uint8_t(oa);
         }
@@ -308,6 +343,25 @@ Image AdCreatives::Paint(const AdSurface& surface, RectI closeButton) {
 }
 
 NativeAdAssets AdCreatives::SampleNativeAd(int creative) {
+    // Painted once per sample and assets folder; every later ad of that sample is a copy.
+    static std::mutex m;
+    static std::map<std::pair<std::string, int>, NativeAdAssets> painted;
+    const std::pair<std::string, int> key{Resources::Root().string(), SampleIndex(creative)};
+    {
+        std::lock_guard lock(m);
+        if (auto it = painted.find(key); it != painted.end()) return it->second;
+    }
+    NativeAdAssets a = PaintNativeAd(creative);
+    a.picturesId = "sim-native-sample-" + std::to_string(key.second) + "@" + key.first;
+    std::lock_guard lock(m);
+    return painted.emplace(key, std::move(a)).first->second;
+}
+
+void AdCreatives::PaintNativeAdsAhead(SdkEventQueue& queue, double after, double apart) {
+    for (int i = 0; i < kSampleCount; ++i) queue.Post(after + apart * i, [i] { SampleNativeAd(i); });
+}
+
+NativeAdAssets AdCreatives::PaintNativeAd(int creative) {
     const Sample& s = SampleOf(creative);
     NativeAdAssets a;
     a.headline = s.headline;

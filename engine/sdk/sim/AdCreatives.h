@@ -16,14 +16,23 @@
 
 namespace vel::sdk {
 
+class SdkEventQueue;
+
 struct AdCreatives {
     static constexpr int kSampleCount = 5;
 
     // The picture of a surface at its rectangle's size; a full-screen ad gets
     // its close button (at `closeButton`, screen pixels) and caption drawn in.
     static Image Paint(const AdSurface& surface, RectI closeButton);
-    // Texts, a 256×256 icon and a 1200×628 main picture.
+    // Texts, a 256×256 icon and a 1200×628 main picture: painted the first
+    // time a sample is asked for (per assets folder), a copy of that after.
     static NativeAdAssets SampleNativeAd(int creative);
+    // The same, painted now.
+    static NativeAdAssets PaintNativeAd(int creative);
+    // Paints every native sample ahead, one a step of `queue` from `after`
+    // seconds on, `apart` seconds apart, so no ad served later paints on the
+    // main thread (a list scrolling past its ad slots, say).
+    static void PaintNativeAdsAhead(SdkEventQueue& queue, double after, double apart);
 };
 
 }  // namespace vel::sdk

@@ -26,7 +26,7 @@ class CollectionCache : public ::testing::Test {
         for (int i = 0; i < 60; ++i) gametest::WriteText(w.Album() / ("p" + std::to_string(i) + ".png"), "picture");
         frame = w.frames->GetFrame<CollectionFrame>();
         frame->pictureMaxSize = 64;  // 36 x 64 RGBA: 9,216 bytes a picture
-        frame->cacheBytes = 10 * kPicture;
+        frame->pictures.budgetBytes = 10 * kPicture;
         frame->loadPicture = [this](const std::string& path, int maxSize) {
             ++asked[path];
             auto load = std::make_shared<CollectionPictureLoad>();
@@ -62,10 +62,10 @@ TEST_F(CollectionCache, ScrollingALongAlbumKeepsTheBudgetAndEveryShownPicture) {
     ASSERT_GT(end, 0);
     for (float at = 0; at <= end; at += frame->heightCell / 2) {
         ScrollTo(at);
-        EXPECT_LE(frame->CachedBytes(), frame->cacheBytes) << at;
+        EXPECT_LE(frame->pictures.Bytes(), frame->pictures.budgetBytes) << at;
         for (CollectionView* v : Shown()) {
-            ASSERT_TRUE(frame->dicImage.count(v->Index())) << v->Index();
-            EXPECT_EQ(v->image->sprite(), frame->dicImage.at(v->Index()));
+            ASSERT_TRUE(frame->pictures.Has(v->Index())) << v->Index();
+            EXPECT_EQ(v->image->sprite(), frame->pictures.Find(v->Index()));
         }
     }
     for (const auto& [path, n] : asked) EXPECT_EQ(n, 1) << path << ": one decode on the way down";
@@ -77,14 +77,14 @@ TEST_F(CollectionCache, ADroppedPictureIsDecodedAgainOnlyWhenItComesBack) {
     const float end = frame->myScroller->maxScrollPosition();
     for (float at = 0; at <= end; at += frame->heightCell / 2) ScrollTo(at);
     ScrollTo(end);
-    EXPECT_FALSE(frame->dicImage.count(0)) << "the top of the album is the farthest from the end";
+    EXPECT_FALSE(frame->pictures.Has(0)) << "the top of the album is the farthest from the end";
     EXPECT_EQ(asked[first], 1);
     ScrollTo(0);
     EXPECT_EQ(asked[first], 2);
-    EXPECT_TRUE(frame->dicImage.count(0));
+    EXPECT_TRUE(frame->pictures.Has(0));
 
     // A budget the album fits in keeps everything: no decode twice.
-    frame->cacheBytes = size_t(1) << 30;
+    frame->pictures.budgetBytes = size_t(1) << 30;
     asked.clear();
     for (int pass = 0; pass < 2; ++pass) {
         ScrollTo(frame->myScroller->maxScrollPosition());

@@ -213,12 +213,12 @@ TEST_F(CollectionBrowser, PicturesLoadWhenTheirSlotShowsAtTheSlotsSizeAndOncePer
     const float scale = vel::ui::Canvas::RootCanvasOf(frame->node())->scaleFactor();
     EXPECT_EQ(loads.asked[0].maxSize, static_cast<int>(std::ceil(std::max(first->width, first->height) * scale)));
     EXPECT_FLOAT_EQ(first->imageRect->sizeDelta().x, first->width);
-    EXPECT_EQ(first->image->sprite(), frame->dicImage.at(first->Index()));
+    EXPECT_EQ(first->image->sprite(), frame->pictures.Find(first->Index()));
 
     ScrollTo(frame->myScroller->maxScrollPosition());
     ScrollTo(0);
     for (int i = 0; i < 12; ++i) EXPECT_LE(loads.AskedFor(Path(i)), 1u) << i;
-    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));  // back at once from the cache
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->pictures.Find(0));  // back at once from the cache
     EXPECT_EQ(frame->decodesStarted(), static_cast<int>(loads.asked.size()));
 }
 
@@ -232,9 +232,9 @@ TEST_F(CollectionBrowser, ALoadEndingAfterItsSlotMovedOnOnlyFillsTheCache) {
     ASSERT_EQ(frame->myScroller->ActiveCell(0), nullptr);
     loads.Finish(loads.asked[0]);
     w.Step(2);
-    ASSERT_TRUE(frame->dicImage.count(0));
+    ASSERT_TRUE(frame->pictures.Has(0));
     for (auto* v : VisibleSlots()) {
-        EXPECT_NE(v->image->sprite(), frame->dicImage.at(0)) << v->Index();
+        EXPECT_NE(v->image->sprite(), frame->pictures.Find(0)) << v->Index();
         if (v->Index() >= 0) {  // still on its way: an empty frame with the loading mark
             EXPECT_EQ(v->image->sprite(), nullptr) << v->Index();
             EXPECT_TRUE(v->loading->activeSelf()) << v->Index();
@@ -242,7 +242,7 @@ TEST_F(CollectionBrowser, ALoadEndingAfterItsSlotMovedOnOnlyFillsTheCache) {
     }
     ScrollTo(0);
     EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
-    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->pictures.Find(0));
 }
 
 TEST_F(CollectionBrowser, ASlotScrolledAwayBeforeItsPictureArrivesCancelsItsLoad) {
@@ -262,14 +262,14 @@ TEST_F(CollectionBrowser, ASlotScrolledAwayBeforeItsPictureArrivesCancelsItsLoad
     // A late answer of the cancelled load is not kept; coming back reads the picture again.
     loads.Finish(loads.asked[0]);
     w.Step(2);
-    EXPECT_FALSE(frame->dicImage.count(0));
+    EXPECT_FALSE(frame->pictures.Has(0));
     ScrollTo(0);
     ASSERT_EQ(loads.AskedFor(Path(0)), 2u);
     for (size_t i = 1; i < loads.asked.size(); ++i)
         if (loads.asked[i].path == Path(0)) loads.Finish(loads.asked[i]);
     w.Step(2);
-    ASSERT_TRUE(frame->dicImage.count(0));
-    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->dicImage.at(0));
+    ASSERT_TRUE(frame->pictures.Has(0));
+    EXPECT_EQ(Slot(0, 0)->image->sprite(), frame->pictures.Find(0));
 }
 
 TEST_F(CollectionBrowser, AnUnreadablePictureIsLoggedAndNotReadAgainThisShow) {
@@ -283,7 +283,7 @@ TEST_F(CollectionBrowser, AnUnreadablePictureIsLoggedAndNotReadAgainThisShow) {
     EXPECT_EQ(loads.AskedFor(Path(0)), 1u);
     EXPECT_TRUE(Slot(0, 0)->root->activeSelf());
     EXPECT_FALSE(Slot(0, 0)->loading->activeSelf());
-    EXPECT_TRUE(frame->dicImage.empty());
+    EXPECT_TRUE(frame->pictures.empty());
 }
 
 TEST_F(CollectionBrowser, BackHidesThePanel) {

@@ -1,6 +1,6 @@
 // The collection popup: one cell per recorded picture, in the order of
 // saving, over the background recorded at its position; unreadable or empty
-// entries give no cell.
+// entries give no cell; a long collection builds and reads only the rows in view.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "game/photo/CollectionImg.h"
 #include "game/photo/LoadImage.h"
@@ -21,10 +22,12 @@ using namespace vel;
 
 namespace {
 
+// The cells shown, row by row, left to right.
 std::vector<CollectionImg*> Cells(LoadImage* box) {
     std::vector<CollectionImg*> out;
-    for (Node* child : box->tfSpawm->children())
-        if (auto* cell = child->GetComponent<CollectionImg>()) out.push_back(cell);
+    for (vel::ui::CellView* view : box->list->ActiveCells())
+        for (auto& cell : static_cast<CollectionImgRow*>(view)->cells)
+            if (cell && cell->node().activeSelf()) out.push_back(cell.Get());
     return out;
 }
 
@@ -142,4 +145,65 @@ TEST(LoadImagePopup, AFreshInstallShowsAnEmptyPopup) {
     LoadImage* box = LoadImage::Setup();
     ASSERT_TRUE(box);
     EXPECT_TRUE(Cells(box).empty());
+}
+
+// A long collection: only the rows in view are built and only their pictures
+// are read; scrolling to the end reads each picture once, keeps the cache
+// within its budget, shows every cell with its own picture, and an
+// unreadable picture leaves the list with one warning.
+TEST(LoadImagePopup, ALongCollectionBuildsAndReadsOnlyTheRowsInView) {
+    phototest::World world(true);
+    if (!world.render) GTEST_SKIP() << "no headless SDL device";
+    const auto album = world.data / "pictures" / "Velumbra";
+    std::filesystem::create_directories(album);
+    constexpr int kPictures = 41, kUnreadable = 20;
+    std::string paths;
+    for (int i = 0; i < kPictures; ++i) {
+        const auto file = album / ("p" + std::to_string(i) + ".png");
+        if (i == kUnreadable)
+            gametest::WriteText(file, "not a picture");
+        else
+            ASSERT_TRUE(ImageFile::SavePng(Picture(10 + i, 20, uint8_t(i)), file));
+        paths += (i ? "," : "") + file.string();
+    }
+    world.engine->preferences().SetString("MyStringList", paths);
+    Node::Create("BoxController")->AddComponent<BoxController>();
+    SaveImage* store = Node::Create("SaveImage")->AddComponent<SaveImage>();
+    world.Step();
+    ASSERT_EQ(store->stringList.size(), size_t(kPictures));
+    PhotoPanels::Register();
+
+    ScopedLogCapture log;
+    LoadImage* box = LoadImage::Setup();
+    ASSERT_TRUE(box && box->list);
+    box->pictures.budgetBytes = 8 * 50 * 20 * 4;  // eight of the largest pictures
+    box->Show();
+    ASSERT_TRUE(world.StepUntil([&] { return box->PendingLoads() == 0; }));
+    world.Step();
+    const int firstReads = box->pictures.decodesStarted();
+    EXPECT_GT(firstReads, 0);
+    EXPECT_LE(firstReads, 6) << "the rows in view only (two or three of two cells)";
+
+    ui::RecyclingList& list = *box->list;
+    const float end = list.maxScrollPosition();
+    ASSERT_GT(end, 0);
+    int lastShown = -1;
+    for (float at = 0;; at = std::min(end, at + box->rowHeight / 2)) {
+        list.SetScrollPosition(at);
+        ASSERT_TRUE(world.StepUntil([&] { return box->PendingLoads() == 0; })) << at;
+        world.Step();
+        EXPECT_LE(box->pictures.Bytes(), box->pictures.budgetBytes) << at;
+        for (CollectionImg* cell : Cells(box)) {
+            ASSERT_TRUE(cell->raw->texture()) << cell->entry;
+            EXPECT_EQ(cell->raw->texture()->width(), 10 + cell->entry) << "its own picture";
+            EXPECT_NE(cell->entry, kUnreadable);
+            lastShown = std::max(lastShown, cell->entry);
+        }
+        if (at >= end) break;
+    }
+    EXPECT_EQ(lastShown, kPictures - 1);
+    EXPECT_LE(list.createdCellCount(), 4) << "rows are recycled";
+    EXPECT_EQ(box->pictures.decodesStarted(), kPictures) << "each picture read once on the way down";
+    EXPECT_EQ(box->entries().size(), size_t(kPictures - 1));
+    EXPECT_EQ(gametest::CountLines(log, "Không thể tải ảnh từ đường dẫn: " + (album / "p20.png").string()), 1u);
 }
