@@ -33,6 +33,20 @@ const char* OpName(Op op) {
             return "tapnode";
         case Op::Key:
             return "key";
+        case Op::KeyDown:
+            return "keydown";
+        case Op::KeyUp:
+            return "keyup";
+        case Op::FingerDown:
+            return "fingerdown";
+        case Op::FingerMove:
+            return "fingermove";
+        case Op::FingerUp:
+            return "fingerup";
+        case Op::Pinch:
+            return "pinch";
+        case Op::Wheel:
+            return "wheel";
         case Op::Text:
             return "text";
         case Op::Screenshot:
@@ -54,8 +68,8 @@ const char* OpName(Op op) {
 }
 
 bool HasText(Op op) {
-    return op == Op::WaitLog || op == Op::TapNode || op == Op::Key || op == Op::Text || op == Op::Screenshot ||
-           op == Op::Dump;
+    return op == Op::WaitLog || op == Op::TapNode || op == Op::Key || op == Op::KeyDown || op == Op::KeyUp ||
+           op == Op::Text || op == Op::Screenshot || op == Op::Dump;
 }
 
 std::string Quoted(const std::string& text) {

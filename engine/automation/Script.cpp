@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/input/Input.h"
 
 namespace vel {
 
@@ -79,6 +80,13 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
         {"drag", {Op::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"tapnode", {Op::TapNode, 0, true, "tapnode NAME"}},
         {"key", {Op::Key, 0, true, "key NAME"}},
+        {"keydown", {Op::KeyDown, 0, true, "keydown NAME"}},
+        {"keyup", {Op::KeyUp, 0, true, "keyup NAME"}},
+        {"fingerdown", {Op::FingerDown, 3, false, "fingerdown ID X Y"}},
+        {"fingermove", {Op::FingerMove, 3, false, "fingermove ID X Y"}},
+        {"fingerup", {Op::FingerUp, 3, false, "fingerup ID X Y"}},
+        {"pinch", {Op::Pinch, 7, false, "pinch X Y D1 D2 A1 A2 SECONDS"}},
+        {"wheel", {Op::Wheel, 1, false, "wheel NOTCHES"}},
         {"text", {Op::Text, 0, true, "text \"...\""}},
         {"screenshot", {Op::Screenshot, 0, true, "screenshot FILE"}},
         {"dump", {Op::Dump, 0, true, "dump FILE"}},
@@ -125,7 +133,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
             cmd.numbers.push_back(v);
         }
         if (shape.text) cmd.text = args.back();
-        const bool lastIsSeconds = shape.op == Op::Wait || shape.op == Op::WaitLog || shape.op == Op::Drag;
+        const bool lastIsSeconds =
+            shape.op == Op::Wait || shape.op == Op::WaitLog || shape.op == Op::Drag || shape.op == Op::Pinch;
         if (shape.op != Op::Frames)
             for (size_t k = 0; k + (lastIsSeconds ? 1 : 0) < cmd.numbers.size(); ++k)
                 if (std::fabs(cmd.numbers[k]) > kMaxCoordinate)
@@ -137,6 +146,9 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
                 [[fallthrough]];
             case Op::Wait:
             case Op::Drag:
+            case Op::Pinch:
+                if (shape.op == Op::Pinch && (cmd.numbers[2] < 0 || cmd.numbers[3] < 0))
+                    return fail("finger distances must not be negative");
                 if (cmd.numbers.back() < 0) return fail("seconds must not be negative");
                 if (cmd.numbers.back() > kMaxSeconds)
                     return fail("seconds must be at most " + std::to_string(int(kMaxSeconds)) + ", not " +
@@ -158,9 +170,23 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
                 if (cmd.text != "on" && cmd.text != "off") return fail("expected 'network on|off'");
                 cmd.flag = cmd.text == "on";
                 break;
+            case Op::FingerDown:
+            case Op::FingerMove:
+            case Op::FingerUp:
+                if (cmd.numbers[0] < 0 || cmd.numbers[0] >= Input::kMaxPointers ||
+                    cmd.numbers[0] != std::floor(cmd.numbers[0]))
+                    return fail("finger id must be a whole number 0.." + std::to_string(Input::kMaxPointers - 1) +
+                                ", not " + args[1]);
+                break;
+            case Op::Wheel:
+                if (std::fabs(cmd.numbers[0]) > kMaxWheelNotches)
+                    return fail("wheel notches must be within ±" + std::to_string(int(kMaxWheelNotches)));
+                break;
             case Op::Key:
+            case Op::KeyDown:
+            case Op::KeyUp:
                 // SDL's key names ("Escape", "AC Back", "A", ...): a name it does not know would press nothing.
-                if (cmd.text.empty()) return fail("expected 'key NAME'");
+                if (cmd.text.empty()) return fail("expected '" + std::string(shape.usage) + "'");
                 if (SDL_GetKeyFromName(cmd.text.c_str()) == SDLK_UNKNOWN)
                     return fail("unknown key '" + EscapedForLog(cmd.text) + "'");
                 break;

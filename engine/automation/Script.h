@@ -14,6 +14,18 @@
 //   drag X1 Y1 X2 Y2 SECONDS         down, moves over that time, up
 //   tapnode NAME            tap the centre of the active node of that name
 //   key NAME                key down, a frame, key up, a frame (SDL key names)
+//   keydown NAME / keyup NAME        one key event, then a frame (a held Shift)
+//   fingerdown ID X Y / fingermove ID X Y / fingerup ID X Y
+//                           one event of pointer ID (0 the primary pointer,
+//                           1.. further fingers), then a frame
+//   pinch X Y D1 D2 A1 A2 SECONDS    two fingers about (X, Y), D1 px apart on a
+//                           line at A1 degrees (counter-clockwise on the
+//                           screen), pointer 0 down then a frame, pointer 1
+//                           down then a frame, both moving to D2 px at A2
+//                           over that time, pointer 1 up, a frame, pointer 0
+//                           up, a frame
+//   wheel NOTCHES           the mouse wheel turned (positive: away from the
+//                           player) at the pointer, then a frame
 //   text "..."              typed text, then a frame
 //   screenshot FILE         the virtual screen as a PNG
 //   dump FILE               the loaded scenes' node tree as JSON
@@ -46,6 +58,13 @@ struct ScriptCommand {
         Drag,
         TapNode,
         Key,
+        KeyDown,
+        KeyUp,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Pinch,
+        Wheel,
         Text,
         Screenshot,
         Dump,
@@ -66,6 +85,7 @@ struct Script {
     static constexpr double kMaxSeconds = 3600;       // an hour
     static constexpr int kMaxFrames = 216000;         // an hour at 60 frames a second
     static constexpr double kMaxCoordinate = 100000;  // far past any screen
+    static constexpr double kMaxWheelNotches = 1000;  // one command's turn of the wheel
 
     std::vector<ScriptCommand> commands;
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "engine/automation/SceneDump.h"
 #include "engine/core/SimulationHooks.h"
@@ -73,6 +75,35 @@ bool ScriptRunner::WaitForLog(const ScriptCommand& c, ScriptResult& r) {
     }
 }
 
+void ScriptRunner::RunPinch(const ScriptCommand& c, ScriptResult& r) {
+    Input& input = Input::Get();
+    const auto& n = c.numbers;
+    constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+    // Pointer 0 at the centre minus half the line, pointer 1 plus half; the
+    // angle counts counter-clockwise as seen, so y (down the screen) goes against it.
+    auto fingers = [&](double t) {
+        const double d = n[2] + (n[3] - n[2]) * t, a = (n[4] + (n[5] - n[4]) * t) * kDegToRad;
+        const double hx = 0.5 * d * std::cos(a), hy = -0.5 * d * std::sin(a);
+        return std::pair{Point(n[0] - hx, n[1] - hy), Point(n[0] + hx, n[1] + hy)};
+    };
+    auto [a, b] = fingers(0);
+    input.PointerDown(0, a);
+    Frame(r);
+    input.PointerDown(1, b);
+    Frame(r);
+    const int steps = std::max(1, int(std::lround(n[6] * 60.0)));
+    for (int i = 1; i <= steps && !engine_.quitRequested(); ++i) {
+        std::tie(a, b) = fingers(double(i) / steps);
+        input.PointerMove(0, a);
+        input.PointerMove(1, b);
+        Frame(r);
+    }
+    input.PointerUp(1, b);
+    Frame(r);
+    input.PointerUp(0, a);
+    Frame(r);
+}
+
 bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
     Input& input = Input::Get();
     const auto& n = c.numbers;
@@ -134,6 +165,32 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, ScriptResult& r) {
             input.KeyDown(c.text);
             Frame(r);
             input.KeyUp(c.text);
+            Frame(r);
+            return true;
+        case Op::KeyDown:
+            input.KeyDown(c.text);
+            Frame(r);
+            return true;
+        case Op::KeyUp:
+            input.KeyUp(c.text);
+            Frame(r);
+            return true;
+        case Op::FingerDown:
+        case Op::FingerMove:
+        case Op::FingerUp: {
+            const int id = int(n[0]);
+            const Vec2 at = Point(n[1], n[2]);
+            if (c.op == Op::FingerDown) input.PointerDown(id, at);
+            if (c.op == Op::FingerMove) input.PointerMove(id, at);
+            if (c.op == Op::FingerUp) input.PointerUp(id, at);
+            Frame(r);
+            return true;
+        }
+        case Op::Pinch:
+            RunPinch(c, r);
+            return true;
+        case Op::Wheel:
+            input.Wheel({0, float(n[0])});
             Frame(r);
             return true;
         case Op::Text:

@@ -59,6 +59,7 @@ class ScriptRunner {
     Vec2 Point(double x, double y) const;  // top-left script px to bottom-left screen px
     bool Fail(const ScriptCommand& c, ScriptResult& r, const std::string& why);
     bool WaitForLog(const ScriptCommand& c, ScriptResult& r);
+    void RunPinch(const ScriptCommand& c, ScriptResult& r);
 
     Engine& engine_;
     std::function<void()> stepper_;

@@ -64,9 +64,21 @@ std::vector<AppEvent> SdlEventPump::Poll() {
                 const Vec2 p =
                     ToScreen(FingerToWindow(e.tfinger.x, e.tfinger.y, e.tfinger.windowID), e.tfinger.windowID);
                 if (e.type == SDL_FINGERDOWN) {
-                    if (finger_ || mouseDown_) break;
-                    finger_ = id;
-                    input_.PointerDown(p);
+                    if (mouseDown_ || (finger_ && *finger_ == id) || fingers_.contains(id)) break;
+                    if (!finger_) {
+                        finger_ = id;
+                        input_.PointerDown(p);
+                        break;
+                    }
+                    // A further finger: the lowest pointer id no other finger holds.
+                    for (int pointer = 1; pointer < Input::kMaxPointers; ++pointer) {
+                        const bool taken = std::any_of(fingers_.begin(), fingers_.end(),
+                                                       [pointer](const auto& f) { return f.second == pointer; });
+                        if (taken) continue;
+                        fingers_[id] = pointer;
+                        input_.PointerDown(pointer, p);
+                        break;
+                    }
                 } else if (finger_ && *finger_ == id) {
                     if (e.type == SDL_FINGERMOTION) {
                         input_.PointerMove(p);
@@ -74,7 +86,20 @@ std::vector<AppEvent> SdlEventPump::Poll() {
                         finger_.reset();
                         input_.PointerUp(p);
                     }
+                } else if (auto it = fingers_.find(id); it != fingers_.end()) {
+                    if (e.type == SDL_FINGERMOTION) {
+                        input_.PointerMove(it->second, p);
+                    } else {
+                        input_.PointerUp(it->second, p);
+                        fingers_.erase(it);
+                    }
                 }
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input_.Wheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
                 break;
             }
             case SDL_KEYDOWN:
@@ -107,6 +132,7 @@ std::vector<AppEvent> SdlEventPump::Poll() {
                         input_.ReleaseAll();
                         mouseDown_ = false;
                         finger_.reset();
+                        fingers_.clear();
                         out.push_back({AppEvent::Kind::Focus, false});
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -3,10 +3,15 @@
 // injections and application events. The app's main loop calls Poll() before
 // Engine::Step() and forwards the returned events (Forward does it).
 //
-// - Mouse (left button) and the first finger drive the primary pointer. A
-//   finger that goes down while another is down is ignored until the first
-//   lifts; SDL's mouse events made up from touches are ignored (the finger
-//   events already count).
+// - Mouse (left button) and the first finger drive the primary pointer
+//   (pointer 0). A finger that goes down while another holds the primary
+//   pointer is a further pointer (1, 2, ...: the lowest id free), so two
+//   fingers reach the game as two pointers; fingers past Input::kMaxPointers
+//   are ignored, and so is every finger while the mouse button is down.
+//   SDL's mouse events made up from touches are ignored (the finger events
+//   already count), and so are its touches made up from the mouse.
+// - The mouse wheel becomes Input::Wheel (notches; SDL's "flipped" direction
+//   turned back, so y is always away from the player).
 // - Positions go through the ScreenMapping given by the video backend: window
 //   pixels (SDL's, origin top-left) to virtual-screen pixels, origin
 //   bottom-left. Without one, the window is taken to show the whole virtual
@@ -20,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -61,7 +67,8 @@ class SdlEventPump {
 
     Input& input_;
     ScreenMapping mapping_;
-    std::optional<int64_t> finger_;  // SDL finger id holding the pointer
+    std::optional<int64_t> finger_;   // SDL finger id holding the primary pointer
+    std::map<int64_t, int> fingers_;  // SDL finger id → pointer id (1..), the further fingers
     bool mouseDown_ = false;
     bool minimised_ = false;
 };

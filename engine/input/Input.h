@@ -1,5 +1,5 @@
 #pragma once
-// Input: the primary pointer, the keys and the typed text, frame by frame.
+// Input: the pointers, the mouse wheel, the keys and the typed text, frame by frame.
 //
 // Index
 //   1. Injection   — the only way events get in (SDL event pump, script runner, tests)
@@ -25,6 +25,17 @@
 // Inject between frames or from code that runs before the Input phase; events
 // injected during a frame are seen in the next one.
 //
+// More pointers. The primary pointer is pointer 0: the mouse, or the first
+// finger down. Where a device has more (a touch screen), every further finger
+// is a pointer of its own, id 1..kMaxPointers-1, with the same frame rules as
+// the primary one, kept per id (its press and release are spread over two
+// frames, and so on). Only the primary pointer drives the UI; the others are
+// for gestures (a pinch, a twist). heldPointers() lists every pointer held
+// this frame, the primary one first when held.
+//
+// The wheel: Wheel(notches) adds up; wheelThisFrame() is the sum injected
+// before frame N, cleared at N+1 (x: to the right, y: away from the player).
+//
 // Key names are the names SDL gives ("Escape", "Return", "Backspace", "A",
 // "Space", "Left Shift", ...), matched without regard to case.
 //
@@ -39,6 +50,7 @@
 //     // game code, during a frame:
 //     if (in.pointerWentDown()) Select(in.pointerPosition());
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,15 +73,24 @@ class Input {
     // The current engine's Input service; attaches a new one when it has none.
     static Input& Get();
 
+    // Pointer ids: 0 is the primary pointer, 1..kMaxPointers-1 further fingers.
+    static constexpr int kMaxPointers = 10;
+
     // 1. Injection -----------------------------------------------------------
-    void PointerDown(Vec2 screen);
-    void PointerMove(Vec2 screen);
-    void PointerUp(Vec2 screen);
+    void PointerDown(Vec2 screen) { PointerDown(0, screen); }
+    void PointerMove(Vec2 screen) { PointerMove(0, screen); }
+    void PointerUp(Vec2 screen) { PointerUp(0, screen); }
+    // Pointer `id` (an id outside 0..kMaxPointers-1 is ignored).
+    void PointerDown(int id, Vec2 screen);
+    void PointerMove(int id, Vec2 screen);
+    void PointerUp(int id, Vec2 screen);
+    // Wheel notches (fractions for smooth wheels and touch pads).
+    void Wheel(Vec2 notches);
     void KeyDown(std::string_view name);
     void KeyUp(std::string_view name);
     // UTF-8 text typed (appended to the frame's text).
     void Text(std::string_view utf8);
-    // Releases the pointer and every held key (a lost focus never sends them).
+    // Releases every pointer and every held key (a lost focus never sends them).
     void ReleaseAll();
     // Top-left screen pixels to this class's bottom-left ones.
     Vec2 FromTopLeft(Vec2 topLeft) const;
@@ -80,6 +101,18 @@ class Input {
     bool pointerWentUp() const { return pointerWentUp_; }
     // The last known position (kept after release; hover moves it too).
     Vec2 pointerPosition() const { return pointerPosition_; }
+    // Any pointer by id (0: the same as the primary pointer's above).
+    bool PointerHeld(int id) const;
+    bool PointerWentDown(int id) const;
+    bool PointerWentUp(int id) const;
+    Vec2 PointerPosition(int id) const;
+    // Every pointer held this frame, by increasing id.
+    std::vector<int> heldPointers() const;
+    // Whether any pointer (the primary or another) is held.
+    bool anyPointerHeld() const { return pointerHeld_ || !extraHeld_.empty(); }
+    // Whether any pointer was released this frame.
+    bool anyPointerWentUp() const { return pointerWentUp_ || !extraWentUp_.empty(); }
+    Vec2 wheelThisFrame() const { return wheel_; }
     bool KeyWentDown(std::string_view name) const;
     bool KeyHeld(std::string_view name) const;
     bool KeyWentUp(std::string_view name) const;
@@ -92,19 +125,26 @@ class Input {
     void BeginFrame();
 
   private:
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Wheel };
     struct Event {
         Kind kind;
-        Vec2 position;
+        Vec2 position;     // pointer position or wheel notches
         std::string data;  // key name (lower case) or text
+        int pointer = 0;
     };
+    static bool ValidId(int id) { return id >= 0 && id < kMaxPointers; }
     static std::string Canonical(std::string_view name);
+    void ApplyExtra(const Event& e);
 
     Engine& engine_;
     int hook_ = 0;
     std::vector<Event> queue_;
     bool pointerWentDown_ = false, pointerHeld_ = false, pointerWentUp_ = false;
     Vec2 pointerPosition_{};
+    // Pointers 1.. : held ones with their positions, and this frame's edges.
+    std::map<int, Vec2> extraHeld_, extraLast_;
+    std::set<int> extraWentDown_, extraWentUp_;
+    Vec2 wheel_{};
     std::set<std::string> keysHeld_, keysWentDown_, keysWentUp_;
     std::string text_;
 };

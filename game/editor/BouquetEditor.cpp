@@ -117,6 +117,14 @@ bool BouquetEditor::Apply(GameController& game, const Bouquet& b) {
         ObjectController* gizmo = game.objectController.Get();
         const bool gizmoShown = gizmo && gizmo->IsShown();
         RemoveEveryObject(game);
+        // The spawn point is an anchor: a scaled or turned wrapper it was rescued
+        // from leaves it scaled or turned, and the flowers made on it next would
+        // take that on top of their own (a scaled wrapper's flowers grew at
+        // every undo). With the objects gone it goes back to a plain point.
+        if (vel::Node* spawn = game.spawnPos.Get()) {
+            spawn->transform().SetLocalRotation(0);
+            spawn->transform().SetLocalScale(vel::Vec3::One());
+        }
         size_t entry = 0;
         for (const BouquetObject& o : b.objects) {
             while (entry < b.entries.size() && Bouquet::IsBlank(b.entries[entry])) ++entry;

@@ -429,10 +429,11 @@ void GameController::OnLateFrame() {
     if (!historyStarted_) StartHistory();
     if (!editing_) return;
     const vel::Input& in = vel::Input::Get();
-    // A gesture in progress (a held pointer, a held Backspace) is one step at its end.
-    const bool gesture = in.pointerHeld() || in.KeyHeld("Backspace");
+    // A gesture in progress (a held pointer or finger, a held Backspace, a wheel run) is one step at its end.
+    const bool gesture =
+        in.anyPointerHeld() || in.KeyHeld("Backspace") || (objectController && objectController->GestureInProgress());
     // Edits come through this controller's calls or end with a release (the gizmo, the mirror button).
-    if (!gesture && (maybeChanged_ || in.pointerWentUp() || in.anyKeyWentDown())) RecordEdit();
+    if (!gesture && (maybeChanged_ || in.anyPointerWentUp() || in.anyKeyWentDown())) RecordEdit();
     if (draftPending_ && vel::Time::unscaledTime() - lastDraftWrite_ >= kDraftInterval) WriteDraft();
 }
 

@@ -2,18 +2,30 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/editor/Constant.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
+#include "game/editor/Snapping.h"
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
+const vel::Color kGuideColour{1.0f, 0.25f, 0.55f, 0.9f};
+
+float AtLeastMinScale(float v) {
+    return std::fabs(v) >= ObjectController::kMinScale ? v : std::copysign(ObjectController::kMinScale, v);
 }
+bool AltHeld(const vel::Input& in) { return in.KeyHeld("Left Alt") || in.KeyHeld("Right Alt"); }
+bool ShiftHeld(const vel::Input& in) { return in.KeyHeld("Left Shift") || in.KeyHeld("Right Shift"); }
+}  // namespace
 
 vel::Camera* ObjectController::ViewCamera() const {
     if (GameController::HasInstance())
@@ -41,7 +53,60 @@ void ObjectController::SetObject(vel::Node* obj) {
     UpdateCanvasTransform();
 }
 
+bool ObjectController::OverTarget(vel::Vec2 screen) const {
+    if (!targetObj || !targetCollider) return false;
+    const vel::Camera* cam = ViewCamera();
+    const vel::Vec2 world = cam ? cam->ScreenToWorldPoint({screen, 0}).xy() : screen;
+    const vel::Vec2 local = targetObj->transform().InverseTransformPoint(world);
+    const vel::HitBox2D& box = *targetCollider;
+    return std::fabs(local.x - box.offset.x) <= std::fabs(box.size.x) * 0.5f &&
+           std::fabs(local.y - box.offset.y) <= std::fabs(box.size.y) * 0.5f;
+}
+
+bool ObjectController::SnapOn() const { return snapping && !AltHeld(vel::Input::Get()); }
+
+void ObjectController::SetTurn(float freeDegrees) {
+    if (!targetObj) return;
+    freeRotation_ = freeDegrees;
+    const Snapping::Result r = SnapOn() ? Snapping::Angle(freeDegrees) : Snapping::Result{freeDegrees, false};
+    angleSnapped_ = r.snapped;
+    targetObj->transform().SetRotation(r.value);
+}
+
+vel::Vec2 ObjectController::CentreWorld() const {
+    if (!targetObj) return {};
+    const vel::Transform& t = targetObj->transform();
+    return targetCollider ? t.TransformPoint(targetCollider->offset) : t.position().xy();
+}
+
+void ObjectController::KeepCentreAt(vel::Vec2 world) {
+    if (!targetObj) return;
+    vel::Transform& t = targetObj->transform();
+    const vel::Vec2 d = world - CentreWorld();
+    const vel::Vec3 p = t.position();
+    t.SetPosition({p.x + d.x, p.y + d.y, p.z});
+}
+
+void ObjectController::SnapCentre() {
+    centreSnapped_ = false;
+    if (!targetObj || !SnapOn()) return;
+    const vel::Camera* cam = ViewCamera();
+    if (!cam) return;
+    vel::Transform& t = targetObj->transform();
+    const vel::Vec2 centre = CentreWorld();
+    const float lineX = cam->transform().position().x;
+    // Compared on the screen, so "near" is the same few pixels at every camera size.
+    const float centreX = cam->WorldToScreenPoint({centre, 0}).x;
+    const float lineScreenX = cam->WorldToScreenPoint({lineX, centre.y, 0}).x;
+    const Snapping::Result r = Snapping::ToLine(centreX, lineScreenX);
+    if (!r.snapped) return;
+    centreSnapped_ = true;
+    const vel::Vec3 p = t.position();
+    t.SetPosition({p.x + (lineX - centre.x), p.y, p.z});
+}
+
 void ObjectController::OnFirstFrame() {
+    EnsureGuides();
     if (buttonsBound) return;
     buttonsBound = true;
     // The buttons may outlive the gizmo: each call goes through a Ref.
@@ -69,6 +134,7 @@ void ObjectController::OnRotateButtonDown() {
     isScalingRotating = true;
     originalMousePos = PointerScreen();
     originalFlowerScale = targetObj->transform().localScale();
+    freeRotation_ = targetObj->transform().rotation();
     const vel::Camera* cam = ViewCamera();
     const vel::Vec3 p = targetObj->transform().position();
     flowerScreenPoint = cam ? cam->WorldToScreenPoint(p) : p;
@@ -79,6 +145,7 @@ void ObjectController::DragObject() {
     if (!isDragging || !targetObj) return;
     const vel::Vec3 w = PointerWorldAtTargetDepth();
     targetObj->transform().SetPosition({w.x + offset.x, w.y + offset.y, w.z + offset.z});
+    SnapCentre();
 }
 
 void ObjectController::ScaleObject() {
@@ -91,9 +158,8 @@ void ObjectController::ScaleObject() {
     vel::Vec3 scale = originalFlowerScale * (d1 / d0);
     // Never down to nothing: an object at scale 0 has no size left to grab and
     // no distance to scale it back up from.
-    auto atLeast = [](float v) { return std::fabs(v) >= kMinScale ? v : std::copysign(kMinScale, v); };
-    scale.x = atLeast(scale.x);
-    scale.y = atLeast(scale.y);
+    scale.x = AtLeastMinScale(scale.x);
+    scale.y = AtLeastMinScale(scale.y);
     targetObj->transform().SetLocalScale(scale);
 }
 
@@ -103,8 +169,7 @@ void ObjectController::RotateObject() {
     const float a1 = std::atan2(now.y - flowerScreenPoint.y, now.x - flowerScreenPoint.x) * kRadToDeg;
     const float a0 =
         std::atan2(flowerPrevPos.y - flowerScreenPoint.y, flowerPrevPos.x - flowerScreenPoint.x) * kRadToDeg;
-    vel::Transform& t = targetObj->transform();
-    t.SetRotation(t.rotation() + (a1 - a0));
+    SetTurn(freeRotation_ + (a1 - a0));
     flowerPrevPos = now;
 }
 
@@ -125,14 +190,22 @@ void ObjectController::ComfirmObject() {
     node().SetActive(false);
 }
 
+void ObjectController::OnDisable() {
+    isPinching = false;
+    if (wheelOpen_) CloseWheelRun();
+    centreSnapped_ = angleSnapped_ = false;
+}
+
 void ObjectController::OnFrame() {
     if (!targetObj) {
-        isDragging = isScalingRotating = false;
+        isDragging = isScalingRotating = isPinching = false;
+        if (wheelOpen_) CloseWheelRun();
         node().SetActive(false);
         return;
     }
     const vel::Input& in = vel::Input::Get();
-    if (in.pointerHeld()) {
+    TwoFingers(in);
+    if (!isPinching && in.pointerHeld()) {
         if (isScalingRotating) {
             ScaleObject();
             RotateObject();
@@ -141,7 +214,154 @@ void ObjectController::OnFrame() {
         }
     }
     if (in.pointerWentUp()) isDragging = isScalingRotating = false;
+    if (!isDragging && !isPinching) centreSnapped_ = false;
+    if (!isScalingRotating && !isPinching && !wheelOpen_) angleSnapped_ = false;
+    Wheel(in);
     UpdateCanvasTransform();
+}
+
+void ObjectController::TwoFingers(const vel::Input& in) {
+    if (isPinching) {
+        if (!in.PointerHeld(pinchIds_[0]) || !in.PointerHeld(pinchIds_[1])) {
+            isPinching = false;
+            // The finger left on the object drags on from where it is now.
+            if (in.pointerHeld() && !in.pointerWentUp() && (pinchIds_[0] == 0 || pinchIds_[1] == 0)) OnDragButtonDown();
+            return;
+        }
+        const vel::Vec2 a = in.PointerPosition(pinchIds_[0]), b = in.PointerPosition(pinchIds_[1]);
+        const PinchTwist::Gesture g = pinch_.Update(a, b);
+        vel::Transform& t = targetObj->transform();
+        t.SetLocalScale({AtLeastMinScale(pinchStartScale_.x * g.scale), AtLeastMinScale(pinchStartScale_.y * g.scale),
+                         pinchStartScale_.z});
+        SetTurn(pinchStartRotation_ + g.turnDegrees);
+        vel::Vec3 move{g.shift, 0};
+        if (const vel::Camera* cam = ViewCamera())
+            move =
+                cam->ScreenToWorldPoint({pinchStartMid_ + g.shift, 0}) - cam->ScreenToWorldPoint({pinchStartMid_, 0});
+        // The object's centre rides with the fingers' midpoint, whatever its pivot.
+        KeepCentreAt(pinchStartCentre_ + move.xy());
+        SnapCentre();
+        return;
+    }
+    // A pinch starts on the frame a second finger lands, one of the two on the object.
+    const std::vector<int> held = in.heldPointers();
+    if (held.size() < 2 || !(in.PointerWentDown(held[0]) || in.PointerWentDown(held[1]))) return;
+    const vel::Vec2 a = in.PointerPosition(held[0]), b = in.PointerPosition(held[1]);
+    if (!OverTarget(a) && !OverTarget(b)) return;
+    if (wheelOpen_) CloseWheelRun();
+    isPinching = true;
+    isDragging = isScalingRotating = false;
+    pinchIds_[0] = held[0];
+    pinchIds_[1] = held[1];
+    pinch_.Begin(a, b);
+    pinchStartMid_ = (a + b) * 0.5f;
+    const vel::Transform& t = targetObj->transform();
+    pinchStartCentre_ = CentreWorld();
+    pinchStartScale_ = t.localScale();
+    pinchStartRotation_ = t.rotation();
+}
+
+void ObjectController::Wheel(const vel::Input& in) {
+    const vel::Vec2 w = in.wheelThisFrame();
+    const float notches = w.y != 0 ? w.y : w.x;  // some systems send Shift+wheel sideways
+    const double now = vel::Time::unscaledTime();
+    if (notches != 0 && !in.anyPointerHeld() && !isPinching && OverTarget(in.pointerPosition())) {
+        vel::Transform& t = targetObj->transform();
+        if (!wheelOpen_) {
+            wheelOpen_ = true;
+            freeRotation_ = t.rotation();
+        }
+        lastWheel_ = now;
+        const vel::Vec2 centre = CentreWorld();  // it stays under the mouse
+        if (ShiftHeld(in)) {
+            SetTurn(freeRotation_ + PinchTwist::WheelTurn(notches));
+        } else {
+            const float k = PinchTwist::WheelScale(notches);
+            const vel::Vec3 s = t.localScale();
+            t.SetLocalScale({AtLeastMinScale(s.x * k), AtLeastMinScale(s.y * k), s.z});
+        }
+        KeepCentreAt(centre);
+        return;
+    }
+    if (wheelOpen_ && (now - lastWheel_ >= kWheelRunSeconds || in.anyPointerHeld())) CloseWheelRun();
+}
+
+void ObjectController::CloseWheelRun() {
+    wheelOpen_ = false;
+    angleSnapped_ = false;
+    if (auto* game = GameController::IfPresent()) game->RecordEdit();
+}
+
+void ObjectController::OnLateFrame() {
+    UpdateCanvasTransform();
+    UpdateGuides();
+}
+
+void ObjectController::EnsureGuides() {
+    const int layer = objectCanvas ? objectCanvas->node().layer() : Constant::uiLayerIndex;
+    auto make = [&](const char* name) {
+        vel::Node* root = vel::Node::Create(name, &node());
+        root->SetLayer(layer);
+        auto* rect = root->AddComponent<vel::ui::RectTransform>();
+        auto* canvas = root->AddComponent<vel::ui::Canvas>();
+        canvas->SetRenderMode(vel::ui::CanvasRenderMode::WorldSpace);
+        canvas->sortingLayerName = "Popup";
+        canvas->sortingOrder = 9;  // under the frame's buttons
+        vel::Node* line = vel::Node::Create("line", root);
+        line->SetLayer(layer);
+        line->AddComponent<vel::ui::RectTransform>()->Stretch();
+        auto* image = line->AddComponent<vel::ui::Image>();
+        image->SetColor(kGuideColour);
+        image->SetRaycastTarget(false);  // a guide never takes a touch from the stage
+        root->SetActive(false);
+        return rect;
+    };
+    if (!centreGuide) centreGuide = make("centreGuide");
+    if (!angleGuide) angleGuide = make("angleGuide");
+}
+
+void ObjectController::UpdateGuides() {
+    const bool showCentre = centreSnapped_ && targetObj && (isDragging || isPinching);
+    const bool showAngle = angleSnapped_ && targetObj && (isScalingRotating || isPinching || wheelOpen_);
+    const vel::Camera* cam = ViewCamera();
+    const float unitsPerPixel = UnitsPerPixel();
+    if (centreGuide) {
+        if (centreGuide->node().activeSelf() != showCentre) centreGuide->node().SetActive(showCentre);
+        if (showCentre && cam) {
+            vel::Transform& gt = centreGuide->node().transform();
+            const vel::Vec3 c = cam->transform().position();
+            gt.SetPosition({c.x, c.y, gt.position().z});
+            gt.SetRotation(0);
+            gt.SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
+            centreGuide->SetSizeDelta({kGuideWidth, 2 * cam->orthographicSize / unitsPerPixel});
+        }
+    }
+    if (angleGuide) {
+        if (angleGuide->node().activeSelf() != showAngle) angleGuide->node().SetActive(showAngle);
+        if (showAngle) {
+            const vel::Transform& t = targetObj->transform();
+            const vel::Vec2 centre = targetCollider ? t.TransformPoint(targetCollider->offset) : t.position().xy();
+            const vel::Vec2 frame = objectCanvas ? objectCanvas->sizeDelta() : vel::Vec2{};
+            vel::Transform& gt = angleGuide->node().transform();
+            gt.SetPosition({centre, gt.position().z});
+            gt.SetRotation(t.rotation());
+            gt.SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
+            // Through the object and well past its frame, so it reads as a line, not a border.
+            angleGuide->SetSizeDelta({kGuideWidth, std::hypot(frame.x, frame.y) + 240});
+        }
+    }
+}
+
+float ObjectController::UnitsPerPixel() const {
+    // One canvas unit = one reference pixel of the screen's canvases (a screen
+    // pixel scaled as the panels are), so the handles keep their size next to
+    // the buttons on every screen, whatever the object's own scale.
+    const vel::Camera* cam = ViewCamera();
+    if (cam && cam->pixelHeight() > 0) {
+        const vel::Vec2 screen{float(cam->pixelWidth()), float(cam->pixelHeight())};
+        return 2 * cam->orthographicSize / screen.y * vel::ui::CanvasScaler::ExpandFactor(screen);
+    }
+    return 0.01f;
 }
 
 void ObjectController::UpdateCanvasTransform() {
@@ -152,16 +372,7 @@ void ObjectController::UpdateCanvasTransform() {
     const vel::Vec3 world = t.lossyScale();
     const vel::Vec2 size{std::fabs(world.x * box.size.x), std::fabs(world.y * box.size.y)};
 
-    // One canvas unit = one reference pixel of the screen's canvases (a screen
-    // pixel scaled as the panels are), so the handles keep their size next to
-    // the buttons on every screen, whatever the object's own scale.
-    const vel::Camera* cam = ViewCamera();
-    float unitsPerPixel = 0.01f;
-    if (cam && cam->pixelHeight() > 0) {
-        const vel::Vec2 screen{float(cam->pixelWidth()), float(cam->pixelHeight())};
-        unitsPerPixel = 2 * cam->orthographicSize / screen.y * vel::ui::CanvasScaler::ExpandFactor(screen);
-    }
-
+    const float unitsPerPixel = UnitsPerPixel();
     vel::Transform& ct = objectCanvas->node().transform();
     const float z = ct.position().z;
     ct.SetPosition({centre.x, centre.y, z});

@@ -19,6 +19,8 @@
 // 4. Offline (the service worker's copy): the page still starts.
 // 5. The editor opened directly (as `velumbra render` starts), with the same
 //    seed: "Hi", Done, Save matches the desktop's render of it.
+// 6. Two fingers (touch events with two touches) pinch a placed flower: the
+//    dump shows it twice as big; one undo takes the pinch back.
 // Any error on the page's console, or an uncaught page error, fails the test.
 // Waits are on conditions (the dump, the page's hooks), never on frame counts.
 'use strict';
@@ -115,19 +117,60 @@ async function tapUntil(page, name, next, timeoutMs = 60000) {
   }
 }
 
+// The walk-through of a first bouquet, when it comes up, skipped.
+async function skipWalkThrough(page) {
+  if (!(await poll(page, (d) => find(d, 'skipBtn'), 8000))) return;
+  const end = Date.now() + 60000;
+  while (find(await dumpOf(page), 'skipBtn')) {
+    if (Date.now() > end) fatal('Skip did not close the walk-through');
+    await tapNode(page, 'skipBtn');
+    await poll(page, (d) => !find(d, 'skipBtn'), 4000);
+  }
+}
+
+// Until the game has run a whole frame after now (what was sent before is seen).
+async function nextFrame(page) {
+  const n = await page.evaluate(() => window.velumbra.frames());
+  await page.waitForFunction((m) => window.velumbra.frames() > m + 1, n, { timeout: 30000 });
+}
+
+// The flower the gizmo frames (the one typed last), when there is one: its dump entry.
+function stageFlower(d) {
+  const all = nodes(d);
+  const frame = all.find((e) => e.active && e.node.name === 'objectCanvas' && e.node.rect);
+  if (!frame) return null;
+  const off = (r) => r.reduce((sum, v, i) => sum + Math.abs(v - frame.node.rect[i]), 0);
+  return all.find((e) => e.active && /\/spawnPos\/Flower$/.test(e.path) && e.node.rect && off(e.node.rect) < 2) || null;
+}
+
+// Two fingers about the flower's centre, `from` CSS px apart, spread to `to`
+// on a level line, sent as the browser's touch events (both in one touch
+// list, as a phone sends them). A frame passes after each step.
+async function pinchFlower(page, cdp, flower, from, to) {
+  const [x, y, w, h] = flower.node.rect;
+  const box = await page.locator('#canvas').boundingBox();
+  const cx = box.x + (x + w / 2) * (box.width / 1080);
+  const cy = box.y + (y + h / 2) * (box.height / 1920);
+  const fingers = (d) => [{ x: cx - d / 2, y: cy, id: 0 }, { x: cx + d / 2, y: cy, id: 1 }];
+  const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  await send('touchStart', fingers(from).slice(0, 1));
+  await nextFrame(page);
+  await send('touchStart', fingers(from));
+  await nextFrame(page);
+  for (let i = 1; i <= 4; i++) {
+    await send('touchMove', fingers(from + ((to - from) * i) / 4));
+    await nextFrame(page);
+  }
+  await send('touchEnd', []);  // both lift (a touch end names no points)
+  await nextFrame(page);
+}
+
 // In the editor: "Hi" typed on the flower keys (Shift, H, back to small
 // letters, i), Done, Save. The walk-through of a first bouquet is skipped.
 // Returns the album's new picture: {path, bytes, picture}.
 async function typeHiAndSave(page) {
   const before = await page.evaluate(() => window.velumbra.pictures.length);
-  if (await poll(page, (d) => find(d, 'skipBtn'), 8000)) {
-    const end = Date.now() + 60000;
-    while (find(await dumpOf(page), 'skipBtn')) {
-      if (Date.now() > end) fatal('Skip did not close the walk-through');
-      await tapNode(page, 'skipBtn');
-      await poll(page, (d) => !find(d, 'skipBtn'), 4000);
-    }
-  }
+  await skipWalkThrough(page);
   await tapUntil(page, 'KeyShift', 'KeyUnshift');
   await tapNode(page, 'KeyButton_H');
   // A shift may last for one letter or stay: back to small letters for the i.
@@ -328,6 +371,34 @@ async function main() {
       fs.writeFileSync(path.join(process.env.VELUMBRA_WEB_KEEP, 'saved.png'), second.bytes);
       fs.copyFileSync(reference, path.join(process.env.VELUMBRA_WEB_KEEP, 'render.png'));
     }
+
+    // 6. Two fingers on a placed flower (the browser's touch events reach the
+    // game as two pointers): spread to twice their distance, the flower is
+    // twice as big on the stage; one undo takes the whole pinch back.
+    await page.goto(`${url}&scene=Game`);
+    await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+    await waitNode(page, 'KeyShift', 120000);
+    await skipWalkThrough(page);
+    const flowers = (d) => nodes(d).filter((e) => e.active && /\/spawnPos\/Flower$/.test(e.path)).length;
+    const before = flowers(await dumpOf(page));
+    await tapNode(page, 'KeyButton_H');
+    const placed = await waitFor(page, 'the typed flower on the stage', (d) => flowers(d) > before && stageFlower(d));
+    const cdp = await context.newCDPSession(page);
+    await pinchFlower(page, cdp, placed, 50, 100);
+    const [, , w0, h0] = placed.node.rect;
+    const near = (a, b) => Math.abs(a / b - 1) < 0.03;
+    const grown = await poll(page, (d) => {
+      const f = stageFlower(d);
+      return f && near(f.node.rect[2], 2 * w0) && near(f.node.rect[3], 2 * h0);
+    }, 30000);
+    const after = stageFlower(grown || (await dumpOf(page)));
+    check(grown, `a two-finger pinch to twice the spread makes the flower twice as big ` +
+                 `(${w0.toFixed(0)}x${h0.toFixed(0)} -> ${after ? after.node.rect[2].toFixed(0) + 'x' + after.node.rect[3].toFixed(0) : 'none'} px)`);
+    await tapNode(page, 'undoBtn');
+    check(await poll(page, (d) => {
+      const f = stageFlower(d);
+      return f && near(f.node.rect[2], w0) && near(f.node.rect[3], h0);
+    }, 30000), 'one undo takes the whole pinch back');
 
     check(errors.length === 0, `no error on the page's console${errors.length ? ':\n    ' + errors.slice(0, 10).join('\n    ') : ''}`);
   } catch (e) {

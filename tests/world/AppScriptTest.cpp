@@ -108,6 +108,14 @@ TEST(ScriptParse, MalformedLines_StopWithTheLineNumber) {
         {"screenshot", "line 1: expected 'screenshot FILE'"},
         {"key \"\"", "line 1: expected 'key NAME'"},
         {"quit now", "line 1: expected 'quit'"},
+        {"fingerdown 1 2", "line 1: expected 'fingerdown ID X Y'"},
+        {"fingermove 10 1 2", "line 1: finger id must be a whole number 0..9, not 10"},
+        {"fingerup 0.5 1 2", "line 1: finger id must be a whole number 0..9, not 0.5"},
+        {"pinch 1 2 100 -5 0 0 1", "line 1: finger distances must not be negative"},
+        {"pinch 1 2 100 50 0 0 -1", "line 1: seconds must not be negative"},
+        {"wheel 5000", "line 1: wheel notches must be within ±1000"},
+        {"keydown Nope", "line 1: unknown key 'Nope'"},
+        {"keyup", "line 1: expected 'keyup NAME'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -175,6 +183,44 @@ TEST_F(ScriptRun, Drag_MovesEvenlyOverItsTime) {
     const auto r = Run("drag 0 300 60 0 0.05\n");  // 3 frames of moves
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(probe->log, (std::vector<std::string>{"DH@0,0", "H@20,100", "H@40,200", "H@60,300", "U@60,300"}));
+}
+
+// Pointer 1, the wheel and held keys, as the gesture commands drive them.
+class GestureProbe : public Component {
+  public:
+    std::vector<std::string> log;
+    void OnFrame() override {
+        Input& in = Input::Get();
+        std::string s;
+        for (int id : in.heldPointers()) {
+            const Vec2 p = in.PointerPosition(id);
+            s += std::to_string(id) + "@" + std::to_string(int(std::lround(p.x))) + "," +
+                 std::to_string(int(std::lround(p.y))) + " ";
+        }
+        if (in.wheelThisFrame().y != 0) s += "W" + std::to_string(int(in.wheelThisFrame().y)) + " ";
+        if (in.KeyHeld("Left Shift")) s += "S";
+        log.push_back(s.empty() ? "." : s);
+    }
+};
+
+TEST_F(ScriptRun, GestureCommands_DriveTwoPointersTheWheelAndHeldKeys) {
+    auto* gestures = Node::Create("gestures")->AddComponent<GestureProbe>();
+    // About (100, 150) top-left = (100, 150) bottom-left on the 300 px screen: 100 px apart
+    // level, then 50 px apart upright (90 degrees), in two frames of moves.
+    auto r =
+        Run("pinch 100 150 100 50 0 90 0.0334\nkeydown \"Left Shift\"\nwheel -2\nkeyup \"Left Shift\"\n"
+            "fingerdown 3 10 20\nfingermove 3 30 40\nfingerup 3 30 40\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(gestures->log, (std::vector<std::string>{
+                                 "0@50,150 ",                    // pointer 0 down first
+                                 "0@50,150 1@150,150 ",          // then pointer 1
+                                 "0@73,123 1@127,177 ",          // halfway: 75 px apart at 45 degrees
+                                 "0@100,125 1@100,175 ",         // 50 px apart, upright
+                                 "0@100,125 ",                   // pointer 1 lifts first
+                                 ".",                            // then pointer 0
+                                 "S", "W-2 S", ".",              // the wheel with Shift held
+                                 "3@10,280 ", "3@30,260 ", ".",  // any finger by its id
+                             }));
 }
 
 TEST_F(ScriptRun, WaitAndFrames_CountTheFixedClock) {

@@ -96,20 +96,24 @@ TEST_F(SdlEvents, TheVideoBackendsMappingIsUsed) {
     EXPECT_EQ(input.pointerPosition(), (Vec2{20, 970}));
 }
 
-TEST_F(SdlEvents, OnlyTheFirstFingerCountsAndTouchMadeMouseIsIgnored) {
+TEST_F(SdlEvents, TheFirstFingerIsThePrimaryPointerAndTouchMadeMouseIsIgnored) {
     Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f);
     Mouse(SDL_MOUSEBUTTONDOWN, 3, 3, SDL_TOUCH_MOUSEID);
     Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f);
     PumpFrame();
     EXPECT_TRUE(input.pointerWentDown());
     EXPECT_EQ(input.pointerPosition(), (Vec2{540, 1440}));
+    EXPECT_TRUE(input.PointerWentDown(1));  // the second finger is a pointer of its own
+    EXPECT_EQ(input.PointerPosition(1), (Vec2{108, 1728}));
 
     Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f);
     Finger(SDL_FINGERUP, 2, 0.2f, 0.2f);
     Mouse(SDL_MOUSEBUTTONUP, 3, 3, SDL_TOUCH_MOUSEID);
     PumpFrame();
     EXPECT_TRUE(input.pointerHeld());
-    EXPECT_EQ(input.pointerPosition(), (Vec2{540, 1440}));
+    EXPECT_EQ(input.pointerPosition(), (Vec2{540, 1440}));  // the other finger never moves the primary one
+    EXPECT_TRUE(input.PointerWentUp(1));
+    EXPECT_EQ(input.PointerPosition(1), (Vec2{216, 1536}));
 
     Finger(SDL_FINGERMOTION, 1, 0.0f, 1.0f);
     Finger(SDL_FINGERUP, 1, 0.0f, 1.0f);
@@ -120,6 +124,54 @@ TEST_F(SdlEvents, OnlyTheFirstFingerCountsAndTouchMadeMouseIsIgnored) {
     Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f);  // free again: a new finger takes the pointer
     PumpFrame();
     EXPECT_TRUE(input.pointerWentDown());
+    EXPECT_TRUE(input.heldPointers() == std::vector<int>{0});
+}
+
+TEST_F(SdlEvents, FurtherFingersTakeTheLowestFreeIdsAndKeepThemWhenTheFirstLifts) {
+    Finger(SDL_FINGERDOWN, 10, 0.5f, 0.5f);
+    Finger(SDL_FINGERDOWN, 11, 0.1f, 0.5f);
+    Finger(SDL_FINGERDOWN, 12, 0.9f, 0.5f);
+    PumpFrame();
+    EXPECT_EQ(input.heldPointers(), (std::vector<int>{0, 1, 2}));
+    Finger(SDL_FINGERUP, 10, 0.5f, 0.5f);  // the primary finger lifts: the others keep their ids
+    Finger(SDL_FINGERUP, 11, 0.1f, 0.5f);
+    Finger(SDL_FINGERMOTION, 12, 0.8f, 0.5f);
+    PumpFrame();
+    EXPECT_EQ(input.heldPointers(), (std::vector<int>{2}));
+    EXPECT_EQ(input.PointerPosition(2), (Vec2{864, 960}));
+    Finger(SDL_FINGERDOWN, 13, 0.3f, 0.5f);  // the primary pointer is free: a new finger is it
+    Finger(SDL_FINGERDOWN, 14, 0.4f, 0.5f);  // then id 1, free again
+    PumpFrame();
+    EXPECT_EQ(input.heldPointers(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(input.PointerPosition(1), (Vec2{432, 960}));
+
+    // While the mouse button holds the primary pointer no finger counts.
+    for (SDL_FingerID id : {12, 13, 14}) Finger(SDL_FINGERUP, id, 0, 0);
+    PumpFrame();
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    Finger(SDL_FINGERDOWN, 20, 0.5f, 0.5f);
+    PumpFrame();
+    EXPECT_EQ(input.heldPointers(), (std::vector<int>{0}));
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 1910}));
+}
+
+TEST_F(SdlEvents, TheWheelCountsNotchesAwayFromThePlayerAndTouchMadeWheelsAreIgnored) {
+    auto wheel = [](float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = int(y);
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        Push(e);
+    };
+    wheel(1, SDL_MOUSEWHEEL_NORMAL);
+    wheel(2, SDL_MOUSEWHEEL_FLIPPED);
+    wheel(5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+    PumpFrame();
+    EXPECT_EQ(input.wheelThisFrame(), (Vec2{0, -1}));
+    PumpFrame();
+    EXPECT_EQ(input.wheelThisFrame(), (Vec2{0, 0}));
 }
 
 TEST_F(SdlEvents, KeysByNameTextAndNoAutoRepeat) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,55 @@ TEST(Input, ReleaseAllEndsEverythingHeldIncludingQueuedPresses) {
     EXPECT_FALSE(in.KeyHeld("Left Shift"));
     EXPECT_FALSE(in.KeyHeld("B"));
     EXPECT_EQ(in.pendingCount(), 0u);
+}
+
+// Further pointers follow the primary pointer's frame rules, each on its own.
+TEST(Input, FurtherPointersHaveTheirOwnEdgesAndPositions) {
+    Engine engine;
+    Input& in = Input::Get();
+    in.PointerDown({10, 10});
+    in.PointerDown(1, {100, 100});
+    in.PointerUp(1, {110, 100});                  // a quick tap of the second finger: held for a frame first
+    in.PointerDown(Input::kMaxPointers, {1, 1});  // no such pointer
+    in.PointerDown(-1, {1, 1});
+    engine.Step();
+    EXPECT_TRUE(in.pointerWentDown());
+    EXPECT_TRUE(in.PointerWentDown(1));
+    EXPECT_EQ(in.heldPointers(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(in.PointerPosition(1), (Vec2{100, 100}));
+    EXPECT_EQ(in.pointerPosition(), (Vec2{10, 10}));  // pointer 1 never moves pointer 0
+    engine.Step();
+    EXPECT_TRUE(in.PointerWentUp(1));
+    EXPECT_FALSE(in.PointerHeld(1));
+    EXPECT_TRUE(in.anyPointerWentUp());
+    EXPECT_FALSE(in.pointerWentUp());
+    EXPECT_EQ(in.PointerPosition(1), (Vec2{110, 100}));  // kept after the release
+    EXPECT_EQ(in.heldPointers(), (std::vector<int>{0}));
+    in.PointerMove(1, {5, 5});  // a move of a pointer not held only moves it
+    engine.Step();
+    EXPECT_FALSE(in.PointerHeld(1));
+    EXPECT_FALSE(in.PointerWentUp(1));
+    EXPECT_EQ(in.pendingCount(), 0u);
+
+    // A lost focus releases every pointer, the queued ones too.
+    in.PointerDown(2, {7, 7});
+    in.ReleaseAll();
+    engine.Step();
+    engine.Step();
+    EXPECT_FALSE(in.anyPointerHeld());
+    EXPECT_EQ(in.PointerPosition(2), (Vec2{7, 7}));
+}
+
+TEST(Input, WheelNotchesAddUpForOneFrame) {
+    Engine engine;
+    Input& in = Input::Get();
+    in.Wheel({0, 1});
+    in.Wheel({0, 0.5f});
+    in.Wheel({0, std::nanf("")});  // a broken device event is dropped
+    engine.Step();
+    EXPECT_EQ(in.wheelThisFrame(), (Vec2{0, 1.5f}));
+    engine.Step();
+    EXPECT_EQ(in.wheelThisFrame(), (Vec2{0, 0}));
 }
 
 TEST(Input, EventsInjectedDuringAFrameAreSeenInTheNext) {

@@ -131,6 +131,16 @@ class EditorStage : public ::testing::Test {
 
     // Starts the scene: the controller's first frame.
     void Start() { engine.Step(); }
+    // Starts the scene with one flower ("a", 1 x 2 units, centred pivot) at `world`, upright, selected.
+    ObjectBase* StartWithFlowerAt(vel::Vec3 world) {
+        Start();
+        game->AddLetter("a", Picture(100, 200));
+        ObjectBase* f = Object(1);
+        f->node().transform().SetPosition(world);
+        f->node().transform().SetRotation(0);
+        game->SetFocusObject(1);
+        return f;
+    }
 
     std::string Message() const { return textBox->text(); }
     size_t Objects() const { return game->listSpawnedObject.size(); }

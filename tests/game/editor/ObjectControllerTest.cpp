@@ -16,15 +16,7 @@ namespace {
 class ObjectControllerTest : public EditorStage {
   protected:
     // Starts the stage with one flower at (1, -1), upright, selected.
-    ObjectBase* FlowerAt(Vec3 world) {
-        Start();
-        game->AddLetter("a", Picture(100, 200));
-        ObjectBase* f = Object(1);
-        f->node().transform().SetPosition(world);
-        f->node().transform().SetRotation(0);
-        game->SetFocusObject(1);
-        return f;
-    }
+    ObjectBase* FlowerAt(Vec3 world) { return StartWithFlowerAt(world); }
     // Presses the handle at `press` (screen px), moves to `to`, and keeps it held.
     void HandleGesture(Vec2 press, Vec2 to) {
         vel::Input::Get().PointerDown(press);
@@ -76,6 +68,8 @@ TEST_F(ObjectControllerTest, AQuarterTurnOfThePointerTurnsTheObjectAQuarterTurn)
     EXPECT_NEAR(f->node().transform().rotation(), 90, 1e-3f);
     EXPECT_NEAR(f->node().transform().localScale().x, 3, 1e-4f);
     // Across the ±180° line the step is near -360°: the same orientation.
+    // (Alt held: no snapping to the half turn, so the exact angle shows.)
+    vel::Input::Get().KeyDown("Left Alt");
     PointerMove(centre + Vec2{-100, 1});
     PointerMove(centre + Vec2{-100, -1});
     const float pointerAngle = std::atan2(-1.0f, -100.0f) * 57.29578f;  // it started with the pointer at 0°

@@ -9,7 +9,7 @@ using editorui::EditorScene;
 
 namespace {
 
-std::vector<int> Ids(OrderTabGroup* strip) {
+std::vector<int> TabIds(OrderTabGroup* strip) {
     std::vector<int> ids;
     for (const auto& ref : strip->listOrderTab) ids.push_back(ref->ID());
     return ids;
@@ -35,11 +35,11 @@ TEST(ObjectStrip, EachNewObjectAddsTheLastTabHighlightedAlone) {
     EXPECT_EQ(s.game->orderTabGroup.Get(), strip) << "the strip registers with the controller";
     s.TapShown("KeyButton_H");
     s.TapShown("KeyButton_I");
-    EXPECT_EQ(Ids(strip), (std::vector<int>{0, 1}));
+    EXPECT_EQ(TabIds(strip), (std::vector<int>{0, 1}));
     EXPECT_EQ(Highlights(strip), (std::vector<bool>{false, true}));
     s.TapShown("KeySpace");
     s.game->CreateBowObject(nullptr);
-    EXPECT_EQ(Ids(strip), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TabIds(strip), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Letters(strip), (std::vector<std::string>{"h", "i", ""})) << "a bow has no letter";
     EXPECT_EQ(Highlights(strip), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(s.built.orderTabGroup->node().childCount(), 3u);
@@ -49,11 +49,11 @@ TEST(ObjectStrip, DeletingAnObjectRenumbersAndTheMiddleTabSelectsItsNewObject) {
     EditorScene s;
     OrderTabGroup* strip = s.built.orderTabGroup;
     for (const char* key : {"KeyButton_Q", "KeyButton_W", "KeyButton_E", "KeyButton_R"}) s.TapShown(key);
-    ASSERT_EQ(Ids(strip), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(TabIds(strip), (std::vector<int>{0, 1, 2, 3}));
 
     s.game->DeleteLetterByIndex(1);
     s.Step();
-    EXPECT_EQ(Ids(strip), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TabIds(strip), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Letters(strip), (std::vector<std::string>{"q", "e", "r"}));
     EXPECT_EQ(s.Message(), "qer");
     EXPECT_EQ(Highlights(strip), (std::vector<bool>{false, false, true})) << "the last object is selected";
@@ -72,7 +72,7 @@ TEST(ObjectStrip, OutOfRangeCallsChangeNothing) {
     strip->DeleteTab(5);
     strip->DeleteTab(-1);
     strip->SetFocusTab(7);
-    EXPECT_EQ(Ids(strip), std::vector<int>{0});
+    EXPECT_EQ(TabIds(strip), std::vector<int>{0});
     EXPECT_EQ(Highlights(strip), std::vector<bool>{false});
 }
 

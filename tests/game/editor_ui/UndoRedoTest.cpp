@@ -4,6 +4,7 @@
 // draft that brings the bouquet back after a restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -180,6 +181,36 @@ TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
     EXPECT_FALSE(g.CanUndo()) << "after Done nothing is undone";
     g.Undo();
     EXPECT_EQ(s.Message(), "ad");
+}
+
+TEST(UndoRedo, UndoOnAScaledAndTurnedWrapperGivesItsFlowersBackAtTheirSize) {
+    EditorScene s;
+    const Ids ids = CatalogueIds();
+    GameController& g = *s.game;
+    ASSERT_GE(ids.flowers.size(), 2u);
+    ASSERT_GE(ids.wrappers.size(), 2u);
+    g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers[1]);
+    g.AddLetter("a", nullptr, ids.flowers[0]);
+    s.Step();
+    ASSERT_EQ(g.listSpawnedObject.size(), 2u);
+    ASSERT_TRUE(g.listSpawnedObject[0] && g.listSpawnedObject[1]);
+    Transform& wrapper = g.listSpawnedObject[0]->node().transform();
+    wrapper.SetLocalScale({2.5f, 2.5f, 1});
+    wrapper.SetLocalRotation(20);
+    g.RecordEdit();
+    const Vec3 flowerScale = g.listSpawnedObject[1]->node().transform().lossyScale();
+    const float flowerTurn = g.listSpawnedObject[1]->node().transform().rotation();
+    for (int round = 0; round < 2; ++round) {  // the error grew at every undo
+        g.AddLetter("b", nullptr, ids.flowers[1]);
+        s.Step();
+        g.Undo();
+        ASSERT_EQ(g.listSpawnedObject.size(), 2u);
+        ASSERT_TRUE(g.listSpawnedObject[1]);
+        const Transform& flower = g.listSpawnedObject[1]->node().transform();
+        EXPECT_NEAR(flower.lossyScale().x, flowerScale.x, 1e-4f) << round;
+        EXPECT_NEAR(flower.lossyScale().y, flowerScale.y, 1e-4f) << round;
+        EXPECT_NEAR(std::remainder(flower.rotation() - flowerTurn, 360.0f), 0, 1e-3f) << round;
+    }
 }
 
 TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart) {
