@@ -1,6 +1,7 @@
 #include "game/desktop/BackKey.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInputField.h"
+#include "game/core/Logs.h"
 #include "game/desktop/QuitFrame.h"
 #include "game/editor/GameFrame.h"
 #include "game/editor/TutorialManager.h"
@@ -92,6 +94,8 @@ bool BackKey::ShowQuitFrame(FrameManager& frames) {
     if (!quit) {
         // The home screen's registry knows only its own panels: this one joins it.
         const vel::Template* made = QuitFrame::Template();
+        if (!made)
+            Logs::LogWarning("BackKey - no exit panel: " + std::string(QuitFrame::kTemplate) + " is not registered");
         quit = made ? vel::Instantiate<QuitFrame>(*made, &frames.node()) : nullptr;
         if (!quit) return false;
         frames.lstFrameReleases.emplace_back(quit);
