@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/editor/Constant.h"
+#include "game/core/Constant.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
 #include "game/editor/Snapping.h"
