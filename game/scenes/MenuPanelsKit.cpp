@@ -1,16 +1,22 @@
 #include "game/scenes/MenuPanelsKit.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Node.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "game/core/SoundButton.h"
+#include "game/editor/Constant.h"
 #include "game/ui/FrameBase.h"
+#include "game/ui/SpineUIBase.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIScale.h"
 
@@ -42,6 +48,15 @@ Node* UiNode(const std::string& name, Node* parent) {
     n->AddComponent<ui::RectTransform>();
     return n;
 }
+
+Node* UiLayerNode(const std::string& name, Node* parent) {
+    Node* n = Node::Create(name, parent);
+    n->SetLayer(Constant::uiLayerIndex);
+    n->AddComponent<ui::RectTransform>();
+    return n;
+}
+
+ui::RectTransform* Rect(Node* node) { return node->GetComponent<ui::RectTransform>(); }
 
 ui::RectTransform* Place(Node* node, Vec2 pos, Vec2 size, Vec2 anchor) {
     auto* rt = node->GetComponent<ui::RectTransform>();
@@ -75,7 +90,20 @@ Node* FillNode(const std::string& name, Node* parent) {
     return n;
 }
 
-namespace {
+ui::RectTransform* Fill(Node* node, float inset) {
+    auto* rt = Rect(node);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetOffsetMin({inset, inset});
+    rt->SetOffsetMax({-inset, -inset});
+    return rt;
+}
+
+std::shared_ptr<vel::AudioClip> Sound(const std::string& name) {
+    vel::AudioClip::RegisterResourceLoader();
+    return vel::Resources::Load<vel::AudioClip>("Sounds/" + name);
+}
+
 ui::Image* AddImage(Node* node, std::shared_ptr<vel::Sprite> sprite, vel::Color color) {
     auto* image = node->AddComponent<ui::Image>();
     const bool sliced = sprite && (sprite->border().left > 0 || sprite->border().right > 0 ||
@@ -85,7 +113,6 @@ ui::Image* AddImage(Node* node, std::shared_ptr<vel::Sprite> sprite, vel::Color 
     image->SetColor(color);
     return image;
 }
-}  // namespace
 
 ui::Image* AddPicture(Node* node, const std::string& uiName, vel::Color color) {
     return AddImage(node, UiSprite(uiName), color);
@@ -94,6 +121,14 @@ ui::Image* AddPicture(Node* node, const std::string& uiName, vel::Color color) {
 ui::Image* AddIcon(Node* node, const std::string& iconName, vel::Color color) {
     auto* image = AddImage(node, IconSprite(iconName), color);
     image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+ui::Image* AddAsset(Node* node, const std::string& path, bool preserveAspect) {
+    auto* image = node->AddComponent<ui::Image>();
+    image->SetSprite(AssetSprite(path));
+    image->SetPreserveAspect(preserveAspect);
     image->SetRaycastTarget(false);
     return image;
 }
@@ -107,6 +142,12 @@ ui::Text* AddLabel(Node* node, const std::string& text, float size, vel::Color c
     t->SetAlignment(anchor);
     t->SetBold(bold);
     t->SetRaycastTarget(false);
+    return t;
+}
+
+ui::Text* AddLineLabel(Node* node, const std::string& text, float size, vel::Color color, ui::TextAnchor anchor) {
+    auto* t = AddLabel(node, text, size, color, anchor, true);
+    t->SetWrap(false);
     return t;
 }
 
@@ -146,7 +187,55 @@ ui::Button* RoundButton(Node* parent, const std::string& name, const std::string
     return button;
 }
 
+Node* OverlayCanvas(const std::string& name, Node* parent, const char* sortingLayer, int order) {
+    Node* n = Node::Create(name, parent);
+    n->SetLayer(vel::Layers::IndexOf("UI"));
+    auto* canvas = n->AddComponent<ui::Canvas>();
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = order;
+    n->AddComponent<ui::CanvasScaler>();
+    n->AddComponent<ui::RectTransform>();
+    return n;
+}
+
 Node* FrameRoot(const std::string& name, Node* parent) { return FillNode(name, parent); }
+
+Vec2 FromTopLeft(float x, float y) { return {x - 540, 960 - y}; }
+
+Node* HeaderRibbon(Node* parent, const std::string& title, float centreY, float width) {
+    Node* ribbon = UiNode("Header", parent);
+    Place(ribbon, {0, -centreY}, {width, 112}, {0.5f, 1});
+    AddPicture(ribbon, "Panel_Header");
+    AddLabel(FillNode("Title", ribbon), title, 56, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+    return ribbon;
+}
+
+ui::SkeletonGraphic* AddSkeleton(Node* node, const char* path, SpineUIBase** spine) {
+    auto* graphic = node->AddComponent<ui::SkeletonGraphic>();
+    graphic->SetDataPath(path);
+    graphic->SetRaycastTarget(false);
+    *spine = node->AddComponent<SpineUIBase>();
+    (*spine)->animmation = graphic;
+    return graphic;
+}
+
+UIScale* PopIn(Node* host, Node* target, float delay, float duration, float from) {
+    auto* pop = host->AddComponent<UIScale>();
+    pop->target = target;
+    pop->from = {from, from, 1};
+    pop->to = {1, 1, 1};
+    pop->delay = delay;
+    pop->duration = duration;
+    pop->ease = vel::Ease::OutBack;
+    return pop;
+}
+
+UIAnimation* MakeAnimation(Node* host, std::vector<UITransition*> transitions) {
+    auto* anim = host->AddComponent<UIAnimation>();
+    for (UITransition* t : transitions) anim->transitions.emplace_back(t);
+    anim->Initialize();
+    return anim;
+}
 
 Node* PanelCard(FrameBase& frame, const std::string& title, Vec2 cardSize, Vec2 cardPos, bool unscaled) {
     Node* root = &frame.node();

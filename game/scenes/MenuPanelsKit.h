@@ -14,39 +14,51 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Palette.h"
 
 namespace vel {
+class AudioClip;
 class Node;
-}
+}  // namespace vel
 namespace vel::ui {
 class Button;
 class Image;
 class RectTransform;
+class SkeletonGraphic;
 }  // namespace vel::ui
 class FrameBase;
+class SpineUIBase;
+class UIAnimation;
+class UIScale;
+class UITransition;
 
 namespace PanelKit {
 
-inline constexpr vel::Color kPlum{0x5A / 255.f, 0x3D / 255.f, 0x5C / 255.f, 1};
-inline constexpr vel::Color kRose{0xF2 / 255.f, 0x7B / 255.f, 0xA0 / 255.f, 1};
-inline constexpr vel::Color kMint{0x6F / 255.f, 0xCD / 255.f, 0xB4 / 255.f, 1};
-inline constexpr vel::Color kCream{1.0f, 0.973f, 0.941f, 1};
-inline constexpr vel::Color kDim{0, 0, 0, 0.45f};
+// The palette (game/ui/Palette.h) reads as the kit's own: PanelKit::kPlum.
+using namespace Palette;
 
 std::shared_ptr<vel::Sprite> UiSprite(const std::string& name);
 std::shared_ptr<vel::Sprite> IconSprite(const std::string& name);
 // Any picture asset by its path ("Sprites/Flowers/Theme1/Flower_1_Q").
 std::shared_ptr<vel::Sprite> AssetSprite(const std::string& path);
 
-// A UI node under `parent` with a RectTransform (centre-anchored, 100x100).
+// A UI node under `parent` with a RectTransform (centre-anchored, 100x100),
+// on its parent's layer.
 vel::Node* UiNode(const std::string& name, vel::Node* parent);
+// The same on the layer "UI" whatever the parent's (the editor's panels:
+// touches on them never reach the stage).
+vel::Node* UiLayerNode(const std::string& name, vel::Node* parent);
+vel::ui::RectTransform* Rect(vel::Node* node);
 vel::ui::RectTransform* Place(vel::Node* node, vel::Vec2 pos, vel::Vec2 size, vel::Vec2 anchor = {0.5f, 0.5f});
 // A child that fills its parent.
 vel::Node* FillNode(const std::string& name, vel::Node* parent);
+// Makes `node` fill its parent, inset by `inset` on every side.
+vel::ui::RectTransform* Fill(vel::Node* node, float inset = 0);
 
 // The canvases cover at least the 1080x1920 reference and a taller or wider
 // screen gives them more room (CanvasScaler's Expand). Pin keeps a node
@@ -59,11 +71,22 @@ vel::ui::RectTransform* Pin(vel::Node* node, vel::Vec2 anchor);
 // The size of a full-screen canvas on this screen, in canvas units.
 vel::Vec2 ScreenCanvasSize();
 
+// A sound of the game ("Sounds/{name}").
+std::shared_ptr<vel::AudioClip> Sound(const std::string& name);
+
+// An image of `sprite` (sliced when the picture has a border) tinted `color`.
+vel::ui::Image* AddImage(vel::Node* node, std::shared_ptr<vel::Sprite> sprite, vel::Color color = vel::Color::White());
 // An image of a UI picture (sliced when the picture has a border).
 vel::ui::Image* AddPicture(vel::Node* node, const std::string& uiName, vel::Color color = vel::Color::White());
 vel::ui::Image* AddIcon(vel::Node* node, const std::string& iconName, vel::Color color = vel::Color::White());
+// A picture by its asset path, kept in shape and letting the pointer through.
+vel::ui::Image* AddAsset(vel::Node* node, const std::string& path, bool preserveAspect = true);
 vel::ui::Text* AddLabel(vel::Node* node, const std::string& text, float size, vel::Color color,
                         vel::ui::TextAnchor anchor = vel::ui::TextAnchor::MiddleCenter, bool bold = false);
+
+// One bold line that never wraps (keys, tabs, strip tabs).
+vel::ui::Text* AddLineLabel(vel::Node* node, const std::string& text, float size, vel::Color color,
+                            vel::ui::TextAnchor anchor);
 
 // A pill button "{name}" with an optional icon at its left and a label.
 vel::ui::Button* PillButton(vel::Node* parent, const std::string& name, const std::string& picture, vel::Vec2 pos,
@@ -80,6 +103,26 @@ vel::ui::Button* RoundButton(vel::Node* parent, const std::string& name, const s
 // Returns the card node.
 vel::Node* PanelCard(FrameBase& frame, const std::string& title, vel::Vec2 cardSize, vel::Vec2 cardPos = {},
                      bool unscaled = false);
+
+// A root canvas "{name}" of the 1080x1920 reference on the layer "UI", drawn
+// on `sortingLayer` at `order`.
+vel::Node* OverlayCanvas(const std::string& name, vel::Node* parent, const char* sortingLayer, int order);
+
+// Reference pixels (from the top-left, y down) to a centre-anchored position (y up).
+vel::Vec2 FromTopLeft(float x, float y);
+
+// A title ribbon "Header" of `width`, its centre `centreY` below the top of
+// `parent`, with its white title.
+vel::Node* HeaderRibbon(vel::Node* parent, const std::string& title, float centreY, float width = 760);
+
+// An animated skeleton on `node` (a SkeletonGraphic of the data at `path`,
+// played by the SpineUIBase returned in `spine`).
+vel::ui::SkeletonGraphic* AddSkeleton(vel::Node* node, const char* path, SpineUIBase** spine);
+
+// A scale pop of `target` from `from` to full size after `delay`, for a show animation.
+UIScale* PopIn(vel::Node* host, vel::Node* target, float delay, float duration, float from);
+// An animation on `host` made of `transitions`, ready to play.
+UIAnimation* MakeAnimation(vel::Node* host, std::vector<UITransition*> transitions);
 
 // The frame's root: a full-screen UI node "{name}" under `parent`.
 vel::Node* FrameRoot(const std::string& name, vel::Node* parent);
