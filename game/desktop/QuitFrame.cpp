@@ -5,7 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Graphic.h"  // Button.h needs it complete
 #include "engine/ui/Button.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace {
 vel::Node* BuildQuitFrame(vel::Node* parent) {

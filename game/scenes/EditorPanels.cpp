@@ -20,7 +20,7 @@
 #include "game/editor/KeyboardTabFrame.h"
 #include "game/editor/OrderTab.h"
 #include "game/editor/OrderTabGroup.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/EditorPressLook.h"
 #include "game/scenes/screens/Keyboard.h"
 #include "game/scenes/screens/PictureGrid.h"
@@ -39,24 +39,9 @@ constexpr const char* kKeyboardTemplate = "UI/KeyboardTabFrame";
 constexpr const char* kGridTemplate = "UI/GridTabFrame";
 constexpr const char* kStripTabTemplate = "UI/OrderTab";
 
-constexpr float kReferenceHeight = 1920;
-
 // Editor tabs: five of 200 with 14 between them.
 constexpr float kTabW = 200, kTabGap = 14;
 constexpr float kTabsRowW = 5 * kTabW + 4 * kTabGap;  // 1056
-
-// A band across the whole width of the parent, `top` down from the top of the
-// reference screen.
-// It keeps its distance from the bottom edge, so on a taller screen the
-// stage grows and the editor stays above the banner at the thumb.
-ui::RectTransform* PlaceBand(Node* n, float top, float height) {
-    auto* rt = Rect(n);
-    rt->SetAnchors({0, 0}, {1, 0});
-    rt->SetPivot({0.5f, 0});
-    rt->SetAnchoredPosition({0, kReferenceHeight - top - height});
-    rt->SetSizeDelta({0, height});
-    return rt;
-}
 
 // ---------------------------------------------------------------------------
 // Object strip and editor tabs

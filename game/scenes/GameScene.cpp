@@ -29,7 +29,7 @@
 #include "game/scenes/CoreManagers.h"
 #include "game/scenes/EditorPanels.h"
 #include "game/scenes/MenuPanels.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/GameScreen.h"
 #include "game/ui/FrameManager.h"
 #include "game/photo/CameraSupport.h"
@@ -57,8 +57,6 @@ constexpr Vec3 kWrapperAt{0, 2.3f, 0};
 constexpr float kSpawnAbove = 2;  // the spawn point above a wrapper's stem point
 // A new flower's stem foot sits this far below the spawn point, down in the cone.
 constexpr float kFlowerBelowSpawn = 1.3f;
-
-constexpr vel::Color kStageClear{0.99f, 0.95f, 0.93f, 1};
 
 // The stage's camera shows one world unit as 100 units of the screen's
 // canvases: the reference's 19.2 units of height, and more on a screen

@@ -18,7 +18,7 @@
 #include "game/menus/WarningFrame.h"
 #include "game/photo/CollectionFrame.h"
 #include "game/scenes/CoreManagers.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/CollectionBrowser.h"
 #include "game/scenes/screens/IntroPages.h"
 #include "game/scenes/screens/RatePanel.h"

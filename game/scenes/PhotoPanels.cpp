@@ -22,7 +22,7 @@
 #include "game/photo/SaveImage.h"
 #include "game/photo/WinFrame.h"
 #include "game/scenes/LaunchManagers.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/CollectionPopup.h"
 #include "game/scenes/screens/Notice.h"
 #include "game/scenes/screens/ResultScreen.h"

@@ -19,6 +19,8 @@ inline constexpr vel::Color kCream{1.0f, 0.973f, 0.941f, 1};
 inline constexpr vel::Color kCreamVeil{1.0f, 0.973f, 0.941f, 0.82f};
 // The result screen's backdrop, a blush of rose.
 inline constexpr vel::Color kBlush{1.0f, 0.93f, 0.94f, 1};
+// The stage's own colour, where no background covers it.
+inline constexpr vel::Color kStageClear{0.99f, 0.95f, 0.93f, 1};
 inline constexpr vel::Color kDim{0, 0, 0, 0.45f};
 // An invisible surface that still takes the pointer (drags start on it).
 inline constexpr vel::Color kClearWhite{1, 1, 1, 0};

@@ -14,7 +14,7 @@
 #include "game/photo/CollectionFrame.h"
 #include "game/photo/CollectionGroup.h"
 #include "game/photo/CollectionView.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace CollectionBrowser {
 
@@ -81,8 +81,7 @@ Node* Build(Node* parent) {
     AddPicture(root, "Pixel", kCream);
 
     Node* bar = UiNode("TopBar", root);
-    auto* barRect = Place(bar, {0, -80}, {0, 160}, {0.5f, 1});
-    barRect->SetAnchors({0, 1}, {1, 1});  // across the whole width
+    PlaceBand(bar, 0, 160, Keep::Top);
     AddPicture(bar, "Pixel", kRose);
     Node* title = UiNode("Title", bar);
     Place(title, {0, 0}, {700, 120});

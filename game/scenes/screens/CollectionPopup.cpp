@@ -14,7 +14,7 @@
 #include "game/photo/CollectionImg.h"
 #include "game/photo/LoadImage.h"
 #include "game/scenes/AdCardKit.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/PhotoPanels.h"
 
 namespace CollectionPopup {
@@ -56,10 +56,7 @@ Node* Build(Node* parent) {
     Node* panel = UiNode("mainPanel", root);
     box->mainPanel = Place(panel, {0, 0}, {960, 1500});
     AddPicture(panel, "Panel_Cream");
-    Node* ribbon = UiNode("Header", panel);
-    Place(ribbon, {0, -8}, {640, 112}, {0.5f, 1});
-    AddPicture(ribbon, "Panel_Header");
-    AddLabel(FillNode("Title", ribbon), "Collection", 56, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
+    HeaderRibbon(panel, "Collection", 8, 640);
     box->close = RoundButton(panel, "close", "Button_Round_Pink", {-40, -40}, 120, "Close");
     box->close->node().GetComponent<ui::RectTransform>()->SetAnchors({1, 1}, {1, 1});
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menus/ConnectFrame.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace ConnectPanel {
 
@@ -79,7 +79,7 @@ std::shared_ptr<vel::Sprite> CloudOffSprite() {
 Node* Build(Node* parent) {
     Node* root = FrameRoot("ConnectFrame", parent);
     auto* frame = root->AddComponent<ConnectFrame>();
-    Node* card = PanelCard(*frame, "No connection", {900, 620}, {0, 40}, true);
+    Node* card = PanelCardAt(*frame, "No connection", {90, 610, 900, 620}, true);
 
     Node* drawing = UiNode("CloudOff", card);
     Place(drawing, {0, 110}, {256, 176});

@@ -18,7 +18,7 @@
 #include "game/menus/TabManager.h"
 #include "game/menus/TabMember.h"
 #include "game/scenes/FlowPanels.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIScale.h"
 
@@ -133,11 +133,12 @@ Node* Build(Node* parent) {
     auto* tabs = content->AddComponent<TabManager>();
     for (int i = 0; i < kContinentCount; ++i) tabs->lstTabmenber.emplace_back(ContinentCard(content, i));
 
-    ui::Button* select = PillButton(root, "btn_Select", "Button_Pink", {0, 702}, {600, 140}, "Select", "Done");
-    Place(&select->node(), {0, 702}, {600, 140}, {0.5f, 0});
+    // The select button and, until it comes, the hint in its place, kept above the bottom edge.
+    ui::Button* select = PillButton(root, "btn_Select", "Button_Pink", {}, {600, 140}, "Select", "Done");
+    PlaceBox(&select->node(), Box::Around({540, 1218}, {600, 140}), Keep::Bottom);
     select->node().SetActive(false);
     Node* hint = UiNode("Hint", root);
-    Place(hint, {0, 702}, {960, 70}, {0.5f, 0});
+    PlaceBox(hint, Box::Around({540, 1218}, {960, 70}), Keep::Bottom);
     auto* hintText = AddLabel(hint, "Tap the continent you call home", 44, kPlum);
     hintText->SetAlpha(0.8f);
     auto* hinter = root->AddComponent<ContinentsHint>();

@@ -10,7 +10,7 @@
 #include "game/ads/UINativeAdView.h"
 #include "game/editor/TutorialFrame.h"
 #include "game/scenes/AdCardKit.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace IntroPages {
 
@@ -26,14 +26,14 @@ Node* BuildIntroPage(Node* root, const std::string& name, const std::string& tit
                      void (*picture)(Node*)) {
     Node* page = FillNode(name, root);
     Node* titleNode = UiNode("Title", page);
-    Place(titleNode, {0, 740}, {960, 120});
+    PlaceBox(titleNode, {60, 160, 960, 120});
     AddLabel(titleNode, title, 72, kRose, ui::TextAnchor::MiddleCenter, true);
     Node* frame = UiNode("Picture", page);
-    Place(frame, {0, 340}, {900, 600});
+    PlaceBox(frame, {90, 320, 900, 600});
     AddPicture(frame, "Panel");
     picture(frame);
     Node* textNode = UiNode("Text", page);
-    Place(textNode, {0, -90}, {900, 170});
+    PlaceBox(textNode, {90, 965, 900, 170});
     AddLabel(textNode, text, 44, kPlum);
     return page;
 }
@@ -87,8 +87,7 @@ void BouquetPicture(Node* frame) {
     AddIcon(icon, "Save");
 }
 
-constexpr Vec2 kIntroAdSize{1000, 260};
-constexpr Vec2 kIntroAdAt{0, -610};  // centre 1570 from the top
+constexpr Box kIntroAd{40, 1440, 1000, 260};
 
 }  // namespace
 
@@ -109,21 +108,24 @@ Node* Build(Node* parent) {
 
     // The bands of a page, top to bottom: title, picture, text (to 1135), the
     // buttons (1170-1310), the native ad card (1440-1700), the banner area.
-    UINativeAdView* ad = CompactAdCard(root, kIntroAdSize, 20);
+    UINativeAdView* ad = CompactAdCard(root, kIntroAd.size(), 20);
     ad->indexNative = AdsTemplates::kNativeIndexFirstLaunch;
-    ad->node().GetComponent<ui::RectTransform>()->SetAnchoredPosition(kIntroAdAt);
+    PlaceBox(&ad->node(), kIntroAd);
     frame->adView = ad;
     // Where the help of the game screen keeps its card: the same band, clear of
     // the buttons and of the page (the banner sits below it there too).
     Node* move = UiNode("tfMove", root);
-    Place(move, kIntroAdAt, kIntroAdSize);
+    PlaceBox(move, kIntroAd);
     frame->tfMove = move;
 
-    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {0, -280}, {600, 140}, "Next", "Next");
-    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {0, -280}, {600, 140}, "Start", "Play");
+    constexpr Box kButton{240, 1170, 600, 140};
+    frame->btn_Next = PillButton(root, "btn_Next", "Button_Pink", {}, kButton.size(), "Next", "Next");
+    PlaceBox(&frame->btn_Next->node(), kButton);
+    frame->btn_Start = PillButton(root, "btn_Start", "Button_Pink", {}, kButton.size(), "Start", "Play");
+    PlaceBox(&frame->btn_Start->node(), kButton);
     // Only the game screen's help shows it: back to the bouquet.
-    frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {448, 876}, 120, "Close");
-    Pin(&frame->closeBtn->node(), {1, 1});
+    frame->closeBtn = RoundButton(root, "closeBtn", "Button_Round_Pink", {}, 120, "Close");
+    PlaceBox(&frame->closeBtn->node(), {928, 24, 120, 120}, Keep::TopRight);
     frame->closeBtn->node().SetActive(false);
     frame->btn_Start->node().SetActive(false);
     return root;

@@ -15,7 +15,7 @@
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/KeyboardTabFrame.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/EditorPressLook.h"
 
 namespace Keyboard {
@@ -36,17 +36,6 @@ constexpr float kKeysH = 4 * kKeyH + 3 * kGap;        // 338
 constexpr float kWideKeyW = kKeyW * 1.5f + kGap / 2;  // shift and delete: 153
 constexpr float kPageKeyW = 2 * kKeyW + kGap;         // 206
 
-// Places a key card `x` right and `y` down from the key block's top-left
-// corner, pivoting on its centre (keys shrink and bounce about it).
-ui::RectTransform* PlaceKeyCard(Node* n, float x, float y, float w, float h) {
-    auto* rt = Rect(n);
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetAnchoredPosition({x + w / 2, -(y + h / 2)});
-    rt->SetSizeDelta({w, h});
-    return rt;
-}
-
 struct KeyboardBuild {
     std::shared_ptr<vel::AudioClip> click;  // every key's press sound
 };
@@ -56,7 +45,9 @@ struct KeyboardBuild {
 KeyboardButtonController* MakeKeyCard(Node* parent, const std::string& name, float x, float y, float w, bool fixed,
                                       const KeyboardBuild& kb) {
     Node* n = UiLayerNode(name, parent);
-    PlaceKeyCard(n, x, y, w, kKeyH);
+    // `x` right and `y` down from the key block's top-left corner, pivoting on
+    // its centre (keys shrink and bounce about it).
+    PlaceBox(n, {x, y, w, kKeyH}, Keep::TopLeft);
     const char* normal = fixed ? "Key_Function" : "Key";
     const char* pressed = fixed ? "Key_Function_Pressed" : "Key_Pressed";
     auto* bg = AddImage(n, UiSprite(normal));

@@ -18,7 +18,7 @@
 #include "game/menus/LevelMenuGroup.h"
 #include "game/menus/LevelMenuView.h"
 #include "game/scenes/FlowPanels.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace LevelMenu {
 
@@ -98,10 +98,7 @@ Node* Build(Node* parent) {
     // One page wide (the reference's width), so a wider screen shows no part
     // of the next page.
     Node* list = UiNode("myScroller", root);
-    auto* rect = list->GetComponent<ui::RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta({1080, 1150});
-    rect->SetAnchoredPosition({0, -20});
+    PlaceBox(list, Box::Around({540, 980}, {1080, 1150}));
     list->AddComponent<ui::Image>()->SetColor(vel::Color::Clear());
     auto* scroll = list->AddComponent<ui::ScrollView>();
     scroll->axis = vel::ui::Axis::Horizontal;
@@ -111,10 +108,10 @@ Node* Build(Node* parent) {
     detect->levelFrame = frame;
 
     Node* dotsRow = UiNode("PageDots", root);
-    Place(dotsRow, {0, 330}, {900, 40}, {0.5f, 0});
+    PlaceBox(dotsRow, Box::Around({540, 1590}, {900, 40}), Keep::Bottom);
     dotsRow->AddComponent<PageDots>()->frame = frame;
     Node* hint = UiNode("Hint", root);
-    Place(hint, {0, 250}, {900, 60}, {0.5f, 0});
+    PlaceBox(hint, Box::Around({540, 1670}, {900, 60}), Keep::Bottom);
     AddLabel(hint, "Swipe for more levels", 40, kPlum)->SetAlpha(0.7f);
 
     frame->myScroller = recycling;

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneLoaderManager.h"
 #include "game/core/SlicedFilledImage.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/ui/SpineUIBase.h"
 
 namespace LoadingScreen {
@@ -48,12 +48,12 @@ SceneLoaderManager* Build(Node* parent) {
     Node* bar = FillNode("loadingBar", background);
 
     Node* logo = UiNode("logoSpine", bar);
-    Place(logo, FromTopLeft(540, 790), {760, 460});
+    PlaceBox(logo, {160, 560, 760, 460});
     SpineUIBase* spine = nullptr;
     AddSkeleton(logo, "Spine/Logo", &spine);
 
     Node* track = UiNode("Progress_Track", bar);
-    Place(track, FromTopLeft(540, 1528), {800, 56});
+    PlaceBox(track, {140, 1500, 800, 56});
     AddPicture(track, "Progress_Track")->SetRaycastTarget(false);
     Node* fill = FillNode("runningBar", track);
     auto* running = fill->AddComponent<SlicedFilledImage>();
@@ -62,11 +62,11 @@ SceneLoaderManager* Build(Node* parent) {
     running->SetRaycastTarget(false);
 
     Node* status = UiNode("txt_Content", bar);
-    Place(status, FromTopLeft(540, 1610), {900, 60});
+    PlaceBox(status, {90, 1580, 900, 60});
     auto* label = AddLabel(status, "Loading", 40, kPlum);
 
     Node* circle = UiNode("loadingCircle", background);
-    Place(circle, FromTopLeft(540, 1640), {128, 128});
+    PlaceBox(circle, {476, 1576, 128, 128});
     AddPicture(circle, "Spinner")->SetRaycastTarget(false);
     circle->AddComponent<LoadingSpinner>();
     circle->SetActive(false);

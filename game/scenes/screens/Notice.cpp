@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/TextNotify.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace Notice {
 
@@ -17,7 +17,7 @@ Node* Build(Node* parent) {
     Node* root = OverlayCanvas("TextNotify", parent, "Popup", 1000);
     auto* notify = root->AddComponent<TextNotify>();
     Node* holder = UiNode("NoticeHolder", root);
-    Place(holder, {0, 960 - 1450}, {640, 112});
+    PlaceBox(holder, Box::Around({540, 1450}, {640, 112}));
     Node* pill = UiNode("Notice", holder);
     notify->panel = Place(pill, {0, 0}, {640, 112});
     AddPicture(pill, "Notice")->SetRaycastTarget(false);

@@ -10,7 +10,7 @@
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/Item.h"
 #include "game/editor/ItemGroup.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/screens/EditorPressLook.h"
 
 namespace PictureGrid {

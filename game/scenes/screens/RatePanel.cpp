@@ -1,6 +1,7 @@
 #include "game/scenes/screens/RatePanel.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menus/RateFrame.h"
 #include "game/menus/RateStar.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace RatePanel {
 
@@ -21,7 +22,7 @@ Node* Build(Node* parent) {
     Node* root = FrameRoot("RateFrame", parent);
     auto* frame = root->AddComponent<RateFrame>();
     // Time stands still while the panel is open: its animations run on unscaled time.
-    Node* card = PanelCard(*frame, "Rate us", {900, 640}, {}, true);
+    Node* card = PanelCardAt(*frame, "Rate us", {90, 640, 900, 640}, true);
 
     Node* question = UiNode("Question", card);
     Place(question, {0, 140}, {780, 80});
@@ -31,9 +32,12 @@ Node* Build(Node* parent) {
     Place(row, {0, -20}, {780, 160});
     const auto lit = UiSprite("Star_Active");
     const auto dim = UiSprite("Star_Inactive");
+    // Five stars of 128, 22 apart, centred in the 780x160 row.
+    const Vec2 star{128, 128};
+    const std::vector<Box> stars = Row(26, 80, {star, star, star, star, star}, 22);
     for (int i = 0; i < 5; ++i) {
         Node* starNode = UiNode("RateStar_" + std::to_string(i), row);
-        Place(starNode, {static_cast<float>(i - 2) * 150, 0}, {128, 128});
+        PlaceBox(starNode, stars[size_t(i)], Keep::Centre, {780, 160});
         auto* image = starNode->AddComponent<ui::Image>();
         image->SetSprite(dim);
         auto* button = starNode->AddComponent<ui::Button>();

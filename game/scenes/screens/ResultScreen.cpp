@@ -1,6 +1,7 @@
 #include "game/scenes/screens/ResultScreen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Easing.h"
@@ -12,7 +13,7 @@
 #include "game/ads/UINativeAdView.h"
 #include "game/photo/WinFrame.h"
 #include "game/scenes/AdCardKit.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIScale.h"
 
@@ -27,8 +28,6 @@ namespace {
 
 // The result screen's live picture: the capture target at 70 %.
 constexpr Vec2 kPictureSize{756, 1344};
-
-constexpr vel::Color kBackdrop{1.0f, 0.93f, 0.94f, 1};
 
 // A pop of `target` from `from` to full size, as a frame's show animation.
 UIAnimation* PopAnimation(Node* root, Node* target, float from, float seconds) {
@@ -68,25 +67,22 @@ Node* Build(Node* parent) {
     auto* frame = root->AddComponent<WinFrame>();
 
     Node* backdrop = FillNode("Background", root);
-    AddPicture(backdrop, "Pixel", kBackdrop);  // takes the pointer: the editor behind stays still
+    AddPicture(backdrop, "Pixel", kBlush);  // takes the pointer: the editor behind stays still
 
-    // Positions: centre offsets from the screen's centre (y up) for the layout
-    // drawn at 1080x1920 (home and settings at y 100, the picture 190..1534,
-    // the buttons at y 1655), the top row pinned to the top corners and the
-    // bottom rows above the banner's band on other shapes.
-    frame->homeBtn = RoundButton(root, "homeBtn", "Button_Round_Pink", {-448, 860}, 120, "Home");
-    Pin(&frame->homeBtn->node(), {0, 1});
-    frame->settingBtn = RoundButton(root, "settingBtn", "Button_Round_Lilac", {448, 860}, 120, "Settings");
-    Pin(&frame->settingBtn->node(), {1, 1});
+    // The top row keeps to the top corners and the bottom rows stay above the
+    // banner's band on other shapes; the picture fills the room between.
+    frame->homeBtn = RoundButton(root, "homeBtn", "Button_Round_Pink", {}, 120, "Home");
+    PlaceBox(&frame->homeBtn->node(), {32, 40, 120, 120}, Keep::TopLeft);
+    frame->settingBtn = RoundButton(root, "settingBtn", "Button_Round_Lilac", {}, 120, "Settings");
+    PlaceBox(&frame->settingBtn->node(), {928, 40, 120, 120}, Keep::TopRight);
     Node* title = UiNode("Title", root);
-    Place(title, {0, 860}, {600, 120});
-    Pin(title, {0.5f, 1});
+    PlaceBox(title, {240, 40, 600, 120}, Keep::Top);
     AddLabel(title, "Your bouquet", 64, kPlum, ui::TextAnchor::MiddleCenter, true);
 
     // The picture has the screen's shape: it fills the room between the rows.
     const Vec2 pictureSize = PictureSizeFor(ScreenCanvasSize());
     Node* card = UiNode("PictureCard", root);
-    Place(card, {0, 98}, {pictureSize.x + 48, pictureSize.y + 48});
+    PlaceBox(card, Box::Around({540, 862}, {pictureSize.x + 48, pictureSize.y + 48}));
     AddPicture(card, "Panel");
     Node* picture = UiNode("rawImage", card);
     Place(picture, {0, 0}, pictureSize);
@@ -94,18 +90,18 @@ Node* Build(Node* parent) {
     raw->SetRaycastTarget(false);
     frame->rawImage = raw;
 
-    // One row: Next x 75..375, Save 420..840, Share (round) 887..1017.
-    frame->nextBtn = PillButton(root, "nextBtn", "Button_Mint", {-315, -695}, {300, 150}, "Next", "Next");
-    Pin(&frame->nextBtn->node(), {0.5f, 0});
-    frame->saveBtn = PillButton(root, "saveBtn", "Button_Pink", {90, -695}, {420, 150}, "Save", "Save");
-    Pin(&frame->saveBtn->node(), {0.5f, 0});
-    frame->shareBtn = RoundButton(root, "shareBtn", "Button_Round_Lilac", {412, -695}, 130, "Share");
-    Pin(&frame->shareBtn->node(), {0.5f, 0});
+    // One row on the line y 1655, spread from x 75 to 1017: Next, Save, Share (round).
+    const std::vector<Box> row = SpreadRow(75, 1017, 1655, {{300, 150}, {420, 150}, {130, 130}});
+    frame->nextBtn = PillButton(root, "nextBtn", "Button_Mint", {}, row[0].size(), "Next", "Next");
+    PlaceBox(&frame->nextBtn->node(), row[0], Keep::Bottom);
+    frame->saveBtn = PillButton(root, "saveBtn", "Button_Pink", {}, row[1].size(), "Save", "Save");
+    PlaceBox(&frame->saveBtn->node(), row[1], Keep::Bottom);
+    frame->shareBtn = RoundButton(root, "shareBtn", "Button_Round_Lilac", {}, row[2].w, "Share");
+    PlaceBox(&frame->shareBtn->node(), row[2], Keep::Bottom);
 
-    // Under the buttons, y 1758..1898.
+    // Under the buttons.
     UINativeAdView* ad = CompactAdCard(root, {1000, 140});
-    Place(&ad->node(), {0, 960 - 1828}, {1000, 140});
-    Pin(&ad->node(), {0.5f, 0});
+    PlaceBox(&ad->node(), {40, 1758, 1000, 140}, Keep::Bottom);
     frame->adView = ad;
 
     frame->winSound = vel::Resources::Load<vel::AudioClip>("Sounds/Win");

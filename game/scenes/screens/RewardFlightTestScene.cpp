@@ -17,7 +17,7 @@
 #include "game/menus/CountDown.h"
 #include "game/menus/ItemStackView.h"
 #include "game/scenes/CoreManagers.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/scenes/PhotoPanels.h"
 
 namespace RewardFlightTestScene {

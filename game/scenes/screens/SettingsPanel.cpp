@@ -1,13 +1,14 @@
 #include "game/scenes/screens/SettingsPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/SettingFrame.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace SettingsPanel {
 
@@ -17,6 +18,9 @@ using vel::Vec2;
 namespace ui = vel::ui;
 
 namespace {
+
+// The card, 900x1044.
+constexpr Vec2 kCard{900, 1044};
 
 // One settings row: the whole row is the switch's button; an icon in a lilac
 // disc, the label, and the track with its knob at the right.
@@ -29,9 +33,9 @@ struct ToggleRow {
 // The row itself: a white button with the icon in its disc and the label;
 // the caller adds what stands at the right.
 ui::Button* BuildSettingsRow(Node* card, const std::string& buttonName, const std::string& label,
-                             const std::string& icon, float y) {
+                             const std::string& icon, const Box& box) {
     Node* row = UiNode(buttonName, card);
-    Place(row, {0, y}, {780, 160});
+    PlaceBox(row, box, Keep::Centre, kCard);
     AddPicture(row, "Button_White");
     auto* button = row->AddComponent<ui::Button>();
     button->transition = ui::Button::Transition::Scale;
@@ -51,8 +55,8 @@ ui::Button* BuildSettingsRow(Node* card, const std::string& buttonName, const st
 }
 
 ToggleRow BuildToggleRow(Node* card, const std::string& buttonName, const std::string& label, const std::string& icon,
-                         const std::string& trackName, const std::string& knobName, float y) {
-    ui::Button* button = BuildSettingsRow(card, buttonName, label, icon, y);
+                         const std::string& trackName, const std::string& knobName, const Box& box) {
+    ui::Button* button = BuildSettingsRow(card, buttonName, label, icon, box);
     Node* row = &button->node();
 
     Node* track = UiNode(trackName, row);
@@ -72,15 +76,20 @@ Node* Build(Node* parent) {
     Node* root = FrameRoot("SettingFrame", parent);
     auto* frame = root->AddComponent<SettingFrame>();
     // Above the MAX MREC, which shows at the bottom centre while the panel is open.
-    Node* card = PanelCard(*frame, "Settings", {900, 1044}, {0, 262});
+    Node* card = PanelCardAt(*frame, "Settings", {90, 176, kCard.x, kCard.y});
 
-    const ToggleRow music = BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", 244);
-    const ToggleRow sound = BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", 60);
+    // Four rows of 780x160 under the title ribbon, 24 apart (card pixels).
+    const Vec2 rowSize{780, 160};
+    const std::vector<Box> rows = Column(kCard.x / 2, 198, {rowSize, rowSize, rowSize, rowSize}, 24);
+    const ToggleRow music =
+        BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", rows[0]);
+    const ToggleRow sound =
+        BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", rows[1]);
     const ToggleRow vibrate =
-        BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", -124);
+        BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", rows[2]);
     // The saved picture's size: a row like the others whose press steps 1x, 2x, 3x.
     {
-        ui::Button* button = BuildSettingsRow(card, "btnPictureSize", "Picture size", "Collection", -308);
+        ui::Button* button = BuildSettingsRow(card, "btnPictureSize", "Picture size", "Collection", rows[3]);
         Node* row = &button->node();
         Node* value = UiNode("PictureSizePill", row);
         Place(value, {-140, 0}, {200, 96}, {1, 0.5f});

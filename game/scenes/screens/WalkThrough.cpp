@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "game/editor/TutorialManager.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace WalkThrough {
 
@@ -26,23 +26,30 @@ namespace {
 struct StepLayout {
     const char* buttonName;
     std::vector<std::string> path;  // the control pointed at
-    Vec2 fallbackPos;               // where the control sits in the reference layout
-    Vec2 fallbackSize;
+    Box fallback;                   // where the control sits in the reference layout
     const char* hint;
 };
 
 const StepLayout kSteps[TutorialManager::kStepCount] = {
-    {"btn_playTutorial", {"HomeFrame", "btn_Play"}, {0, -305}, {640, 170}, "Let's make your first bouquet! Tap Play."},
-    {"btn_gameTutorial1", {"KeyButton_Q"}, {-460, -530}, {100, 110}, "Every key is a flower. Tap Q to add one."},
-    {"btn_gameTutorial2", {"actionNumbers"}, {-450, -740}, {150, 110}, "Tap here to find the digits."},
-    {"btn_gameTutorial3", {"KeyButton_Number2"}, {-350, -530}, {100, 110}, "Now tap 2 for another flower."},
-    {"btn_gameTutorial4", {"GameFrame", "doneBtn"}, {380, 866}, {240, 120}, "Lovely! Tap Done to finish."},
-    {"btn_gameTutorial5", {"WinFrame", "saveBtn"}, {90, -695}, {420, 150}, "Save the picture of your bouquet."},
-    {"btn_gameTutorial6", {"WinFrame", "homeBtn"}, {-440, 860}, {120, 120}, "Saved! Let's go back home."},
+    {"btn_playTutorial",
+     {"HomeFrame", "btn_Play"},
+     Box::Around({540, 1265}, {640, 170}),
+     "Let's make your first bouquet! Tap Play."},
+    {"btn_gameTutorial1",
+     {"KeyButton_Q"},
+     Box::Around({80, 1490}, {100, 110}),
+     "Every key is a flower. Tap Q to add one."},
+    {"btn_gameTutorial2", {"actionNumbers"}, Box::Around({90, 1700}, {150, 110}), "Tap here to find the digits."},
+    {"btn_gameTutorial3", {"KeyButton_Number2"}, Box::Around({190, 1490}, {100, 110}), "Now tap 2 for another flower."},
+    {"btn_gameTutorial4", {"GameFrame", "doneBtn"}, Box::Around({920, 94}, {240, 120}), "Lovely! Tap Done to finish."},
+    {"btn_gameTutorial5",
+     {"WinFrame", "saveBtn"},
+     Box::Around({631, 1655}, {420, 150}),
+     "Save the picture of your bouquet."},
+    {"btn_gameTutorial6", {"WinFrame", "homeBtn"}, Box::Around({100, 100}, {120, 120}), "Saved! Let's go back home."},
     {"btn_collectionTutorial",
      {"HomeFrame", "btn_Collection"},
-     {0, -500},
-     {560, 140},
+     Box::Around({540, 1460}, {560, 140}),
      "Your saved bouquets live here. Have a look!"},
 };
 
@@ -60,7 +67,7 @@ Node* BuildStep(TutorialManager& manager, Node* canvas, int i, vel::Ref<ui::Butt
     const StepLayout& layout = kSteps[i];
     Node* step = FillNode("Step_" + std::to_string(i), canvas);
     Node* spot = UiNode("spot", step);  // first child: the one that pops in
-    Place(spot, layout.fallbackPos, layout.fallbackSize);
+    PlaceBox(spot, layout.fallback);
     constexpr float far = 4000;
     DimEdge(spot, "DimTop", {0, 1}, {1, 1}, {-far, 0}, {far, far});
     DimEdge(spot, "DimBottom", {0, 0}, {1, 0}, {-far, -far}, {far, 0});

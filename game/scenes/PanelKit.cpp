@@ -1,4 +1,4 @@
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Easing.h"
@@ -65,6 +65,79 @@ ui::RectTransform* Place(Node* node, Vec2 pos, Vec2 size, Vec2 anchor) {
     rt->SetAnchoredPosition(pos);
     rt->SetSizeDelta(size);
     return rt;
+}
+
+ui::RectTransform* PlaceBox(Node* node, Box box, Vec2 keep, Vec2 parent) {
+    auto* rt = node->GetComponent<ui::RectTransform>();
+    rt->SetAnchors(keep, keep);
+    rt->SetPivot({0.5f, 0.5f});
+    // The box's centre from the parent's `keep` point, y up.
+    const Vec2 c = box.centre();
+    rt->SetAnchoredPosition({c.x - keep.x * parent.x, (1 - keep.y) * parent.y - c.y});
+    rt->SetSizeDelta(box.size());
+    return rt;
+}
+
+ui::RectTransform* PlaceBand(Node* node, float top, float height, Vec2 keep, float parentHeight) {
+    auto* rt = node->GetComponent<ui::RectTransform>();
+    const float edge = keep.y >= 0.5f ? 1.f : 0.f;
+    rt->SetAnchors({0, edge}, {1, edge});
+    rt->SetPivot({0.5f, edge});
+    rt->SetAnchoredPosition({0, edge > 0 ? -top : parentHeight - top - height});
+    rt->SetSizeDelta({0, height});
+    return rt;
+}
+
+namespace {
+[[noreturn]] void Refuse(const char* what, float gap) {
+    throw std::invalid_argument(std::string("PanelKit - ") + what + " - items " + std::to_string(gap) +
+                                " apart: they would overlap or crowd");
+}
+float TotalWidth(const std::vector<Vec2>& sizes) {
+    float w = 0;
+    for (const Vec2& s : sizes) w += s.x;
+    return w;
+}
+}  // namespace
+
+std::vector<Box> Row(float left, float centreY, const std::vector<Vec2>& sizes, float gap) {
+    if (gap < 0) Refuse("Row", gap);
+    std::vector<Box> boxes;
+    float x = left;
+    for (const Vec2& s : sizes) {
+        boxes.push_back({x, centreY - s.y / 2, s.x, s.y});
+        x += s.x + gap;
+    }
+    return boxes;
+}
+
+std::vector<Box> RowToRight(float right, float centreY, const std::vector<Vec2>& sizes, float gap) {
+    if (gap < 0) Refuse("RowToRight", gap);
+    const float width = TotalWidth(sizes) + gap * float(sizes.empty() ? 0 : sizes.size() - 1);
+    return Row(right - width, centreY, sizes, gap);
+}
+
+std::vector<Box> SpreadRow(float left, float right, float centreY, const std::vector<Vec2>& sizes, float minGap) {
+    if (sizes.size() < 2) {
+        // One item: centred between the two ends.
+        if (sizes.empty()) return {};
+        if (sizes[0].x > right - left) Refuse("SpreadRow", right - left - sizes[0].x);
+        return {Box::Around({(left + right) / 2, centreY}, sizes[0])};
+    }
+    const float gap = (right - left - TotalWidth(sizes)) / float(sizes.size() - 1);
+    if (gap < minGap || gap < 0) Refuse("SpreadRow", gap);
+    return Row(left, centreY, sizes, gap);
+}
+
+std::vector<Box> Column(float centreX, float top, const std::vector<Vec2>& sizes, float gap) {
+    if (gap < 0) Refuse("Column", gap);
+    std::vector<Box> boxes;
+    float y = top;
+    for (const Vec2& s : sizes) {
+        boxes.push_back({centreX - s.x / 2, y, s.x, s.y});
+        y += s.y + gap;
+    }
+    return boxes;
 }
 
 ui::RectTransform* Pin(Node* node, Vec2 anchor) {
@@ -200,8 +273,6 @@ Node* OverlayCanvas(const std::string& name, Node* parent, const char* sortingLa
 
 Node* FrameRoot(const std::string& name, Node* parent) { return FillNode(name, parent); }
 
-Vec2 FromTopLeft(float x, float y) { return {x - 540, 960 - y}; }
-
 Node* HeaderRibbon(Node* parent, const std::string& title, float centreY, float width) {
     Node* ribbon = UiNode("Header", parent);
     Place(ribbon, {0, -centreY}, {width, 112}, {0.5f, 1});
@@ -237,6 +308,11 @@ UIAnimation* MakeAnimation(Node* host, std::vector<UITransition*> transitions) {
     return anim;
 }
 
+Node* PanelCardAt(FrameBase& frame, const std::string& title, Box card, bool unscaled) {
+    const Vec2 c = card.centre();
+    return PanelCard(frame, title, card.size(), {c.x - kReference.x / 2, kReference.y / 2 - c.y}, unscaled);
+}
+
 Node* PanelCard(FrameBase& frame, const std::string& title, Vec2 cardSize, Vec2 cardPos, bool unscaled) {
     Node* root = &frame.node();
     Node* dim = FillNode("Dim", root);
@@ -246,13 +322,7 @@ Node* PanelCard(FrameBase& frame, const std::string& title, Vec2 cardSize, Vec2 
     Place(card, cardPos, cardSize);
     AddPicture(card, "Panel_Cream");
 
-    if (!title.empty()) {
-        Node* ribbon = UiNode("Header", card);
-        Place(ribbon, {0, -8}, {std::min(cardSize.x - 120, 640.f), 112}, {0.5f, 1});
-        AddPicture(ribbon, "Panel_Header");
-        Node* titleNode = FillNode("Title", ribbon);
-        AddLabel(titleNode, title, 56, vel::Color::White(), ui::TextAnchor::MiddleCenter, true);
-    }
+    if (!title.empty()) HeaderRibbon(card, title, 8, std::min(cardSize.x - 120, 640.f));
 
     auto* pop = root->AddComponent<UIScale>();
     pop->target = card;
