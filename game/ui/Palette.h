@@ -17,6 +17,8 @@ inline constexpr vel::Color kGold{0xFF / 255.f, 0xC8 / 255.f, 0x57 / 255.f, 1};
 inline constexpr vel::Color kCream{1.0f, 0.973f, 0.941f, 1};
 // Cream at 82 %: the object strip's band over the stage.
 inline constexpr vel::Color kCreamVeil{1.0f, 0.973f, 0.941f, 0.82f};
+// Where a saved picture shows before it has loaded.
+inline constexpr vel::Color kPaper{0.95f, 0.93f, 0.9f, 1};
 // The result screen's backdrop, a blush of rose.
 inline constexpr vel::Color kBlush{1.0f, 0.93f, 0.94f, 1};
 // The stage's own colour, where no background covers it.

@@ -38,7 +38,7 @@ CollectionView* BuildCollectionSlot(Node* row, const std::string& name, float x,
     Node* picture = UiNode("image", root);
     Place(picture, {0, 14}, {kPictureWidth, kPictureWidth * 16 / 9});
     auto* image = picture->AddComponent<ui::Image>();
-    image->SetColor({0.95f, 0.93f, 0.9f, 1});
+    image->SetColor(kPaper);  // until the picture comes
     image->SetRaycastTarget(false);
     Node* spinner = UiNode("loading", root);
     Place(spinner, {0, 14}, {96, 96});

@@ -62,7 +62,7 @@ Node* Build(Node* parent) {
 
     Node* view = UiNode("ScrollView", panel);
     Place(view, {0, -40}, {900, 1160});
-    AddPicture(view, "Pixel", {1, 1, 1, 0});  // an invisible surface the drag starts on
+    AddPicture(view, "Pixel", kClearWhite);  // an invisible surface the drag starts on
     auto* scroll = view->AddComponent<ui::ScrollView>();
     Node* content = UiNode("tfSpawm", view);
     auto* contentRect = content->GetComponent<ui::RectTransform>();
