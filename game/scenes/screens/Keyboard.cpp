@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
@@ -124,8 +125,10 @@ Node* PageRow(Node* keys, const char* name, bool shown) {
     return row;
 }
 
+// `count` character keys side by side, `kGap` apart, from `x0` on the key row at `y`.
 void CharRow(Node* row, int count, float x0, float y, const KeyboardBuild& kb) {
-    for (int i = 0; i < count; ++i) CharKey(row, x0 + float(i) * kPitchX, y, kb);
+    const std::vector<Vec2> keys(size_t(count), Vec2{kKeyW, kKeyH});
+    for (const Box& box : Row(x0, y + kKeyH / 2, keys, kGap)) CharKey(row, box.x, box.y, kb);
 }
 
 auto Pages(void (KeyboardController::*show)()) {
