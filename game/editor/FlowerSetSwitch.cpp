@@ -16,6 +16,7 @@
 #include "game/editor/OrderTab.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/ui/FrameManager.h"
+#include "game/ui/Palette.h"
 
 namespace {
 
@@ -87,7 +88,5 @@ void FlowerSetSwitch::ShowFlowerSet() {
     const bool second = CurrentFlowerSet() == LevelTheme::Theme2;
     if (auto* text = flowerSetText.Get()) text->SetText(second ? "2" : "1");
     // Rose for the garden set, lilac for the wildflower set.
-    if (auto* image = flowerSetIcon.Get())
-        image->SetColor(second ? vel::Color{0xB9 / 255.f, 0xA3 / 255.f, 0xE3 / 255.f, 1}
-                               : vel::Color{0xF2 / 255.f, 0x7B / 255.f, 0xA0 / 255.f, 1});
+    if (auto* image = flowerSetIcon.Get()) image->SetColor(second ? Palette::kLilac : Palette::kRose);
 }

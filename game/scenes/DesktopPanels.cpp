@@ -7,7 +7,7 @@
 #include "game/desktop/DesktopTemplates.h"
 #include "game/desktop/QuitFrame.h"
 #include "game/scenes/LaunchManagers.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace {
 vel::Node* BuildQuitFrame(vel::Node* parent) {

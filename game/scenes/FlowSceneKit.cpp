@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/FlowPanels.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 #include "game/ui/FrameManager.h"
 
 namespace FlowSceneKit {

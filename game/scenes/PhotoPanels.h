@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/scenes/screens/ResultScreen.h"
 
 namespace vel {
 class Camera;
@@ -66,9 +67,8 @@ const vel::Template* WinFrameTemplate();
 const vel::Template* CollectionFrameTemplate();
 // The long-lived managers of this file, in launch order.
 std::vector<const vel::Template*> ManagerTemplates();
-// The result screen's picture size on a full-screen canvas of `canvas` units:
-// the screen's shape, filling the room between the top row and the buttons.
-vel::Vec2 PictureSizeFor(vel::Vec2 canvas);
+// The result screen's picture size on a full-screen canvas (ResultScreen.cpp).
+using ResultScreen::PictureSizeFor;
 
 struct Stage {
     CameraSupport* cameraSupport = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/MenuPanelsKit.h"
+#include "game/scenes/PanelKit.h"
 
 namespace {
 
