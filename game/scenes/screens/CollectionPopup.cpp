@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RecyclingList.h"
