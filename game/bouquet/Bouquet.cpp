@@ -131,6 +131,7 @@ std::string Bouquet::ToJson() const {
     j["spawn"] = {spawnX, spawnY, spawnZ};
     j["background"] = background;
     j["cameraMode"] = cameraMode;
+    j["flowerSet"] = flowerSet;
     return vel::DumpJson(j);
 }
 
@@ -187,6 +188,11 @@ std::optional<Bouquet> Bouquet::FromJson(std::string_view text, std::string* err
         }
         b.background = String(j, "background", "");
         b.cameraMode = Flag(j, "cameraMode", "");
+        if (j.contains("flowerSet")) {
+            b.flowerSet = vel::JsonInteger<int>(j["flowerSet"], "flowerSet");
+            if (b.flowerSet != 1 && b.flowerSet != 2)
+                return fail("flower set " + std::to_string(b.flowerSet) + " (there are sets 1 and 2)");
+        }
     } catch (const vel::JsonFieldError& e) {
         return fail(e.what());
     } catch (const std::exception& e) {

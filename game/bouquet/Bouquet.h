@@ -11,6 +11,7 @@
 //   wrapper while there is one, else under the holder at `spawn`).
 // - `background`: the catalogue id of the background; `cameraMode` whether
 //   the live camera picture stands in for it.
+// - `flowerSet`: the flower set the keys carry (1 or 2).
 //
 // Pairing (Check): the k-th entry that is not a space or line break belongs
 // to object k — there are as many of them as objects, a flower's is its
@@ -20,9 +21,11 @@
 //
 // JSON (ToJson/FromJson): {"version":1,"entries":[..],"objects":[{"kind",
 // "id","x","y","z","angle","scaleX","scaleY","mirrored","order","layer"}],
-// "spawn":[x,y,z],"background","cameraMode"}. FromJson refuses — with the
-// reason, leaving `out` alone — text that does not parse, another version,
-// a missing or mistyped field, and a bouquet that breaks the pairing.
+// "spawn":[x,y,z],"background","cameraMode","flowerSet"}. FromJson refuses —
+// with the reason, leaving `out` alone — text that does not parse, another
+// version, a missing or mistyped field, a flower set other than 1 or 2, and a
+// bouquet that breaks the pairing. "flowerSet" may be missing (a bouquet
+// stored before there was a choice of sets): set 1.
 
 #include <cstdint>
 #include <optional>
@@ -53,6 +56,7 @@ struct Bouquet {
     float spawnX = 0, spawnY = 0, spawnZ = 0;
     std::string background;
     bool cameraMode = false;
+    int flowerSet = 1;
 
     bool operator==(const Bouquet&) const = default;
 

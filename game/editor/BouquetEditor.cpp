@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "game/editor/EditorCatalogue.h"
 #include "game/editor/EditorPicture.h"
+#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectController.h"
 #include "game/editor/OrderTabGroup.h"
@@ -103,6 +104,7 @@ Bouquet BouquetEditor::Capture(const GameController& game) {
     b.background = game.nameBG;
     const auto* mode = GameCameraModController::InScene();
     b.cameraMode = mode && mode->IsCameraMode();
+    b.flowerSet = FlowerSetSwitch::CurrentFlowerSet() == LevelTheme::Theme2 ? 2 : 1;
     return b;
 }
 
@@ -110,6 +112,9 @@ bool BouquetEditor::Apply(GameController& game, const Bouquet& b) {
     if (!b.Check().empty()) return false;
     const Bouquet now = Capture(game);
     if (now == b) return true;
+    // The keys first: the stage's flowers are made from their own ids below.
+    if (now.flowerSet != b.flowerSet)
+        FlowerSetSwitch::UseFlowerSet(b.flowerSet == 2 ? LevelTheme::Theme2 : LevelTheme::Theme1);
 
     const bool sameStage = now.objects == b.objects && now.entries == b.entries && now.spawnX == b.spawnX &&
                            now.spawnY == b.spawnY && now.spawnZ == b.spawnZ;

@@ -44,6 +44,7 @@ Bouquet BqFull() {
     b.spawnX = 0, b.spawnY = 2, b.spawnZ = -0.5f;
     b.background = "Background_3";
     b.cameraMode = true;
+    b.flowerSet = 2;
     return b;
 }
 
@@ -105,6 +106,14 @@ TEST(BouquetJson, EveryFieldComesBackExactly) {
     EXPECT_EQ(*back, b);
     EXPECT_EQ(back->ToJson(), b.ToJson());
     EXPECT_EQ(Bouquet::FromJson(Bouquet().ToJson()).value(), Bouquet());
+    // A bouquet stored before there was a choice of flower sets has the first one.
+    std::string older = b.ToJson();
+    const size_t at = older.find(",\"flowerSet\":2");
+    ASSERT_NE(at, std::string::npos);
+    older.erase(at, std::string(",\"flowerSet\":2").size());
+    Bouquet expected = b;
+    expected.flowerSet = 1;
+    EXPECT_EQ(Bouquet::FromJson(older, &error).value_or(Bouquet()), expected) << error;
 }
 
 TEST(BouquetJson, DamagedTextIsRefusedWithItsReason) {
@@ -138,6 +147,8 @@ TEST(BouquetJson, DamagedTextIsRefusedWithItsReason) {
         {"a huge position", replaced("\"z\":0.0,", "\"z\":1e300,"), "out of range"},
         {"a short spawn point", replaced("\"spawn\":[0.0,2.0,-0.5]", "\"spawn\":[0.0,2.0]"), "spawn"},
         {"camera mode as text", replaced("\"cameraMode\":true", "\"cameraMode\":\"yes\""), "cameraMode"},
+        {"a third flower set", replaced("\"flowerSet\":2", "\"flowerSet\":3"), "flower set 3"},
+        {"a flower set as text", replaced("\"flowerSet\":2", "\"flowerSet\":\"2\""), "flowerSet"},
         {"a broken pairing", replaced("\"entries\":[\"\",\"H\"", "\"entries\":[\"H\",\"\""), "pairing is broken"},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,8 @@
 #include "game/bouquet/DraftStore.h"
 #include "game/editor/BouquetEditor.h"
 #include "game/editor/EditorCatalogue.h"
+#include "game/editor/FlowerSetSwitch.h"
+#include "game/editor/LevelManager.h"
 #include "game/editor/ObjectController.h"
 
 using namespace vel;
@@ -296,6 +298,78 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
         EXPECT_EQ(BouquetEditor::Capture(g), start) << "seed " << seed;
         ExpectViewsFollow(s, "undone all");
     }
+}
+
+// The flower-set key is a step of its own: undo brings back the other set's
+// keys and the stage flowers of that set (their pictures and ids), redo the
+// switch again; a stored draft brings its set back.
+TEST(UndoRedo, TheFlowerSetSwitchIsOneStepOfItsOwn) {
+    EditorScene s({.withDevice = true});
+    if (!s.render) GTEST_SKIP() << "no headless drawing device";
+    GameController& g = *s.game;
+    struct Shown {
+        int set;
+        std::vector<std::string> ids, pictures;
+        std::string keyQ, label;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [&] {
+        Shown out;
+        out.set = static_cast<int>(FlowerSetSwitch::CurrentFlowerSet());
+        for (const auto& o : g.listSpawnedObject) {
+            out.ids.push_back(o->catalogueId);
+            const auto& sprite = o->SpriteRenderer()->sprite;
+            const std::string name = sprite ? sprite->name() : "";
+            out.pictures.push_back(name.substr(name.find_last_of('/') + 1));
+        }
+        out.keyQ = s.Keyboard()->listKeyBtn.front()->objectData->ID();
+        out.label = s.FindShown("KeyFlowerSet")->GetComponent<FlowerSetSwitch>()->flowerSetText->text();
+        return out;
+    };
+    s.TapShown("KeyButton_H");
+    const size_t typed = g.history.UndoSteps();
+    s.TapShown("KeyFlowerSet");
+    EXPECT_EQ(g.history.UndoSteps(), typed + 1) << "the switch is one step";
+    s.TapShown("KeyButton_J");
+    EXPECT_EQ(g.history.UndoSteps(), typed + 2);
+
+    const Shown set1H{1, {"Flower_1_H"}, {"Flower_1_H"}, "Flower_1_Q", "1"};
+    const Shown set2H{2, {"Flower_2_H"}, {"Flower_2_H"}, "Flower_2_Q", "2"};
+    const Shown set2HJ{2, {"Flower_2_H", "Flower_2_J"}, {"Flower_2_H", "Flower_2_J"}, "Flower_2_Q", "2"};
+    EXPECT_EQ(shown(), set2HJ);
+    EXPECT_EQ(BouquetEditor::Capture(g).flowerSet, 2);
+    struct Move {
+        bool undo;
+        Shown after;
+    };
+    const Move moves[] = {{true, set2H}, {true, set1H}, {false, set2H}, {true, set1H}, {false, set2H}, {false, set2HJ}};
+    int n = 0;
+    for (const Move& m : moves) {
+        m.undo ? g.Undo() : g.Redo();
+        s.Step();
+        EXPECT_EQ(shown(), m.after) << "move " << n++;
+        EXPECT_EQ(s.Message(), m.after.ids.size() == 2 ? "hj" : "h");
+    }
+}
+
+TEST(Draft, ARestoredDraftBringsItsFlowerSet) {
+    Bouquet ofSet2;
+    {
+        EditorScene s({.withDevice = true});
+        if (!s.render) GTEST_SKIP() << "no headless drawing device";
+        s.TapShown("KeyButton_H");
+        s.TapShown("KeyFlowerSet");
+        ofSet2 = BouquetEditor::Capture(*s.game);
+        ASSERT_EQ(ofSet2.flowerSet, 2);
+        ASSERT_EQ(ofSet2.objects.back().id, "Flower_2_H");
+    }
+    EditorScene::Options o;
+    o.withDevice = true;
+    o.draft = ofSet2.ToJson();
+    EditorScene s(o);
+    EXPECT_EQ(FlowerSetSwitch::CurrentFlowerSet(), LevelTheme::Theme2);
+    EXPECT_EQ(s.Keyboard()->listKeyBtn.front()->objectData->ID(), "Flower_2_Q");
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), ofSet2);
 }
 
 TEST(Draft, TheBouquetInProgressIsWrittenAtMostOnceASecondAndAtPause) {
