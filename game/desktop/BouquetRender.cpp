@@ -9,35 +9,41 @@
 #include "engine/render/ImageFile.h"
 #include "game/desktop/PhysicalKeyboard.h"
 #include "game/editor/EditorCatalogue.h"
-#include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
 #include "game/editor/GameFrame.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/LevelManager.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/photo/WinFrame.h"
 #include "game/ui/FrameManager.h"
 
 namespace {
 
-struct Pick {
-    const char* option;
-    ObjectType type;
-    std::string vel::RenderRequest::*field;
-};
-const Pick kPicks[] = {
-    {"wrapper", ObjectType::Wrapper, &vel::RenderRequest::wrapper},
-    {"bow", ObjectType::Bow, &vel::RenderRequest::bow},
-    {"pot", ObjectType::Pot, &vel::RenderRequest::pot},
-    {"background", ObjectType::Background, &vel::RenderRequest::background},
-};
+// The id a render option of the request asks for ("" when none).
+const std::string& Requested(const vel::RenderRequest& request, std::string_view option) {
+    static const std::string none;
+    if (option == "wrapper") return request.wrapper;
+    if (option == "bow") return request.bow;
+    if (option == "pot") return request.pot;
+    if (option == "background") return request.background;
+    return none;
+}
+
+// The kinds a render option picks, in ObjectKinds order.
+std::vector<const ObjectKind*> Picks() {
+    std::vector<const ObjectKind*> out;
+    for (const ObjectKind& k : ObjectKinds::All())
+        if (*k.renderOption) out.push_back(&k);
+    return out;
+}
 
 std::vector<std::shared_ptr<ObjectData>> EntriesOf(ObjectType type) {
     std::vector<std::shared_ptr<ObjectData>> out;
     auto catalogue = EditorCatalogue();
     if (!catalogue) return out;
-    if (type == ObjectType::Wrapper) {
+    if (ObjectKinds::Of(type).wrapperList) {
         for (auto& w : catalogue->GetListWrapperData()) out.push_back(w);
     } else {
         for (auto& e : catalogue->listObjectDatas)
@@ -70,36 +76,13 @@ bool PressKey(KeyboardController& keyboard, KeyboardButtonController* key) {
     return true;
 }
 
-void Place(GameController& game, ObjectType type, const ObjectData& entry) {
-    auto sprite = EditorPicture(entry.Sprite());
-    switch (type) {
-        case ObjectType::Wrapper:
-            if (auto* w = dynamic_cast<const WrapperData*>(&entry))
-                game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()), entry.ID());
-            break;
-        case ObjectType::Bow:
-            game.CreateBowObject(sprite, entry.ID());
-            break;
-        case ObjectType::Pot:
-            game.CreatePotObject(sprite, entry.ID());
-            break;
-        case ObjectType::Background:
-            game.CreateBackgroundObject(sprite);
-            break;
-        case ObjectType::Flower:
-            break;
-    }
-    // Only a background names the bouquet's background, as a tap on its cell does.
-    if (type == ObjectType::Background) game.nameBG = entry.ID();
-}
-
 }  // namespace
 
 std::vector<BouquetRender::Kind> BouquetRender::CatalogueIds() {
     std::vector<Kind> kinds;
-    for (const Pick& p : kPicks) {
-        Kind k{p.option, {}};
-        for (auto& e : EntriesOf(p.type)) k.ids.push_back(e->ID());
+    for (const ObjectKind* p : Picks()) {
+        Kind k{p->renderOption, {}};
+        for (auto& e : EntriesOf(p->type)) k.ids.push_back(e->ID());
         kinds.push_back(std::move(k));
     }
     return kinds;
@@ -116,15 +99,14 @@ std::string BouquetRender::ListText() {
 }
 
 std::string BouquetRender::CheckIds(const vel::RenderRequest& request) {
-    const auto kinds = CatalogueIds();
-    for (size_t i = 0; i < std::size(kPicks); ++i) {
-        const std::string& wanted = request.*kPicks[i].field;
+    for (const Kind& kind : CatalogueIds()) {
+        const std::string& wanted = Requested(request, kind.option);
         if (wanted.empty()) continue;
-        const auto& ids = kinds[i].ids;
+        const auto& ids = kind.ids;
         if (std::find(ids.begin(), ids.end(), wanted) != ids.end()) continue;
         std::string valid;
         for (const std::string& id : ids) valid += (valid.empty() ? "" : ", ") + id;
-        return "render: unknown " + std::string(kPicks[i].option) + " '" + wanted + "'; valid: " + valid;
+        return "render: unknown " + kind.option + " '" + wanted + "'; valid: " + valid;
     }
     return {};
 }
@@ -145,7 +127,7 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
     if (!keyboard) return fail(1, "render: the game screen did not come up");
     if (request.theme == 2) {
         if (LevelManager* level = LevelManager::Instance()) level->SetLevelTheme(LevelTheme::Theme2);
-        if (auto* tabs = vel::Engine::Get().FindFirst<GameTabGroup>()) tabs->OnFlowerTab();
+        if (auto* tabs = vel::Engine::Get().FindFirst<GameTabGroup>()) tabs->OpenPanel(ObjectType::Flower);
         step();
         keyboard = ReadyKeyboard();
         if (!keyboard) return fail(1, "render: the keyboard did not come back after the theme change");
@@ -172,11 +154,12 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
     }
 
     GameController* game = GameController::Instance();
-    for (const Pick& p : kPicks) {
-        const std::string& wanted = request.*p.field;
+    for (const ObjectKind* p : Picks()) {
+        const std::string& wanted = Requested(request, p->renderOption);
         if (wanted.empty()) continue;
-        for (auto& entry : EntriesOf(p.type))
-            if (entry->ID() == wanted) Place(*game, p.type, *entry);
+        // As a tap on its cell would.
+        for (auto& entry : EntriesOf(p->type))
+            if (entry->ID() == wanted) p->create(*game, entry.get(), entry->ID(), "");
         step();
     }
 

@@ -8,6 +8,7 @@
 #include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectController.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/editor/Wrapper.h"
 #include "game/photo/GameCameraModController.h"
@@ -17,7 +18,7 @@ namespace {
 std::shared_ptr<ObjectData> CatalogueEntry(ObjectType kind, const std::string& id) {
     auto catalogue = EditorCatalogue();
     if (!catalogue) return nullptr;
-    if (kind == ObjectType::Wrapper) {
+    if (ObjectKinds::Of(kind).wrapperList) {
         for (auto& w : catalogue->listWrapperDatas)
             if (w && w->ID() == id) return w;
         return nullptr;
@@ -40,26 +41,10 @@ void RemoveEveryObject(GameController& game) {
 }
 
 void Make(GameController& game, const BouquetObject& o, const std::string& letter) {
-    auto entry = CatalogueEntry(o.kind, o.id);
-    switch (o.kind) {
-        case ObjectType::Flower:
-            game.CreateFlowerObject(StagePicture(entry), letter, o.id);
-            break;
-        case ObjectType::Wrapper: {
-            auto* w = dynamic_cast<WrapperData*>(entry.get());
-            game.CreateWrapperObject(StagePicture(entry), w ? EditorPicture(w->TopSprite()) : nullptr,
-                                     w ? EditorPicture(w->Icon()) : nullptr, o.id);
-            break;
-        }
-        case ObjectType::Bow:
-            game.CreateBowObject(StagePicture(entry), o.id);
-            break;
-        case ObjectType::Pot:
-            game.CreatePotObject(StagePicture(entry), o.id);
-            break;
-        case ObjectType::Background:
-            break;
-    }
+    const ObjectKind& kind = ObjectKinds::Of(o.kind);
+    if (kind.count == ObjectKind::Count::Backdrop) return;  // the background is no stage object
+    const std::shared_ptr<ObjectData> entry = CatalogueEntry(o.kind, o.id);
+    kind.create(game, entry.get(), o.id, letter);
 }
 
 void Pose(ObjectBase& object, const BouquetObject& o) {

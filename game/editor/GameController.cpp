@@ -24,6 +24,7 @@
 #include "game/editor/BouquetEditor.h"
 #include "game/editor/Constant.h"
 #include "game/editor/ObjectController.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/Wrapper.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/photo/CameraSupport.h"
@@ -158,7 +159,10 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
         return;
     }
     made->transform().SetRotation(RandomTilt());
-    object->kind = ObjectType::Flower;
+    const ObjectKind& kind = ObjectKinds::Of(ObjectType::Flower);
+    made->SetName(kind.stageName);
+    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = kind.layer;
+    object->kind = kind.type;
     object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
@@ -167,26 +171,31 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
 }
 
 void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id) {
-    CreateOnlyOneObject(Slot::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
+    CreateOnlyOneObject(ObjectType::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
 }
 
 void GameController::CreateBowObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(Slot::Bow, sprite, nullptr, sprite, id);
+    CreateOnlyOneObject(ObjectType::Bow, sprite, nullptr, sprite, id);
 }
 
 void GameController::CreatePotObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(Slot::Pot, sprite, nullptr, sprite, id);
+    CreateOnlyOneObject(ObjectType::Pot, sprite, nullptr, sprite, id);
 }
 
-void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+vel::Ref<ObjectBase>& GameController::CurrentOf(ObjectType type) {
+    return type == ObjectType::Wrapper ? currentWrapperObj : type == ObjectType::Bow ? currentBowObj : currentPotObj;
+}
+
+void GameController::CreateOnlyOneObject(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
                                          const std::string& id) {
-    const bool isWrapper = slot == Slot::Wrapper;
+    const ObjectKind& kind = ObjectKinds::Of(type);
+    // A kind under the holder (the wrapper) carries the spawn point; the others hang under it.
+    const bool underHolder = kind.parent == ObjectKind::Parent::Holder;
     if (!sprite) sprite = defaultFlowerSprite;
     if (!icon) icon = sprite;
-    const vel::Template* prefab = isWrapper ? wrapperPrefab : objectPrefab;
-    vel::Node* parent = isWrapper ? holderTrans.Get() : spawnPos.Get();
-    const char* layer = slot == Slot::Bow ? Constant::sortingLayer_Bow : Constant::sortingLayer_WrapperAndPot;
-    vel::Ref<ObjectBase>& current = isWrapper ? currentWrapperObj : slot == Slot::Bow ? currentBowObj : currentPotObj;
+    const vel::Template* prefab = kind.twoPictures ? wrapperPrefab : objectPrefab;
+    vel::Node* parent = underHolder ? holderTrans.Get() : spawnPos.Get();
+    vel::Ref<ObjectBase>& current = CurrentOf(type);
     if (!prefab) return;
 
     vel::Node* made = vel::Instantiate(*prefab, nullptr);
@@ -199,8 +208,8 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetPosition(spawnPos->transform().position());
         made->transform().SetRotation(spawnPos->transform().rotation());
     }
-    made->SetName(isWrapper ? "Wrapper" : slot == Slot::Bow ? "Bow" : "Pot");
-    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = layer;
+    made->SetName(kind.stageName);
+    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = kind.layer;
     made->SetParent(parent, true);
 
     ObjectBase* previous = current.Get();
@@ -211,13 +220,13 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetLocalScale(pt.localScale());
     }
 
-    object->kind = isWrapper ? ObjectType::Wrapper : slot == Slot::Bow ? ObjectType::Bow : ObjectType::Pot;
+    object->kind = type;
     object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
     ++currentOrderLayer;
     AddNewObject(object, icon, "");
-    if (isWrapper && topSprite)
+    if (kind.twoPictures && topSprite)
         if (auto* wrapper = dynamic_cast<Wrapper*>(object)) wrapper->SetTopSprite(topSprite);
 
     if (previous) {
@@ -238,7 +247,7 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
     current = object;
 
     if (spawnPos) {
-        if (isWrapper) spawnPos->SetParent(made, true);
+        if (underHolder) spawnPos->SetParent(made, true);
         spawnPos->transform().SetLocalPosition({0, 2, 0});
     }
 }
@@ -248,10 +257,11 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
     if (!sprite) sprite = defaultFlowerSprite;
     vel::Node* grandparent = nullptr;
     if (spawnPos && spawnPos->parent()) grandparent = spawnPos->parent()->parent();
-    vel::Node* bg = vel::Node::Create("BackgroundObj", grandparent);
+    const ObjectKind& kind = ObjectKinds::Of(ObjectType::Background);
+    vel::Node* bg = vel::Node::Create(kind.stageName, grandparent);
     auto* renderer = bg->AddComponent<vel::SpriteRenderer>();
     renderer->sprite = sprite;
-    renderer->sortingLayerName = Constant::sortingLayer_BackgroundObj;
+    renderer->sortingLayerName = kind.layer;
 
     if (const vel::Camera* cam = cameraMain.Get(); cam && sprite) {
         const float H = 2 * cam->orthographicSize;

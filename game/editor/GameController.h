@@ -182,8 +182,11 @@ class GameController : public Singleton<GameController> {
     void OnAppQuit() override;
 
   private:
-    enum class Slot { Wrapper, Bow, Pot };
-    void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id);
+    // Makes the one object of a kind that a bouquet has at most one of (ObjectKinds: Count::One).
+    void CreateOnlyOneObject(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                             const std::string& id);
+    // The field holding the object of such a kind.
+    vel::Ref<ObjectBase>& CurrentOf(ObjectType type);
     int IndexOf(const ObjectBase* object) const;
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);

@@ -23,12 +23,12 @@ using editorui::EditorScene;
 
 namespace {
 
-struct Ids {
+struct KindIds {
     std::vector<std::string> flowers, wrappers, bows, pots, backgrounds;
 };
 
-Ids CatalogueIds() {
-    Ids ids;
+KindIds CatalogueIds() {
+    KindIds ids;
     auto catalogue = EditorCatalogue();
     if (!catalogue) return ids;
     for (auto& w : catalogue->GetListWrapperData()) ids.wrappers.push_back(w->ID());
@@ -65,7 +65,7 @@ void ExpectViewsFollow(EditorScene& s, const std::string& where) {
 
 // A bouquet made the way a player makes one: a wrapper, typed flowers, a bow,
 // moved, turned, scaled and mirrored objects, a background.
-void MakeSomething(EditorScene& s, const Ids& ids) {
+void MakeSomething(EditorScene& s, const KindIds& ids) {
     GameController& g = *s.game;
     g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers.at(1));
     g.AddLetter("H", nullptr, ids.flowers.at(0));
@@ -88,7 +88,7 @@ void MakeSomething(EditorScene& s, const Ids& ids) {
 
 TEST(BouquetCapture, ApplyingACapturedBouquetShowsItExactlyAgain) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     ASSERT_GE(ids.flowers.size(), 3u);
     MakeSomething(s, ids);
     const Bouquet made = BouquetEditor::Capture(*s.game);
@@ -134,7 +134,7 @@ TEST(BouquetCapture, ABouquetThatBreaksThePairingIsNotApplied) {
 
 TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     GameController& g = *s.game;
     EXPECT_FALSE(g.CanUndo());
     const size_t start = g.history.UndoSteps();
@@ -187,7 +187,7 @@ TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
 TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart) {
     for (unsigned seed : {1u, 2u, 3u}) {
         EditorScene s;
-        const Ids ids = CatalogueIds();
+        const KindIds ids = CatalogueIds();
         ASSERT_FALSE(ids.flowers.empty() || ids.wrappers.empty() || ids.bows.empty() || ids.pots.empty() ||
                      ids.backgrounds.empty());
         GameController& g = *s.game;
@@ -374,7 +374,7 @@ TEST(Draft, ARestoredDraftBringsItsFlowerSet) {
 
 TEST(Draft, TheBouquetInProgressIsWrittenAtMostOnceASecondAndAtPause) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     GameController& g = *s.game;
     const auto draft = s.data.path() / DraftStore::kFileName;
     auto stored = [&] { return Bouquet::FromJson(gametest::ReadText(draft)); };
