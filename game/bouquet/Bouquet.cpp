@@ -90,6 +90,36 @@ std::string Bouquet::Check() const {
     return {};
 }
 
+bool Bouquet::Restack(size_t k, Stack to) {
+    if (k >= objects.size()) return false;
+    // The layer's objects as they draw now, back to front (ties in list order).
+    std::vector<size_t> layer;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].layer == objects[k].layer) layer.push_back(i);
+    std::stable_sort(layer.begin(), layer.end(),
+                     [&](size_t a, size_t b) { return objects[a].order < objects[b].order; });
+    std::vector<int> orders;
+    for (size_t i : layer) orders.push_back(objects[i].order);
+    for (size_t j = 1; j < orders.size(); ++j) orders[j] = std::max(orders[j], orders[j - 1] + 1);
+    std::erase(layer, k);
+    if (to == Stack::ToFront)
+        layer.push_back(k);
+    else
+        layer.insert(layer.begin(), k);
+    bool changed = false;
+    for (size_t j = 0; j < layer.size(); ++j) {
+        changed |= objects[layer[j]].order != orders[j];
+        objects[layer[j]].order = orders[j];
+    }
+    return changed;
+}
+
+bool Bouquet::CanRestack(size_t k, Stack to) const {
+    Bouquet copy;
+    copy.objects = objects;
+    return copy.Restack(k, to);
+}
+
 std::string Bouquet::ToJson() const {
     vel::Json j = vel::Json::object();
     j["version"] = kVersion;

@@ -19,6 +19,16 @@
 // bow and one pot; no background among the objects; every object has a
 // catalogue id, a finite position, angle and scale.
 //
+// Stacking (Restack): object k goes in front of (or behind) every other object
+// on its own drawing layer, and only those: a flower in front of or behind
+// the other flowers — never in front of a wrapper's cone nor behind its back
+// flap, which draw on other layers or below every flower's order — a pot in
+// front of or behind the wrapper. The layer's objects keep their drawing
+// orders as a set and are given them again in the new sequence (ties made
+// distinct upward), so orders never drift below the layer's lowest one, and
+// nothing else changes. False (nothing changed) when k is already there or
+// out of range.
+//
 // JSON (ToJson/FromJson): {"version":1,"entries":[..],"objects":[{"kind",
 // "id","x","y","z","angle","scaleX","scaleY","mirrored","order","layer"}],
 // "spawn":[x,y,z],"background","cameraMode","flowerSet"}. FromJson refuses —
@@ -27,6 +37,7 @@
 // bouquet that breaks the pairing. "flowerSet" may be missing (a bouquet
 // stored before there was a choice of sets): set 1.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +77,11 @@ struct Bouquet {
     std::string Text() const;
     // "" when the bouquet keeps every rule above, else the first rule broken.
     std::string Check() const;
+
+    enum class Stack { ToFront, ToBack };
+    bool Restack(size_t k, Stack to);
+    // Whether Restack(k, to) would change anything.
+    bool CanRestack(size_t k, Stack to) const;
 
     std::string ToJson() const;
     // The bouquet in `text`, or nothing with the reason in `error`.

@@ -334,6 +334,33 @@ int GameController::IndexOf(const ObjectBase* object) const {
     return -1;
 }
 
+// ---------------------------------------------------------------- stacking
+
+int GameController::SelectedIndex() const {
+    const ObjectController* gizmo = objectController.Get();
+    const vel::Node* target = gizmo ? gizmo->targetObj.Get() : nullptr;
+    const ObjectBase* object = target ? target->GetComponent<ObjectBase>() : nullptr;
+    return object ? IndexOf(object) : -1;
+}
+
+bool GameController::CanRestackSelected(Bouquet::Stack to) const {
+    const int k = SelectedIndex();
+    return k >= 0 && BouquetEditor::Capture(*this).CanRestack(static_cast<size_t>(k), to);
+}
+
+void GameController::RestackSelected(Bouquet::Stack to) {
+    const int k = SelectedIndex();
+    if (k < 0) return;
+    Bouquet b = BouquetEditor::Capture(*this);
+    if (!b.Restack(static_cast<size_t>(k), to)) return;
+    for (size_t i = 0; i < b.objects.size() && i < listSpawnedObject.size(); ++i) {
+        if (ObjectBase* object = listSpawnedObject[i].Get())
+            if (vel::SpriteRenderer* r = object->SpriteRenderer()) r->sortingOrder = b.objects[i].order;
+        currentOrderLayer = std::max(currentOrderLayer, b.objects[i].order + 1);
+    }
+    maybeChanged_ = true;
+}
+
 // ---------------------------------------------------------------- showing
 
 void GameController::EnableBackgroundObject(bool isEnable) {

@@ -140,6 +140,13 @@ class GameController : public Singleton<GameController> {
     void UpdateSpawnedObjectIndex();
     void SetFocusObject(int index);
 
+    // Stacking: the selected object (the gizmo's, which the strip highlights)
+    // in front of or behind the others on its drawing layer (Bouquet::Restack);
+    // the next new object still comes in front. -1 / false / nothing without one.
+    int SelectedIndex() const;
+    bool CanRestackSelected(Bouquet::Stack to) const;
+    void RestackSelected(Bouquet::Stack to);
+
     void EnableBackgroundObject(bool isEnable);
     void EnableObjectController(bool isEnable);
     // "Done": the text box to `recMove`, the wrapper (and all on it) above it:

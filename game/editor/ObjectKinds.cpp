@@ -48,8 +48,7 @@ const std::array<ObjectKind, 5> kKinds{{
     {ObjectType::Pot, "pot", "pot", Constant::sortingLayer_WrapperAndPot, K::Parent::SpawnPoint, K::Count::One, "Pot",
      false, "potTab", "Pot", K::Cell::Square, false, CreatePot},
     {ObjectType::Background, "background", "background", Constant::sortingLayer_BackgroundObj, K::Parent::Stage,
-     K::Count::Backdrop, "BackgroundObj", false, "backgroundTab", "Background", K::Cell::Tall, false,
-     CreateBackground},
+     K::Count::Backdrop, "BackgroundObj", false, "backgroundTab", "Background", K::Cell::Tall, false, CreateBackground},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -442,4 +443,66 @@ TEST(Draft, TheNextStartRestoresTheDraftAndADamagedOneIsKeptAside) {
             said |= line.text.rfind("[DRAFT] The draft is damaged; the editor starts fresh", 0) == 0;
         EXPECT_TRUE(said) << c.name;
     }
+}
+
+// Bring to front and send to back on the live editor: the selected flower
+// draws in front of (behind) the other flowers, never in front of the
+// wrapper's cone nor behind its back flap; each is one undo step, and a new
+// flower still comes in front.
+TEST(UndoRedo, RestackingTheSelectedObjectIsOneStepWithinItsLayer) {
+    EditorScene s;
+    const KindIds ids = CatalogueIds();
+    GameController& g = *s.game;
+    Node* gizmoNode = Node::Create("ObjectController");
+    g.objectController = gizmoNode->AddComponent<ObjectController>();
+    g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers.at(0));
+    for (const char* letter : {"a", "b", "c"}) g.AddLetter(letter, nullptr, ids.flowers.at(0));
+    s.Step();
+    auto order = [&](int i) { return g.listSpawnedObject[size_t(i)]->SpriteRenderer()->sortingOrder; };
+    auto flowersBackToFront = [&] {
+        std::vector<int> flowers{1, 2, 3};
+        std::sort(flowers.begin(), flowers.end(), [&](int a, int b) { return order(a) < order(b); });
+        return flowers;
+    };
+    ASSERT_EQ(flowersBackToFront(), (std::vector<int>{1, 2, 3}));
+    const int wrapperOrder = order(0);
+    const std::string wrapperLayer = g.listSpawnedObject[0]->SpriteRenderer()->sortingLayerName;
+    EXPECT_EQ(g.SelectedIndex(), 3) << "the newest object is selected";
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+
+    const size_t steps = g.history.UndoSteps();
+    g.SetFocusObject(1);
+    ASSERT_TRUE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+    g.RestackSelected(Bouquet::Stack::ToFront);
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(g.history.UndoSteps(), steps + 1);
+    g.SetFocusObject(3);
+    g.RestackSelected(Bouquet::Stack::ToBack);
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(g.history.UndoSteps(), steps + 2);
+    // The wrapper keeps its layer and order; the flowers stay above its back flap (order 0).
+    EXPECT_EQ(order(0), wrapperOrder);
+    EXPECT_EQ(g.listSpawnedObject[0]->SpriteRenderer()->sortingLayerName, wrapperLayer);
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(order(i), 0);
+    // The wrapper alone on its layer: nothing to do either way.
+    g.SetFocusObject(0);
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToBack));
+
+    g.AddLetter("d", nullptr, ids.flowers.at(0));
+    s.Step();
+    EXPECT_GT(order(4), std::max({order(1), order(2), order(3)})) << "a new flower comes in front";
+    g.Undo();
+    g.Undo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    g.Undo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{1, 2, 3}));
+    g.Redo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    ExpectViewsFollow(s, "after the restacks");
 }
