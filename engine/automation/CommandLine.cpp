@@ -118,7 +118,7 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
          }},
     };
     RenderRequest& q = r.render;
-    bool hasText = false;
+    bool hasText = false, hasTheme = false;
     if (r.command == Result::Command::Render) {
         auto id = [](std::string& field) {
             return [&field](std::string_view v) {
@@ -136,6 +136,7 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
             return !v.empty();
         });
         valued.emplace("--theme", [&](std::string_view v) {
+            hasTheme = true;
             if (v != "1" && v != "2") return false;
             q.theme = v == "1" ? 1 : 2;
             return true;
@@ -149,6 +150,10 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
         valued.emplace("--bow", id(q.bow));
         valued.emplace("--pot", id(q.pot));
         valued.emplace("--background", id(q.background));
+        valued.emplace("--bouquet", [&](std::string_view v) {
+            q.bouquet = std::string(v);
+            return !v.empty();
+        });
     }
     for (size_t i = first; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -195,7 +200,13 @@ Result CommandLine::Parse(std::span<const std::string_view> args) {
             return fail("invalid argument '" + std::string(value) + "' for '" + std::string(name) + "'");
     }
     if (r.command == Result::Command::Render) {
-        if (!hasText) return fail("render: option '--text' is required");
+        if (!q.bouquet.empty()) {
+            // A stored bouquet brings its own message, flower set and pictures.
+            if (hasText || hasTheme || !q.wrapper.empty() || !q.bow.empty() || !q.pot.empty() || !q.background.empty())
+                return fail("render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id");
+        } else if (!hasText) {
+            return fail("render: option '--text' is required");
+        }
         if (q.out.empty()) return fail("render: option '--out' is required");
         o.headless = true;
     }
@@ -218,6 +229,9 @@ std::string CommandLine::Help(std::string_view program) {
            " render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
            "  or:  " +
            p +
+           " render --bouquet FILE.json --out FILE.png [--scale 2|3] [OPTION]...\n"
+           "  or:  " +
+           p +
            " list [OPTION]...\n"
            "Make flower bouquets with a keyboard whose keys are flowers.\n"
            "\n"
@@ -231,6 +245,8 @@ std::string CommandLine::Help(std::string_view program) {
            "                          times the screen's size (default: the screen's)\n"
            "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
            "                          pictures from the catalogue (see list)\n"
+           "  --bouquet FILE.json     a stored bouquet (the editor's draft.json form)\n"
+           "                          instead of --text, --theme and the pictures\n"
            "\n"
            "  --headless              run without a window or sound, on a fixed 1/60 s\n"
            "                          clock, as fast as possible (tests, scripts)\n"

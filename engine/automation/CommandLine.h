@@ -4,6 +4,7 @@
 //   velumbra [OPTION]...
 //   velumbra render --text TEXT --out FILE.png [--theme 1|2] [--wrapper ID]
 //                   [--bow ID] [--pot ID] [--background ID] [OPTION]...
+//   velumbra render --bouquet FILE.json --out FILE.png [--scale 2|3] [OPTION]...
 //   velumbra list [OPTION]...
 //   --headless            no window, no audio device, fixed 1/60 s clock
 //   --size WxH            virtual screen (default 1080x1920)
@@ -19,7 +20,8 @@
 //   --software-renderer   pin SDL's software renderer
 //   -h, --help / -V, --version
 // The commands: none plays the game; `render` makes a bouquet headless and
-// writes its picture (always headless; --text and --out required); `list`
+// writes its picture (always headless; --out and either --text or --bouquet
+// required, --bouquet with none of --text, --theme and the ids); `list`
 // prints the catalogue's ids. Their own options are refused without them.
 // Values come as "--opt VALUE" or "--opt=VALUE"; "--" ends the options.
 // Parsing never exits: the result says what to do (help, version, an error
@@ -60,7 +62,8 @@ struct RenderRequest {
     std::filesystem::path out;
     int theme = 1;
     std::string wrapper, bow, pot, background;
-    int scale = 1;  // --scale 2|3: the stage drawn again at that many times the screen's size
+    int scale = 1;                  // --scale 2|3: the stage drawn again at that many times the screen's size
+    std::filesystem::path bouquet;  // --bouquet FILE.json: a stored bouquet instead of the text and the ids
 };
 
 struct CommandLineResult {

@@ -1,5 +1,6 @@
 #include "game/desktop/BouquetRender.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Node.h"
 #include "engine/render/ImageFile.h"
 #include "game/desktop/PhysicalKeyboard.h"
+#include "game/bouquet/Bouquet.h"
+#include "game/editor/BouquetEditor.h"
 #include "game/editor/EditorCatalogue.h"
 #include "game/editor/GameController.h"
 #include "game/editor/GameFrame.h"
@@ -76,6 +79,82 @@ bool PressKey(KeyboardController& keyboard, KeyboardButtonController* key) {
     return true;
 }
 
+// Presses Done, lets the result screen settle and writes its picture.
+int Finish(const vel::RenderRequest& request, const std::function<void()>& step, std::string* error) {
+    auto fail = [error](int code, std::string why) {
+        if (error) *error = std::move(why);
+        return code;
+    };
+    GameFrame* screen = FindFrame<GameFrame>();
+    if (!screen || !screen->doneBtn) return fail(1, "render: the game screen has no Done button");
+    screen->doneBtn->Press();
+    WinFrame* result = nullptr;
+    for (int frame = 0; frame < BouquetRender::kSettleFrames || !result; ++frame) {
+        step();
+        result = FindFrame<WinFrame>();
+        if (frame > 600) break;
+    }
+    if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
+    std::optional<vel::Image> picture = result->CaptureScreenTexture(request.scale);
+    if (!picture) return fail(1, "render: the bouquet could not be read back");
+    const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
+    // The picture replaces only a regular file: a device, FIFO, folder or link
+    // at the path is left alone (a rename would put a PNG in its place).
+    std::error_code statError;
+    const auto status = std::filesystem::symlink_status(request.out, statError);
+    if (!statError && status.type() != std::filesystem::file_type::regular)
+        return fail(
+            1, "render: '" + vel::EscapedForLog(request.out.string()) + "' is not a regular file; nothing written");
+    std::error_code written;
+    if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                              &written))
+        return fail(1, "render: cannot write '" + request.out.string() + "' (" + written.message() + ")");
+    return 0;
+}
+
+// The bouquet stored at `path`, or nothing with the refusal in `why`.
+std::optional<Bouquet> ReadBouquet(const std::filesystem::path& path, std::string* why) {
+    const std::string shown = "render: '" + vel::EscapedForLog(path.string()) + "'";
+    std::error_code readError;
+    const std::optional<std::string> text = vel::ReadFile(path, &readError, BouquetRender::kMaxBouquetBytes);
+    if (!text) {
+        *why = shown + " cannot be read (" + readError.message() + ")";
+        return std::nullopt;
+    }
+    std::string broken;
+    std::optional<Bouquet> b = Bouquet::FromJson(*text, &broken);
+    if (!b) {
+        *why = shown + " is not a bouquet: " + broken;
+        return std::nullopt;
+    }
+    const size_t characters =
+        std::count_if(b->entries.begin(), b->entries.end(), [](const std::string& e) { return !e.empty(); });
+    if (characters > size_t(GameController::kMaxMessageLength)) {
+        *why = shown + ": the message has " + std::to_string(characters) + " characters; a message holds at most " +
+               std::to_string(GameController::kMaxMessageLength);
+        return std::nullopt;
+    }
+    // Every picture from the catalogue: an unknown id would draw the fallback flower.
+    auto known = [](ObjectType type, const std::string& id) {
+        for (auto& e : EntriesOf(type))
+            if (e->ID() == id) return true;
+        return false;
+    };
+    for (size_t k = 0; k < b->objects.size(); ++k) {
+        const BouquetObject& o = b->objects[k];
+        if (!known(o.kind, o.id)) {
+            *why = shown + ": unknown " + ObjectKinds::Of(o.kind).name + " '" + vel::EscapedForLog(o.id) +
+                   "' (object " + std::to_string(k + 1) + "); see velumbra list";
+            return std::nullopt;
+        }
+    }
+    if (!b->background.empty() && !known(ObjectType::Background, b->background)) {
+        *why = shown + ": unknown background '" + vel::EscapedForLog(b->background) + "'; see velumbra list";
+        return std::nullopt;
+    }
+    return b;
+}
+
 }  // namespace
 
 std::vector<BouquetRender::Kind> BouquetRender::CatalogueIds() {
@@ -116,6 +195,7 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
         if (error) *error = std::move(why);
         return code;
     };
+    if (!request.bouquet.empty()) return RunBouquet(request, step, error);
     if (std::string refused = CheckIds(request); !refused.empty()) return fail(2, refused);
     if (const size_t length = PhysicalKeyboard::Characters(request.text).size();
         length > size_t(GameController::kMaxMessageLength))
@@ -163,29 +243,24 @@ int BouquetRender::Run(const vel::RenderRequest& request, const std::function<vo
         step();
     }
 
-    GameFrame* screen = FindFrame<GameFrame>();
-    if (!screen || !screen->doneBtn) return fail(1, "render: the game screen has no Done button");
-    screen->doneBtn->Press();
-    WinFrame* result = nullptr;
-    for (int frame = 0; frame < kSettleFrames || !result; ++frame) {
-        step();
-        result = FindFrame<WinFrame>();
-        if (frame > 600) break;
-    }
-    if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
-    std::optional<vel::Image> picture = result->CaptureScreenTexture(request.scale);
-    if (!picture) return fail(1, "render: the bouquet could not be read back");
-    const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
-    // The picture replaces only a regular file: a device, FIFO, folder or link
-    // at the path is left alone (a rename would put a PNG in its place).
-    std::error_code statError;
-    const auto status = std::filesystem::symlink_status(request.out, statError);
-    if (!statError && status.type() != std::filesystem::file_type::regular)
-        return fail(
-            1, "render: '" + vel::EscapedForLog(request.out.string()) + "' is not a regular file; nothing written");
-    std::error_code written;
-    if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                              &written))
-        return fail(1, "render: cannot write '" + request.out.string() + "' (" + written.message() + ")");
-    return 0;
+    return Finish(request, step, error);
+}
+
+int BouquetRender::RunBouquet(const vel::RenderRequest& request, const std::function<void()>& step,
+                              std::string* error) {
+    auto fail = [error](int code, std::string why) {
+        if (error) *error = std::move(why);
+        return code;
+    };
+    std::string why;
+    std::optional<Bouquet> bouquet = ReadBouquet(request.bouquet, &why);
+    if (!bouquet) return fail(2, why);
+    for (int frame = 0; frame < 600 && !ReadyKeyboard(); ++frame) step();
+    if (!ReadyKeyboard()) return fail(1, "render: the game screen did not come up");
+    // The picture has no live camera behind it: a bouquet stored in camera mode shows its background.
+    bouquet->cameraMode = false;
+    if (!BouquetEditor::Apply(*GameController::Instance(), *bouquet))
+        return fail(1, "render: the bouquet could not be made on the game screen");
+    step();
+    return Finish(request, step, error);
 }

@@ -73,3 +73,31 @@ TEST(RenderCommandLine, RefusesWhatIsMissingMisplacedOrInvalid) {
         EXPECT_EQ(r.error, c.error);
     }
 }
+
+TEST(RenderCommandLine, ABouquetFileTakesThePlaceOfTheTextAndThePictures) {
+    const auto r = ParseArgs({"render", "--bouquet", "b.json", "--out", "b.png", "--scale", "2"});
+    ASSERT_EQ(r.action, Action::Run) << r.error;
+    EXPECT_EQ(r.render.bouquet, "b.json");
+    EXPECT_EQ(r.render.scale, 2);
+    EXPECT_TRUE(r.options.headless);
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        const char* error;
+    };
+    const char* both = "render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id";
+    const Case cases[] = {
+        {{"render", "--bouquet", "b.json", "--text", "Hi", "--out", "x.png"}, both},
+        {{"render", "--bouquet", "b.json", "--theme", "1", "--out", "x.png"}, both},
+        {{"render", "--bouquet=b.json", "--bow", "Bow_0", "--out", "x.png"}, both},
+        {{"render", "--background", "Background_1", "--bouquet", "b.json", "--out", "x.png"}, both},
+        {{"render", "--bouquet", "", "--out", "x.png"}, "invalid argument '' for '--bouquet'"},
+        {{"render", "--bouquet", "b.json"}, "render: option '--out' is required"},
+        {{"--bouquet", "b.json"}, "unrecognized option '--bouquet'"},
+    };
+    for (const Case& c : cases) {
+        const auto refused = ParseArgs(c.args);
+        EXPECT_EQ(refused.action, Action::Error);
+        EXPECT_EQ(refused.error, c.error);
+    }
+    EXPECT_NE(CommandLine::Help().find("--bouquet FILE.json"), std::string::npos);
+}
