@@ -171,24 +171,28 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
 }
 
 void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id) {
-    CreateOnlyOneObject(ObjectType::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
+    CreateOneOfKind(ObjectType::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
 }
 
 void GameController::CreateBowObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(ObjectType::Bow, sprite, nullptr, sprite, id);
+    CreateOneOfKind(ObjectType::Bow, sprite, nullptr, sprite, id);
 }
 
 void GameController::CreatePotObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(ObjectType::Pot, sprite, nullptr, sprite, id);
+    CreateOneOfKind(ObjectType::Pot, sprite, nullptr, sprite, id);
 }
 
 vel::Ref<ObjectBase>& GameController::CurrentOf(ObjectType type) {
-    return type == ObjectType::Wrapper ? currentWrapperObj : type == ObjectType::Bow ? currentBowObj : currentPotObj;
+    if (type == ObjectType::Wrapper) return currentWrapperObj;
+    if (type == ObjectType::Bow) return currentBowObj;
+    if (type == ObjectType::Pot) return currentPotObj;
+    return currentOfOtherKinds_[type];
 }
 
-void GameController::CreateOnlyOneObject(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
-                                         const std::string& id) {
+void GameController::CreateOneOfKind(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                                     const std::string& id) {
     const ObjectKind& kind = ObjectKinds::Of(type);
+    if (kind.count != ObjectKind::Count::One) return;
     // A kind under the holder (the wrapper) carries the spawn point; the others hang under it.
     const bool underHolder = kind.parent == ObjectKind::Parent::Holder;
     if (!sprite) sprite = defaultFlowerSprite;

@@ -54,6 +54,7 @@
 // Main thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,11 @@ class GameController : public Singleton<GameController> {
     void CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id = {});
     void CreateBowObject(SpritePtr sprite, const std::string& id = {});
     void CreatePotObject(SpritePtr sprite, const std::string& id = {});
+    // The object of a kind a bouquet has at most one of (ObjectKinds: Count::One), made as its row
+    // says (template, parent, layer, name), replacing the one there was in its place and scale;
+    // `topSprite` for a kind of two pictures. The three calls above are this one.
+    void CreateOneOfKind(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                         const std::string& id = {});
     void CreateBackgroundObject(SpritePtr sprite);
 
     // The object list.
@@ -189,11 +195,10 @@ class GameController : public Singleton<GameController> {
     void OnAppQuit() override;
 
   private:
-    // Makes the one object of a kind that a bouquet has at most one of (ObjectKinds: Count::One).
-    void CreateOnlyOneObject(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
-                             const std::string& id);
-    // The field holding the object of such a kind.
+    // The field holding the object of a kind a bouquet has one of (the wrapper's, bow's, pot's, or
+    // one kept per kind for any other).
     vel::Ref<ObjectBase>& CurrentOf(ObjectType type);
+    std::map<ObjectType, vel::Ref<ObjectBase>> currentOfOtherKinds_;
     int IndexOf(const ObjectBase* object) const;
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);

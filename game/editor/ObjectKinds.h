@@ -37,8 +37,11 @@
 //   goes on its strip tab. A background also becomes the controller's
 //   background name.
 //
-// Adding a kind: a value of ObjectType, a row here, its art (tools/assetgen)
-// and its tests.
+// Adding a kind: a value of ObjectType, a row here (a kind a bouquet has one
+// of is made by GameController::CreateOneOfKind), its art (tools/assetgen:
+// the catalogue's kind, its pictures and icons, its tab's glyph) and its
+// tests. A kind `velumbra render` picks by id also needs its option in the
+// command line's RenderRequest (and BouquetRender's Requested).
 
 #include <optional>
 #include <span>
