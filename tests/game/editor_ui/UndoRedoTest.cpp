@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -505,4 +506,78 @@ TEST(UndoRedo, RestackingTheSelectedObjectIsOneStepWithinItsLayer) {
     s.Step();
     EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
     ExpectViewsFollow(s, "after the restacks");
+}
+
+// Random runs of typing, picks, selections, restacks and flower-set switches,
+// with undos and redos: every step is kept exactly, the pairing holds, the
+// drawing orders on each layer stay distinct, and undoing all gives the start.
+TEST(UndoRedo, RandomRestacksAndFlowerSetSwitchesUndoExactly) {
+    for (unsigned seed : {11u, 12u}) {
+        EditorScene s;
+        const KindIds ids = CatalogueIds();
+        GameController& g = *s.game;
+        g.objectController = Node::Create("ObjectController")->AddComponent<ObjectController>();
+        auto* setSwitch = s.FindShown("KeyFlowerSet")->GetComponent<FlowerSetSwitch>();
+        std::mt19937 rng(seed);
+        auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+        const Bouquet start = BouquetEditor::Capture(g);
+        std::vector<Bouquet> past, future;
+        Bouquet current = start;
+        for (int op = 0; op < 150; ++op) {
+            const size_t what = below(8);
+            const std::string where = "seed " + std::to_string(seed) + " op " + std::to_string(op);
+            bool undoRedo = false;
+            switch (what) {
+                case 0:
+                case 1:
+                    g.AddLetter(std::string(1, char('a' + op % 26)), nullptr, ids.flowers[below(ids.flowers.size())]);
+                    break;
+                case 2:
+                    if (below(2))
+                        g.CreatePotObject(nullptr, ids.pots[below(ids.pots.size())]);
+                    else
+                        g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers[below(ids.wrappers.size())]);
+                    break;
+                case 3:
+                case 4:
+                    if (!g.listSpawnedObject.empty()) {
+                        g.SetFocusObject(static_cast<int>(below(g.listSpawnedObject.size())));
+                        g.RestackSelected(below(2) ? Bouquet::Stack::ToFront : Bouquet::Stack::ToBack);
+                    }
+                    break;
+                case 5:
+                    setSwitch->Toggle();
+                    break;
+                case 6:
+                    undoRedo = true;
+                    g.Undo();
+                    if (!past.empty()) future.push_back(current), current = past.back(), past.pop_back();
+                    break;
+                case 7:
+                    undoRedo = true;
+                    g.Redo();
+                    if (!future.empty()) past.push_back(current), current = future.back(), future.pop_back();
+                    break;
+            }
+            s.Step();
+            const Bouquet now = BouquetEditor::Capture(g);
+            if (!undoRedo && now != current) {
+                past.push_back(current);
+                current = now;
+                future.clear();
+            }
+            ASSERT_EQ(now, current) << where;
+            ASSERT_EQ(now.Check(), "") << where;
+            std::set<std::pair<std::string, int>> orders;
+            for (const BouquetObject& o : now.objects)
+                ASSERT_TRUE(orders.insert({o.layer, o.order}).second) << where << ": two objects share an order";
+            ExpectViewsFollow(s, where);
+            if (HasFailure()) return;
+        }
+        while (g.CanUndo()) {
+            g.Undo();
+            s.Step();
+        }
+        EXPECT_EQ(BouquetEditor::Capture(g), start) << "seed " << seed;
+    }
 }
