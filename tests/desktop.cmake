@@ -32,4 +32,11 @@ if(TARGET velumbra)
   set_tests_properties(e2e.render PROPERTIES
     ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
     PASS_REGULAR_EXPRESSION "e2e: render passed")
+  # `velumbra render --bouquet`: a stored bouquet (the game's own draft) drawn as the game saves it; refusals.
+  add_test(NAME e2e.render.bouquet
+    COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render-bouquet-run.py $<TARGET_FILE:velumbra>
+            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render_bouquet_edit.txt ${CMAKE_CURRENT_SOURCE_DIR}/e2e/render_bouquet_save.txt)
+  set_tests_properties(e2e.render.bouquet PROPERTIES
+    ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
+    PASS_REGULAR_EXPRESSION "e2e: render bouquet passed")
 endif()

@@ -1,5 +1,6 @@
 #include "engine/automation/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -171,6 +172,8 @@ Result CommandLine::Parse(std::span<const std::string_view> args, std::span<cons
             return fail("invalid argument '" + std::string(value) + "' for '" + std::string(name) + "'");
     }
     if (command) {
+        if (command->check)
+            if (std::string error = command->check(r.values); !error.empty()) return fail(error);
         for (const ExtraCommand::Option& option : command->options)
             if (option.required && !r.values.contains(option.name))
                 return fail(command->name + ": option '" + option.name + "' is required");
@@ -190,7 +193,12 @@ std::string CommandLine::Help(std::string_view program, std::span<const ExtraCom
     std::string usage = "Usage: " + p + " [OPTION]...\n";
     std::string help;
     for (const ExtraCommand& c : commands) {
-        usage += "  or:  " + p + " " + c.name + c.usage + "\n";
+        // One usage line per line of c.usage (a command may be given two ways).
+        for (size_t start = 0; start <= c.usage.size();) {
+            const size_t end = std::min(c.usage.find('\n', start), c.usage.size());
+            usage += "  or:  " + p + " " + c.name + c.usage.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
         help += c.help;
     }
     return usage +

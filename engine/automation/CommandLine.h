@@ -62,10 +62,15 @@ struct ExtraCommand {
         std::function<bool(std::string_view)> valid;  // false: "invalid argument 'V' for '--text'"
         bool required = false;                        // missing: "NAME: option '--text' is required"
     };
-    std::string name;   // the first argument that selects it ("render")
-    std::string usage;  // after "NAME" on the help's usage line (" --text TEXT ... [OPTION]...")
-    std::string help;   // its lines in --help, each ending in a line break (may be empty)
+    std::string name;  // the first argument that selects it ("render")
+    std::string
+        usage;  // after "NAME" on the help's usage line (" --text TEXT ... [OPTION]..."); one line each, '\n' between
+    std::string help;  // its lines in --help, each ending in a line break (may be empty)
     std::vector<Option> options;
+    // Rules between options (one instead of another, two that exclude each
+    // other): given the values read, an error line, or empty when they agree.
+    // Runs before the required options are looked for.
+    std::function<std::string(const std::map<std::string, std::string, std::less<>>& values)> check;
 };
 
 struct CommandLineResult {

@@ -1,9 +1,11 @@
 #include "game/bouquet/Bouquet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "game/editor/ObjectKinds.h"
 
 namespace {
 
@@ -18,28 +20,7 @@ bool OneCharacter(std::string_view s) {
     return length == s.size() && vel::IsUtf8(s);
 }
 
-const char* KindName(ObjectType kind) {
-    switch (kind) {
-        case ObjectType::Flower:
-            return "flower";
-        case ObjectType::Wrapper:
-            return "wrapper";
-        case ObjectType::Bow:
-            return "bow";
-        case ObjectType::Pot:
-            return "pot";
-        case ObjectType::Background:
-            return "background";
-    }
-    return "?";
-}
-
-std::optional<ObjectType> KindNamed(std::string_view name) {
-    for (ObjectType k :
-         {ObjectType::Flower, ObjectType::Wrapper, ObjectType::Bow, ObjectType::Pot, ObjectType::Background})
-        if (name == KindName(k)) return k;
-    return std::nullopt;
-}
+const char* KindName(ObjectType kind) { return ObjectKinds::Of(kind).name; }
 
 const vel::Json& Field(const vel::Json& object, const char* key, const std::string& where) {
     auto it = object.find(key);
@@ -84,27 +65,59 @@ std::string Bouquet::Check() const {
         if (paired >= objects.size())
             return "entry " + std::to_string(i) + " has no object (" + std::to_string(objects.size()) + " objects)";
         const BouquetObject& o = objects[paired];
-        if ((o.kind == ObjectType::Flower) == e.empty())
+        if ((ObjectKinds::Of(o.kind).count == ObjectKind::Count::Lettered) == e.empty())
             return "entry " + std::to_string(i) + " does not belong to object " + std::to_string(paired) + " (a " +
                    KindName(o.kind) + ")";
         ++paired;
     }
     if (paired != objects.size())
         return std::to_string(objects.size() - paired) + " objects have no entry in the message";
-    int wrappers = 0, bows = 0, pots = 0;
     for (size_t k = 0; k < objects.size(); ++k) {
         const BouquetObject& o = objects[k];
+        const ObjectKind& kind = ObjectKinds::Of(o.kind);
         const std::string at = "object " + std::to_string(k);
-        if (o.kind == ObjectType::Background) return at + " is a background";
+        if (kind.count == ObjectKind::Count::Backdrop) return at + " is a " + kind.name;
         if (o.id.empty()) return at + " has no catalogue id";
         for (float v : {o.x, o.y, o.z, o.angle, o.scaleX, o.scaleY})
             if (!std::isfinite(v)) return at + " has a position, angle or scale that is not a number";
-        wrappers += o.kind == ObjectType::Wrapper;
-        bows += o.kind == ObjectType::Bow;
-        pots += o.kind == ObjectType::Pot;
     }
-    if (wrappers > 1 || bows > 1 || pots > 1) return "more than one wrapper, bow or pot";
+    for (const ObjectKind& kind : ObjectKinds::All()) {
+        if (kind.count != ObjectKind::Count::One) continue;
+        const auto same =
+            std::count_if(objects.begin(), objects.end(), [&](const BouquetObject& o) { return o.kind == kind.type; });
+        if (same > 1) return "more than one " + std::string(kind.name);
+    }
     return {};
+}
+
+bool Bouquet::Restack(size_t k, Stack to) {
+    if (k >= objects.size()) return false;
+    // The layer's objects as they draw now, back to front (ties in list order).
+    std::vector<size_t> layer;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].layer == objects[k].layer) layer.push_back(i);
+    std::stable_sort(layer.begin(), layer.end(),
+                     [&](size_t a, size_t b) { return objects[a].order < objects[b].order; });
+    std::vector<int> orders;
+    for (size_t i : layer) orders.push_back(objects[i].order);
+    for (size_t j = 1; j < orders.size(); ++j) orders[j] = std::max(orders[j], orders[j - 1] + 1);
+    std::erase(layer, k);
+    if (to == Stack::ToFront)
+        layer.push_back(k);
+    else
+        layer.insert(layer.begin(), k);
+    bool changed = false;
+    for (size_t j = 0; j < layer.size(); ++j) {
+        changed |= objects[layer[j]].order != orders[j];
+        objects[layer[j]].order = orders[j];
+    }
+    return changed;
+}
+
+bool Bouquet::CanRestack(size_t k, Stack to) const {
+    Bouquet copy;
+    copy.objects = objects;
+    return copy.Restack(k, to);
 }
 
 std::string Bouquet::ToJson() const {
@@ -131,6 +144,7 @@ std::string Bouquet::ToJson() const {
     j["spawn"] = {spawnX, spawnY, spawnZ};
     j["background"] = background;
     j["cameraMode"] = cameraMode;
+    j["flowerSet"] = flowerSet;
     return vel::DumpJson(j);
 }
 
@@ -162,7 +176,7 @@ std::optional<Bouquet> Bouquet::FromJson(std::string_view text, std::string* err
             if (!e.is_object()) return fail(where + "is not a JSON object");
             BouquetObject o;
             const std::string kind = String(e, "kind", where);
-            const auto parsed = KindNamed(kind);
+            const auto parsed = ObjectKinds::Named(kind);
             if (!parsed) return fail(where + "has an unknown kind \"" + vel::EscapedForLog(kind) + "\"");
             o.kind = *parsed;
             o.id = String(e, "id", where);
@@ -187,6 +201,11 @@ std::optional<Bouquet> Bouquet::FromJson(std::string_view text, std::string* err
         }
         b.background = String(j, "background", "");
         b.cameraMode = Flag(j, "cameraMode", "");
+        if (j.contains("flowerSet")) {
+            b.flowerSet = vel::JsonInteger<int>(j["flowerSet"], "flowerSet");
+            if (b.flowerSet != 1 && b.flowerSet != 2)
+                return fail("flower set " + std::to_string(b.flowerSet) + " (there are sets 1 and 2)");
+        }
     } catch (const vel::JsonFieldError& e) {
         return fail(e.what());
     } catch (const std::exception& e) {

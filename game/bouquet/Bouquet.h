@@ -11,6 +11,7 @@
 //   wrapper while there is one, else under the holder at `spawn`).
 // - `background`: the catalogue id of the background; `cameraMode` whether
 //   the live camera picture stands in for it.
+// - `flowerSet`: the flower set the keys carry (1 or 2).
 //
 // Pairing (Check): the k-th entry that is not a space or line break belongs
 // to object k — there are as many of them as objects, a flower's is its
@@ -18,12 +19,25 @@
 // bow and one pot; no background among the objects; every object has a
 // catalogue id, a finite position, angle and scale.
 //
+// Stacking (Restack): object k goes in front of (or behind) every other object
+// on its own drawing layer, and only those: a flower in front of or behind
+// the other flowers — never in front of a wrapper's cone nor behind its back
+// flap, which draw on other layers or below every flower's order — a pot in
+// front of or behind the wrapper. The layer's objects keep their drawing
+// orders as a set and are given them again in the new sequence (ties made
+// distinct upward), so orders never drift below the layer's lowest one, and
+// nothing else changes. False (nothing changed) when k is already there or
+// out of range.
+//
 // JSON (ToJson/FromJson): {"version":1,"entries":[..],"objects":[{"kind",
 // "id","x","y","z","angle","scaleX","scaleY","mirrored","order","layer"}],
-// "spawn":[x,y,z],"background","cameraMode"}. FromJson refuses — with the
-// reason, leaving `out` alone — text that does not parse, another version,
-// a missing or mistyped field, and a bouquet that breaks the pairing.
+// "spawn":[x,y,z],"background","cameraMode","flowerSet"}. FromJson refuses —
+// with the reason, leaving `out` alone — text that does not parse, another
+// version, a missing or mistyped field, a flower set other than 1 or 2, and a
+// bouquet that breaks the pairing. "flowerSet" may be missing (a bouquet
+// stored before there was a choice of sets): set 1.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +67,7 @@ struct Bouquet {
     float spawnX = 0, spawnY = 0, spawnZ = 0;
     std::string background;
     bool cameraMode = false;
+    int flowerSet = 1;
 
     bool operator==(const Bouquet&) const = default;
 
@@ -62,6 +77,11 @@ struct Bouquet {
     std::string Text() const;
     // "" when the bouquet keeps every rule above, else the first rule broken.
     std::string Check() const;
+
+    enum class Stack { ToFront, ToBack };
+    bool Restack(size_t k, Stack to);
+    // Whether Restack(k, to) would change anything.
+    bool CanRestack(size_t k, Stack to) const;
 
     std::string ToJson() const;
     // The bouquet in `text`, or nothing with the reason in `error`.

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "game/core/Logs.h"
+#include "game/editor/ObjectKinds.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ bool ReadEntry(const vel::Json& j, std::string_view source, std::string_view lis
         out.id = j.value("id", std::string());
         const int type = vel::JsonInteger<int>(j, "objectType", 0);
         const int theme = vel::JsonInteger<int>(j, "theme", 0);
-        if (type < 0 || type > static_cast<int>(ObjectType::Background)) {
+        const std::optional<ObjectType> kind = ObjectKinds::FromInt(type);
+        if (!kind) {
             Logs::LogWarning("ObjectDataSO - skipped " + where + ": unknown objectType " + std::to_string(type));
             return false;
         }
@@ -33,7 +35,7 @@ bool ReadEntry(const vel::Json& j, std::string_view source, std::string_view lis
             Logs::LogWarning("ObjectDataSO - skipped " + where + ": unknown theme " + std::to_string(theme));
             return false;
         }
-        out.objectType = static_cast<ObjectType>(type);
+        out.objectType = *kind;
         out.theme = static_cast<LevelTheme>(theme);
         out.isShare = j.value("isShare", false);
         out.icon = j.value("icon", std::string());

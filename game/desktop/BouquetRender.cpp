@@ -1,5 +1,6 @@
 #include "game/desktop/BouquetRender.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -8,36 +9,44 @@
 #include "engine/core/Node.h"
 #include "engine/render/ImageFile.h"
 #include "game/desktop/PhysicalKeyboard.h"
+#include "game/bouquet/Bouquet.h"
+#include "game/editor/BouquetEditor.h"
 #include "game/editor/EditorCatalogue.h"
-#include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
 #include "game/editor/GameFrame.h"
 #include "game/editor/GameTabGroup.h"
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/LevelManager.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/photo/WinFrame.h"
 #include "game/ui/FrameManager.h"
 
 namespace {
 
-struct Pick {
-    const char* option;
-    ObjectType type;
-    std::string RenderRequest::*field;
-};
-const Pick kPicks[] = {
-    {"wrapper", ObjectType::Wrapper, &RenderRequest::wrapper},
-    {"bow", ObjectType::Bow, &RenderRequest::bow},
-    {"pot", ObjectType::Pot, &RenderRequest::pot},
-    {"background", ObjectType::Background, &RenderRequest::background},
-};
+// The id a render option of the request asks for ("" when none).
+const std::string& Requested(const RenderRequest& request, std::string_view option) {
+    static const std::string none;
+    if (option == "wrapper") return request.wrapper;
+    if (option == "bow") return request.bow;
+    if (option == "pot") return request.pot;
+    if (option == "background") return request.background;
+    return none;
+}
+
+// The kinds a render option picks, in ObjectKinds order.
+std::vector<const ObjectKind*> Picks() {
+    std::vector<const ObjectKind*> out;
+    for (const ObjectKind& k : ObjectKinds::All())
+        if (*k.renderOption) out.push_back(&k);
+    return out;
+}
 
 std::vector<std::shared_ptr<ObjectData>> EntriesOf(ObjectType type) {
     std::vector<std::shared_ptr<ObjectData>> out;
     auto catalogue = EditorCatalogue();
     if (!catalogue) return out;
-    if (type == ObjectType::Wrapper) {
+    if (ObjectKinds::Of(type).wrapperList) {
         for (auto& w : catalogue->GetListWrapperData()) out.push_back(w);
     } else {
         for (auto& e : catalogue->listObjectDatas)
@@ -70,36 +79,89 @@ bool PressKey(KeyboardController& keyboard, KeyboardButtonController* key) {
     return true;
 }
 
-void Place(GameController& game, ObjectType type, const ObjectData& entry) {
-    auto sprite = EditorPicture(entry.Sprite());
-    switch (type) {
-        case ObjectType::Wrapper:
-            if (auto* w = dynamic_cast<const WrapperData*>(&entry))
-                game.CreateWrapperObject(sprite, EditorPicture(w->TopSprite()), EditorPicture(w->Icon()), entry.ID());
-            break;
-        case ObjectType::Bow:
-            game.CreateBowObject(sprite, entry.ID());
-            break;
-        case ObjectType::Pot:
-            game.CreatePotObject(sprite, entry.ID());
-            break;
-        case ObjectType::Background:
-            game.CreateBackgroundObject(sprite);
-            break;
-        case ObjectType::Flower:
-            break;
+// Presses Done, lets the result screen settle and writes its picture.
+int Finish(const RenderRequest& request, const std::function<void()>& step, std::string* error) {
+    auto fail = [error](int code, std::string why) {
+        if (error) *error = std::move(why);
+        return code;
+    };
+    GameFrame* screen = FindFrame<GameFrame>();
+    if (!screen || !screen->doneBtn) return fail(1, "render: the game screen has no Done button");
+    screen->doneBtn->Press();
+    WinFrame* result = nullptr;
+    for (int frame = 0; frame < BouquetRender::kSettleFrames || !result; ++frame) {
+        step();
+        result = FindFrame<WinFrame>();
+        if (frame > 600) break;
     }
-    // Only a background names the bouquet's background, as a tap on its cell does.
-    if (type == ObjectType::Background) game.nameBG = entry.ID();
+    if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
+    std::optional<vel::Image> picture = result->CaptureScreenTexture(request.scale);
+    if (!picture) return fail(1, "render: the bouquet could not be read back");
+    const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
+    // The picture replaces only a regular file: a device, FIFO, folder or link
+    // at the path is left alone (a rename would put a PNG in its place).
+    std::error_code statError;
+    const auto status = std::filesystem::symlink_status(request.out, statError);
+    if (!statError && status.type() != std::filesystem::file_type::regular)
+        return fail(
+            1, "render: '" + vel::EscapedForLog(request.out.string()) + "' is not a regular file; nothing written");
+    std::error_code written;
+    if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                              &written))
+        return fail(1, "render: cannot write '" + request.out.string() + "' (" + written.message() + ")");
+    return 0;
+}
+
+// The bouquet stored at `path`, or nothing with the refusal in `why`.
+std::optional<Bouquet> ReadBouquet(const std::filesystem::path& path, std::string* why) {
+    const std::string shown = "render: '" + vel::EscapedForLog(path.string()) + "'";
+    std::error_code readError;
+    const std::optional<std::string> text = vel::ReadFile(path, &readError, BouquetRender::kMaxBouquetBytes);
+    if (!text) {
+        *why = shown + " cannot be read (" + readError.message() + ")";
+        return std::nullopt;
+    }
+    std::string broken;
+    std::optional<Bouquet> b = Bouquet::FromJson(*text, &broken);
+    if (!b) {
+        *why = shown + " is not a bouquet: " + broken;
+        return std::nullopt;
+    }
+    const size_t characters =
+        std::count_if(b->entries.begin(), b->entries.end(), [](const std::string& e) { return !e.empty(); });
+    if (characters > size_t(GameController::kMaxMessageLength)) {
+        *why = shown + ": the message has " + std::to_string(characters) + " characters; a message holds at most " +
+               std::to_string(GameController::kMaxMessageLength);
+        return std::nullopt;
+    }
+    // Every picture from the catalogue: an unknown id would draw the fallback flower.
+    auto known = [](ObjectType type, const std::string& id) {
+        for (auto& e : EntriesOf(type))
+            if (e->ID() == id) return true;
+        return false;
+    };
+    for (size_t k = 0; k < b->objects.size(); ++k) {
+        const BouquetObject& o = b->objects[k];
+        if (!known(o.kind, o.id)) {
+            *why = shown + ": unknown " + ObjectKinds::Of(o.kind).name + " '" + vel::EscapedForLog(o.id) +
+                   "' (object " + std::to_string(k + 1) + "); see velumbra list";
+            return std::nullopt;
+        }
+    }
+    if (!b->background.empty() && !known(ObjectType::Background, b->background)) {
+        *why = shown + ": unknown background '" + vel::EscapedForLog(b->background) + "'; see velumbra list";
+        return std::nullopt;
+    }
+    return b;
 }
 
 }  // namespace
 
 std::vector<BouquetRender::Kind> BouquetRender::CatalogueIds() {
     std::vector<Kind> kinds;
-    for (const Pick& p : kPicks) {
-        Kind k{p.option, {}};
-        for (auto& e : EntriesOf(p.type)) k.ids.push_back(e->ID());
+    for (const ObjectKind* p : Picks()) {
+        Kind k{p->renderOption, {}};
+        for (auto& e : EntriesOf(p->type)) k.ids.push_back(e->ID());
         kinds.push_back(std::move(k));
     }
     return kinds;
@@ -116,15 +178,14 @@ std::string BouquetRender::ListText() {
 }
 
 std::string BouquetRender::CheckIds(const RenderRequest& request) {
-    const auto kinds = CatalogueIds();
-    for (size_t i = 0; i < std::size(kPicks); ++i) {
-        const std::string& wanted = request.*kPicks[i].field;
+    for (const Kind& kind : CatalogueIds()) {
+        const std::string& wanted = Requested(request, kind.option);
         if (wanted.empty()) continue;
-        const auto& ids = kinds[i].ids;
+        const auto& ids = kind.ids;
         if (std::find(ids.begin(), ids.end(), wanted) != ids.end()) continue;
         std::string valid;
         for (const std::string& id : ids) valid += (valid.empty() ? "" : ", ") + id;
-        return "render: unknown " + std::string(kPicks[i].option) + " '" + wanted + "'; valid: " + valid;
+        return "render: unknown " + kind.option + " '" + wanted + "'; valid: " + valid;
     }
     return {};
 }
@@ -134,6 +195,7 @@ int BouquetRender::Run(const RenderRequest& request, const std::function<void()>
         if (error) *error = std::move(why);
         return code;
     };
+    if (!request.bouquet.empty()) return RunBouquet(request, step, error);
     if (std::string refused = CheckIds(request); !refused.empty()) return fail(2, refused);
     if (const size_t length = PhysicalKeyboard::Characters(request.text).size();
         length > size_t(GameController::kMaxMessageLength))
@@ -145,7 +207,7 @@ int BouquetRender::Run(const RenderRequest& request, const std::function<void()>
     if (!keyboard) return fail(1, "render: the game screen did not come up");
     if (request.theme == 2) {
         if (LevelManager* level = LevelManager::Instance()) level->SetLevelTheme(LevelTheme::Theme2);
-        if (auto* tabs = vel::Engine::Get().FindFirst<GameTabGroup>()) tabs->OnFlowerTab();
+        if (auto* tabs = vel::Engine::Get().FindFirst<GameTabGroup>()) tabs->OpenPanel(ObjectType::Flower);
         step();
         keyboard = ReadyKeyboard();
         if (!keyboard) return fail(1, "render: the keyboard did not come back after the theme change");
@@ -172,37 +234,32 @@ int BouquetRender::Run(const RenderRequest& request, const std::function<void()>
     }
 
     GameController* game = GameController::Instance();
-    for (const Pick& p : kPicks) {
-        const std::string& wanted = request.*p.field;
+    for (const ObjectKind* p : Picks()) {
+        const std::string& wanted = Requested(request, p->renderOption);
         if (wanted.empty()) continue;
-        for (auto& entry : EntriesOf(p.type))
-            if (entry->ID() == wanted) Place(*game, p.type, *entry);
+        // As a tap on its cell would.
+        for (auto& entry : EntriesOf(p->type))
+            if (entry->ID() == wanted) p->create(*game, entry.get(), entry->ID(), "");
         step();
     }
 
-    GameFrame* screen = FindFrame<GameFrame>();
-    if (!screen || !screen->doneBtn) return fail(1, "render: the game screen has no Done button");
-    screen->doneBtn->Press();
-    WinFrame* result = nullptr;
-    for (int frame = 0; frame < kSettleFrames || !result; ++frame) {
-        step();
-        result = FindFrame<WinFrame>();
-        if (frame > 600) break;
-    }
-    if (!result || !result->node().activeInHierarchy()) return fail(1, "render: the result screen did not open");
-    std::optional<vel::Image> picture = result->CaptureScreenTexture(request.scale);
-    if (!picture) return fail(1, "render: the bouquet could not be read back");
-    const std::vector<uint8_t> png = vel::ImageFile::EncodePng(*picture);
-    // The picture replaces only a regular file: a device, FIFO, folder or link
-    // at the path is left alone (a rename would put a PNG in its place).
-    std::error_code statError;
-    const auto status = std::filesystem::symlink_status(request.out, statError);
-    if (!statError && status.type() != std::filesystem::file_type::regular)
-        return fail(
-            1, "render: '" + vel::EscapedForLog(request.out.string()) + "' is not a regular file; nothing written");
-    std::error_code written;
-    if (!vel::WriteFileAtomic(request.out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                              &written))
-        return fail(1, "render: cannot write '" + request.out.string() + "' (" + written.message() + ")");
-    return 0;
+    return Finish(request, step, error);
+}
+
+int BouquetRender::RunBouquet(const RenderRequest& request, const std::function<void()>& step, std::string* error) {
+    auto fail = [error](int code, std::string why) {
+        if (error) *error = std::move(why);
+        return code;
+    };
+    std::string why;
+    std::optional<Bouquet> bouquet = ReadBouquet(request.bouquet, &why);
+    if (!bouquet) return fail(2, why);
+    for (int frame = 0; frame < 600 && !ReadyKeyboard(); ++frame) step();
+    if (!ReadyKeyboard()) return fail(1, "render: the game screen did not come up");
+    // The picture has no live camera behind it: a bouquet stored in camera mode shows its background.
+    bouquet->cameraMode = false;
+    if (!BouquetEditor::Apply(*GameController::Instance(), *bouquet))
+        return fail(1, "render: the bouquet could not be made on the game screen");
+    step();
+    return Finish(request, step, error);
 }

@@ -18,10 +18,19 @@
 //    back (--scale 2|3: the stage drawn again at that many times the screen's
 //    size, as the picture-size setting does) and writes it as PNG, with the
 //    gallery's encoder.
+// With --bouquet, steps 1-4 are instead: the file is read as a stored
+// bouquet (Bouquet's JSON, at most kMaxBouquetBytes) and refused — with the
+// reason — when it cannot be read, is damaged, breaks the pairing, holds more
+// than a message's characters or an id the catalogue does not have; once the
+// keyboard is set up the editor is made to show it exactly (BouquetEditor::
+// Apply: its flower set, objects, places, orders, background). A bouquet
+// stored in camera mode is drawn with its background: a render has no live
+// camera.
 // Exit codes: 0 written, 1 the scene or the file failed (an `out` path
 // holding anything but a regular file is refused and left alone), 2 a
 // refused request.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,4 +54,8 @@ class BouquetRender {
 
     // Makes the bouquet on the loaded game scene; `error` gets the reason of a non-zero result.
     static int Run(const RenderRequest& request, const std::function<void()>& step, std::string* error);
+    static constexpr std::uintmax_t kMaxBouquetBytes = 4u << 20;
+
+  private:
+    static int RunBouquet(const RenderRequest& request, const std::function<void()>& step, std::string* error);
 };

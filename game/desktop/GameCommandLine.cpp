@@ -9,7 +9,9 @@ bool NotEmpty(std::string_view v) { return !v.empty(); }
 std::vector<vel::ExtraCommand> MakeCommands() {
     vel::ExtraCommand render;
     render.name = GameCommandLine::kRender;
-    render.usage = " --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...";
+    render.usage =
+        " --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
+        " --bouquet FILE.json --out FILE.png [--scale 2|3] [OPTION]...";
     render.help =
         "render makes the bouquet of TEXT headless, as the game screen does, and writes\n"
         "the picture Save would save; list prints the ids the render options take.\n"
@@ -20,9 +22,11 @@ std::vector<vel::ExtraCommand> MakeCommands() {
         "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
         "                          times the screen's size (default: the screen's)\n"
         "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
-        "                          pictures from the catalogue (see list)\n";
+        "                          pictures from the catalogue (see list)\n"
+        "  --bouquet FILE.json     a stored bouquet (the editor's draft.json form)\n"
+        "                          instead of --text, --theme and the pictures\n";
     render.options = {
-        {"--text", NotEmpty, true},
+        {"--text", NotEmpty},
         {"--out", NotEmpty, true},
         {"--theme", [](std::string_view v) { return v == "1" || v == "2"; }},
         {"--scale", [](std::string_view v) { return v == "2" || v == "3"; }},
@@ -30,6 +34,16 @@ std::vector<vel::ExtraCommand> MakeCommands() {
         {"--bow", NotEmpty},
         {"--pot", NotEmpty},
         {"--background", NotEmpty},
+        {"--bouquet", NotEmpty},
+    };
+    // A stored bouquet brings its own message, flower set and pictures.
+    render.check = [](const auto& values) -> std::string {
+        if (!values.contains("--bouquet"))
+            return values.contains("--text") ? "" : "render: option '--text' is required";
+        for (const char* own : {"--text", "--theme", "--wrapper", "--bow", "--pot", "--background"})
+            if (values.contains(own))
+                return "render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id";
+        return "";
     };
     vel::ExtraCommand list;
     list.name = GameCommandLine::kList;
@@ -59,5 +73,6 @@ RenderRequest GameCommandLine::Request(const vel::CommandLineResult& parsed) {
     q.bow = ValueOf(parsed, "--bow");
     q.pot = ValueOf(parsed, "--pot");
     q.background = ValueOf(parsed, "--background");
+    q.bouquet = ValueOf(parsed, "--bouquet");
     return q;
 }

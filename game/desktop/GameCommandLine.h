@@ -4,10 +4,12 @@
 //
 //   velumbra render --text TEXT --out FILE.png [--theme 1|2] [--scale 2|3]
 //                   [--wrapper ID] [--bow ID] [--pot ID] [--background ID] [OPTION]...
+//   velumbra render --bouquet FILE.json --out FILE.png [--scale 2|3] [OPTION]...
 //   velumbra list [OPTION]...
 //
-// `render` makes a bouquet headless and writes its picture (--text and --out
-// required; BouquetRender does the work), `list` prints the catalogue's ids.
+// `render` makes a bouquet headless and writes its picture (--out and either
+// --text or --bouquet required, --bouquet with none of --text, --theme and
+// the ids; BouquetRender does the work), `list` prints the catalogue's ids.
 // Request() reads a parsed `render` line back as a RenderRequest.
 
 #include <filesystem>
@@ -22,7 +24,8 @@ struct RenderRequest {
     std::filesystem::path out;
     int theme = 1;
     std::string wrapper, bow, pot, background;
-    int scale = 1;  // --scale 2|3: the stage drawn again at that many times the screen's size
+    int scale = 1;                  // --scale 2|3: the stage drawn again at that many times the screen's size
+    std::filesystem::path bouquet;  // --bouquet FILE.json: a stored bouquet instead of the text and the ids
 };
 
 namespace GameCommandLine {

@@ -5,8 +5,10 @@
 #include "engine/core/Node.h"
 #include "game/editor/EditorCatalogue.h"
 #include "game/editor/EditorPicture.h"
+#include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectController.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/editor/Wrapper.h"
 #include "game/photo/GameCameraModController.h"
@@ -16,7 +18,7 @@ namespace {
 std::shared_ptr<ObjectData> CatalogueEntry(ObjectType kind, const std::string& id) {
     auto catalogue = EditorCatalogue();
     if (!catalogue) return nullptr;
-    if (kind == ObjectType::Wrapper) {
+    if (ObjectKinds::Of(kind).wrapperList) {
         for (auto& w : catalogue->listWrapperDatas)
             if (w && w->ID() == id) return w;
         return nullptr;
@@ -39,26 +41,10 @@ void RemoveEveryObject(GameController& game) {
 }
 
 void Make(GameController& game, const BouquetObject& o, const std::string& letter) {
-    auto entry = CatalogueEntry(o.kind, o.id);
-    switch (o.kind) {
-        case ObjectType::Flower:
-            game.CreateFlowerObject(StagePicture(entry), letter, o.id);
-            break;
-        case ObjectType::Wrapper: {
-            auto* w = dynamic_cast<WrapperData*>(entry.get());
-            game.CreateWrapperObject(StagePicture(entry), w ? EditorPicture(w->TopSprite()) : nullptr,
-                                     w ? EditorPicture(w->Icon()) : nullptr, o.id);
-            break;
-        }
-        case ObjectType::Bow:
-            game.CreateBowObject(StagePicture(entry), o.id);
-            break;
-        case ObjectType::Pot:
-            game.CreatePotObject(StagePicture(entry), o.id);
-            break;
-        case ObjectType::Background:
-            break;
-    }
+    const ObjectKind& kind = ObjectKinds::Of(o.kind);
+    if (kind.count == ObjectKind::Count::Backdrop) return;  // the background is no stage object
+    const std::shared_ptr<ObjectData> entry = CatalogueEntry(o.kind, o.id);
+    kind.create(game, entry.get(), o.id, letter);
 }
 
 void Pose(ObjectBase& object, const BouquetObject& o) {
@@ -103,6 +89,7 @@ Bouquet BouquetEditor::Capture(const GameController& game) {
     b.background = game.nameBG;
     const auto* mode = GameCameraModController::InScene();
     b.cameraMode = mode && mode->IsCameraMode();
+    b.flowerSet = FlowerSetSwitch::CurrentFlowerSet() == LevelTheme::Theme2 ? 2 : 1;
     return b;
 }
 
@@ -110,6 +97,9 @@ bool BouquetEditor::Apply(GameController& game, const Bouquet& b) {
     if (!b.Check().empty()) return false;
     const Bouquet now = Capture(game);
     if (now == b) return true;
+    // The keys first: the stage's flowers are made from their own ids below.
+    if (now.flowerSet != b.flowerSet)
+        FlowerSetSwitch::UseFlowerSet(b.flowerSet == 2 ? LevelTheme::Theme2 : LevelTheme::Theme1);
 
     const bool sameStage = now.objects == b.objects && now.entries == b.entries && now.spawnX == b.spawnX &&
                            now.spawnY == b.spawnY && now.spawnZ == b.spawnZ;

@@ -6,13 +6,14 @@
 // - Capture(game): the bouquet the editor shows now — the message entries,
 //   every stage object in strip order with its catalogue id and its local
 //   transform, mirroring, drawing order and layer, the spawn point, the
-//   background id and camera mode.
+//   background id, camera mode and the flower set of the keys.
 // - Apply(game, b): makes the editor show `b` exactly, so Capture(game) == b
 //   afterwards: nothing is done when it already does; otherwise every stage
 //   object and strip tab is removed and `b`'s are made again from the
 //   catalogue (through the controller's own creation calls, so tabs, ids and
 //   the spawn point follow the usual rules), then given their transforms; the
-//   message, background and camera mode follow. An id missing from the
+//   message, background and camera mode follow; a change of flower set
+//   changes the keys (FlowerSetSwitch::UseFlowerSet) before anything is made. An id missing from the
 //   catalogue keeps the controller's fallback picture. The gizmo stays shown
 //   or hidden as it was (shown on the last object). A bouquet that breaks the
 //   pairing is refused (false, nothing changed).

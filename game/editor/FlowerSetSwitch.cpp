@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,6 +53,7 @@ void SwapStageFlowers(LevelTheme from, LevelTheme to) {
         auto picture = EditorPicture(newSet[static_cast<size_t>(k)]->Sprite());
         if (!picture) continue;
         object->SetSprite(picture, renderer->sortingOrder);
+        object->catalogueId = newSet[static_cast<size_t>(k)]->ID();
         if (strip && i < strip->listOrderTab.size())
             if (OrderTab* tab = strip->listOrderTab[i].Get(); tab && tab->icon) tab->icon->SetSprite(picture);
     }
@@ -71,17 +73,27 @@ void FlowerSetSwitch::Toggle() {
 void FlowerSetSwitch::SetFlowerSet(LevelTheme theme) {
     if (theme != LevelTheme::Theme1 && theme != LevelTheme::Theme2) return;
     const LevelTheme before = CurrentFlowerSet();
+    GameController* game = GameController::IfPresent();
+    // The switch is a step of its own: what came before it is recorded first.
+    if (game && before != theme) game->RecordEdit();
+    UseFlowerSet(theme);
+    ShowFlowerSet();
+    if (before != theme) {
+        SwapStageFlowers(before, theme);
+        vel::Log::Info("Editor: flower set " + std::to_string(static_cast<int>(theme)));
+        if (game) game->RecordEdit();
+    }
+}
+
+void FlowerSetSwitch::UseFlowerSet(LevelTheme theme) {
+    if (theme != LevelTheme::Theme1 && theme != LevelTheme::Theme2) return;
     LevelManager* level = LevelManager::Instance();
     if (!level) level = vel::Node::Create("LevelManager")->AddComponent<LevelManager>();
     level->SetLevelTheme(theme);
     if (FrameManager* frames = FrameManager::Instance())
         if (auto* keyboard = frames->GetFrame<KeyboardTabFrame>())
             keyboard->SetObjectFilter(ObjectType::Flower, false, theme);
-    if (before != theme) {
-        SwapStageFlowers(before, theme);
-        vel::Log::Info("Editor: flower set " + std::to_string(static_cast<int>(theme)));
-    }
-    ShowFlowerSet();
+    if (auto* shown = vel::Engine::Get().FindFirst<FlowerSetSwitch>()) shown->ShowFlowerSet();
 }
 
 void FlowerSetSwitch::ShowFlowerSet() {

@@ -10,6 +10,11 @@
 //   key in the new set (position, turn, size, mirroring and drawing order
 //   kept) and gives its strip tab the new picture, then updates its number and colour.
 //   A stage flower whose picture is not of the old set is left as it is.
+//   A change of set is one undo step of its own: the bouquet controller
+//   records the edits before it, then the switch.
+// - UseFlowerSet(theme) (static): the level's theme, the keys and the
+//   switch's number and colour only, the stage left alone — for undo, redo
+//   and a restored draft, which make the stage flowers themselves.
 // - CurrentFlowerSet(): the level's theme, Theme1 without a LevelManager.
 
 #include "engine/core/Component.h"
@@ -26,6 +31,7 @@ class FlowerSetSwitch : public vel::Component {
     static LevelTheme CurrentFlowerSet();
     void Toggle();
     void SetFlowerSet(LevelTheme theme);
+    static void UseFlowerSet(LevelTheme theme);
     void ShowFlowerSet();
 
     void OnFirstFrame() override { ShowFlowerSet(); }

@@ -24,6 +24,7 @@
 #include "game/editor/BouquetEditor.h"
 #include "game/core/Constant.h"
 #include "game/editor/ObjectController.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/Wrapper.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/photo/CameraSupport.h"
@@ -158,7 +159,10 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
         return;
     }
     made->transform().SetRotation(RandomTilt());
-    object->kind = ObjectType::Flower;
+    const ObjectKind& kind = ObjectKinds::Of(ObjectType::Flower);
+    made->SetName(kind.stageName);
+    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = kind.layer;
+    object->kind = kind.type;
     object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
@@ -167,26 +171,35 @@ void GameController::CreateFlowerObject(SpritePtr sprite, const std::string& let
 }
 
 void GameController::CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id) {
-    CreateOnlyOneObject(Slot::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
+    CreateOneOfKind(ObjectType::Wrapper, std::move(sprite), std::move(topSprite), std::move(icon), id);
 }
 
 void GameController::CreateBowObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(Slot::Bow, sprite, nullptr, sprite, id);
+    CreateOneOfKind(ObjectType::Bow, sprite, nullptr, sprite, id);
 }
 
 void GameController::CreatePotObject(SpritePtr sprite, const std::string& id) {
-    CreateOnlyOneObject(Slot::Pot, sprite, nullptr, sprite, id);
+    CreateOneOfKind(ObjectType::Pot, sprite, nullptr, sprite, id);
 }
 
-void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
-                                         const std::string& id) {
-    const bool isWrapper = slot == Slot::Wrapper;
+vel::Ref<ObjectBase>& GameController::CurrentOf(ObjectType type) {
+    if (type == ObjectType::Wrapper) return currentWrapperObj;
+    if (type == ObjectType::Bow) return currentBowObj;
+    if (type == ObjectType::Pot) return currentPotObj;
+    return currentOfOtherKinds_[type];
+}
+
+void GameController::CreateOneOfKind(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                                     const std::string& id) {
+    const ObjectKind& kind = ObjectKinds::Of(type);
+    if (kind.count != ObjectKind::Count::One) return;
+    // A kind under the holder (the wrapper) carries the spawn point; the others hang under it.
+    const bool underHolder = kind.parent == ObjectKind::Parent::Holder;
     if (!sprite) sprite = defaultFlowerSprite;
     if (!icon) icon = sprite;
-    const vel::Template* prefab = isWrapper ? wrapperPrefab : objectPrefab;
-    vel::Node* parent = isWrapper ? holderTrans.Get() : spawnPos.Get();
-    const char* layer = slot == Slot::Bow ? Constant::sortingLayer_Bow : Constant::sortingLayer_WrapperAndPot;
-    vel::Ref<ObjectBase>& current = isWrapper ? currentWrapperObj : slot == Slot::Bow ? currentBowObj : currentPotObj;
+    const vel::Template* prefab = kind.twoPictures ? wrapperPrefab : objectPrefab;
+    vel::Node* parent = underHolder ? holderTrans.Get() : spawnPos.Get();
+    vel::Ref<ObjectBase>& current = CurrentOf(type);
     if (!prefab) return;
 
     vel::Node* made = vel::Instantiate(*prefab, nullptr);
@@ -199,8 +212,8 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetPosition(spawnPos->transform().position());
         made->transform().SetRotation(spawnPos->transform().rotation());
     }
-    made->SetName(isWrapper ? "Wrapper" : slot == Slot::Bow ? "Bow" : "Pot");
-    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = layer;
+    made->SetName(kind.stageName);
+    if (object->SpriteRenderer()) object->SpriteRenderer()->sortingLayerName = kind.layer;
     made->SetParent(parent, true);
 
     ObjectBase* previous = current.Get();
@@ -211,13 +224,13 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
         made->transform().SetLocalScale(pt.localScale());
     }
 
-    object->kind = isWrapper ? ObjectType::Wrapper : slot == Slot::Bow ? ObjectType::Bow : ObjectType::Pot;
+    object->kind = type;
     object->catalogueId = id;
     object->SetID(static_cast<int>(listSpawnedObject.size()));
     object->SetSprite(sprite, currentOrderLayer);
     ++currentOrderLayer;
     AddNewObject(object, icon, "");
-    if (isWrapper && topSprite)
+    if (kind.twoPictures && topSprite)
         if (auto* wrapper = dynamic_cast<Wrapper*>(object)) wrapper->SetTopSprite(topSprite);
 
     if (previous) {
@@ -238,7 +251,7 @@ void GameController::CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr 
     current = object;
 
     if (spawnPos) {
-        if (isWrapper) spawnPos->SetParent(made, true);
+        if (underHolder) spawnPos->SetParent(made, true);
         spawnPos->transform().SetLocalPosition({0, 2, 0});
     }
 }
@@ -248,10 +261,11 @@ void GameController::CreateBackgroundObject(SpritePtr sprite) {
     if (!sprite) sprite = defaultFlowerSprite;
     vel::Node* grandparent = nullptr;
     if (spawnPos && spawnPos->parent()) grandparent = spawnPos->parent()->parent();
-    vel::Node* bg = vel::Node::Create("BackgroundObj", grandparent);
+    const ObjectKind& kind = ObjectKinds::Of(ObjectType::Background);
+    vel::Node* bg = vel::Node::Create(kind.stageName, grandparent);
     auto* renderer = bg->AddComponent<vel::SpriteRenderer>();
     renderer->sprite = sprite;
-    renderer->sortingLayerName = Constant::sortingLayer_BackgroundObj;
+    renderer->sortingLayerName = kind.layer;
 
     if (const vel::Camera* cam = cameraMain.Get(); cam && sprite) {
         const float H = 2 * cam->orthographicSize;
@@ -322,6 +336,33 @@ int GameController::IndexOf(const ObjectBase* object) const {
     for (size_t i = 0; i < listSpawnedObject.size(); ++i)
         if (listSpawnedObject[i].Get() == object) return static_cast<int>(i);
     return -1;
+}
+
+// ---------------------------------------------------------------- stacking
+
+int GameController::SelectedIndex() const {
+    const ObjectController* gizmo = objectController.Get();
+    const vel::Node* target = gizmo ? gizmo->targetObj.Get() : nullptr;
+    const ObjectBase* object = target ? target->GetComponent<ObjectBase>() : nullptr;
+    return object ? IndexOf(object) : -1;
+}
+
+bool GameController::CanRestackSelected(Bouquet::Stack to) const {
+    const int k = SelectedIndex();
+    return k >= 0 && BouquetEditor::Capture(*this).CanRestack(static_cast<size_t>(k), to);
+}
+
+void GameController::RestackSelected(Bouquet::Stack to) {
+    const int k = SelectedIndex();
+    if (k < 0) return;
+    Bouquet b = BouquetEditor::Capture(*this);
+    if (!b.Restack(static_cast<size_t>(k), to)) return;
+    for (size_t i = 0; i < b.objects.size() && i < listSpawnedObject.size(); ++i) {
+        if (ObjectBase* object = listSpawnedObject[i].Get())
+            if (vel::SpriteRenderer* r = object->SpriteRenderer()) r->sortingOrder = b.objects[i].order;
+        currentOrderLayer = std::max(currentOrderLayer, b.objects[i].order + 1);
+    }
+    maybeChanged_ = true;
 }
 
 // ---------------------------------------------------------------- showing

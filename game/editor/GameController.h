@@ -54,6 +54,7 @@
 // Main thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,11 @@ class GameController : public Singleton<GameController> {
     void CreateWrapperObject(SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id = {});
     void CreateBowObject(SpritePtr sprite, const std::string& id = {});
     void CreatePotObject(SpritePtr sprite, const std::string& id = {});
+    // The object of a kind a bouquet has at most one of (ObjectKinds: Count::One), made as its row
+    // says (template, parent, layer, name), replacing the one there was in its place and scale;
+    // `topSprite` for a kind of two pictures. The three calls above are this one.
+    void CreateOneOfKind(ObjectType type, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon,
+                         const std::string& id = {});
     void CreateBackgroundObject(SpritePtr sprite);
 
     // The object list.
@@ -139,6 +145,13 @@ class GameController : public Singleton<GameController> {
     void DeleteObject(int index);
     void UpdateSpawnedObjectIndex();
     void SetFocusObject(int index);
+
+    // Stacking: the selected object (the gizmo's, which the strip highlights)
+    // in front of or behind the others on its drawing layer (Bouquet::Restack);
+    // the next new object still comes in front. -1 / false / nothing without one.
+    int SelectedIndex() const;
+    bool CanRestackSelected(Bouquet::Stack to) const;
+    void RestackSelected(Bouquet::Stack to);
 
     void EnableBackgroundObject(bool isEnable);
     void EnableObjectController(bool isEnable);
@@ -182,8 +195,10 @@ class GameController : public Singleton<GameController> {
     void OnAppQuit() override;
 
   private:
-    enum class Slot { Wrapper, Bow, Pot };
-    void CreateOnlyOneObject(Slot slot, SpritePtr sprite, SpritePtr topSprite, SpritePtr icon, const std::string& id);
+    // The field holding the object of a kind a bouquet has one of (the wrapper's, bow's, pot's, or
+    // one kept per kind for any other).
+    vel::Ref<ObjectBase>& CurrentOf(ObjectType type);
+    std::map<ObjectType, vel::Ref<ObjectBase>> currentOfOtherKinds_;
     int IndexOf(const ObjectBase* object) const;
     // Moves the message entry of object `objectIndex` to the end of the message.
     void MoveEntryToEnd(int objectIndex);

@@ -68,24 +68,25 @@ void GameFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     RefreshUndoRedo();
 }
 
+void GameFrame::ShowAvailable(vel::ui::Button* button, bool available) {
+    if (!button) return;
+    button->SetInteractable(available);
+    const float alpha = available ? 1.0f : kDimmedAlpha;
+    auto fade = [alpha](vel::Node& n) {
+        if (auto* image = n.GetComponent<vel::ui::Image>()) {
+            vel::Color c = image->color();
+            c.a = alpha;
+            image->SetColor(c);
+        }
+    };
+    fade(button->node());
+    if (vel::Node* icon = button->node().Find("Icon")) fade(*icon);
+}
+
 void GameFrame::RefreshUndoRedo() {
     const GameController* game = GameController::IfPresent();
-    auto show = [](vel::ui::Button* button, bool available) {
-        if (!button) return;
-        button->SetInteractable(available);
-        const float alpha = available ? 1.0f : kDimmedAlpha;
-        auto fade = [alpha](vel::Node& n) {
-            if (auto* image = n.GetComponent<vel::ui::Image>()) {
-                vel::Color c = image->color();
-                c.a = alpha;
-                image->SetColor(c);
-            }
-        };
-        fade(button->node());
-        if (vel::Node* icon = button->node().Find("Icon")) fade(*icon);
-    };
-    show(undoBtn.Get(), game && game->CanUndo());
-    show(redoBtn.Get(), game && game->CanRedo());
+    ShowAvailable(undoBtn.Get(), game && game->CanUndo());
+    ShowAvailable(redoBtn.Get(), game && game->CanRedo());
 }
 
 void GameFrame::OnCameraModChange(bool isEnable) {

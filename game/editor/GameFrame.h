@@ -63,6 +63,8 @@ class GameFrame : public FrameBase {
     // Dims the undo and redo buttons that have nothing to do.
     void RefreshUndoRedo();
     static constexpr float kDimmedAlpha = 0.4f;
+    // A button that has something to do (pressable, drawn whole) or not (dimmed to kDimmedAlpha, not pressable).
+    static void ShowAvailable(vel::ui::Button* button, bool available);
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void OnCreate() override;

@@ -4,26 +4,22 @@
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/KeyboardTabFrame.h"
 #include "game/editor/LevelManager.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/TutorialManager.h"
 #include "game/ui/FrameManager.h"
 
 void GameTabGroup::SetupActionTab() {
     vel::Ref<GameTabGroup> self(this);
-    auto bind = [&](const vel::Ref<GameTab>& tab, void (GameTabGroup::*open)()) {
-        GameTab* t = tab.Get();
-        if (!t) return;
-        t->SetOnFocusAction([self, open] {
-            if (auto* group = self.Get()) (group->*open)();
+    for (const KindTab& kindTab : tabs) {
+        GameTab* t = kindTab.tab.Get();
+        if (!t) continue;
+        t->SetOnFocusAction([self, kind = kindTab.kind] {
+            if (auto* group = self.Get()) group->OpenPanel(kind);
         });
         t->SetOnTabClickAction([self](GameTab* pressed) {
             if (auto* group = self.Get()) group->OnTabClick(pressed);
         });
-    };
-    bind(flowerTab, &GameTabGroup::OnFlowerTab);
-    bind(wrapperTab, &GameTabGroup::OnWrapperTab);
-    bind(bowTab, &GameTabGroup::OnBowTab);
-    bind(potTab, &GameTabGroup::OnPotTab);
-    bind(backgroundTab, &GameTabGroup::OnBackgroundTab);
+    }
     listTabFrame.clear();
 }
 
@@ -46,27 +42,26 @@ void GameTabGroup::OnTabClick(GameTab* gameTab) {
     gameTab->SetFocus(true);
 }
 
-void GameTabGroup::OnFlowerTab() {
-    FrameManager* frames = FrameManager::Instance();
-    if (!frames) return;
-    KeyboardTabFrame* keyboard = frames->Push<KeyboardTabFrame>();
-    if (!keyboard) return;
-    keyboard->SetObjectFilter(ObjectType::Flower, false, CurrentLevelTheme());
-    PlaceInHolder(keyboard);
+GameTab* GameTabGroup::TabOf(ObjectType kind) const {
+    for (const KindTab& t : tabs)
+        if (t.kind == kind) return t.tab.Get();
+    return nullptr;
 }
 
-void GameTabGroup::OnWrapperTab() { OpenGrid(ObjectType::Wrapper); }
-void GameTabGroup::OnBowTab() { OpenGrid(ObjectType::Bow); }
-void GameTabGroup::OnPotTab() { OpenGrid(ObjectType::Pot); }
-void GameTabGroup::OnBackgroundTab() { OpenGrid(ObjectType::Background); }
-
-void GameTabGroup::OpenGrid(ObjectType type) {
+void GameTabGroup::OpenPanel(ObjectType kind) {
     FrameManager* frames = FrameManager::Instance();
     if (!frames) return;
-    GridTabFrame* grid = frames->Push<GridTabFrame>();
-    if (!grid) return;
-    grid->SetObjectFilter(type, true, LevelTheme::None);
-    PlaceInHolder(grid);
+    FrameBase* panel = nullptr;
+    if (ObjectKinds::Of(kind).cell == ObjectKind::Cell::Key) {
+        KeyboardTabFrame* keyboard = frames->Push<KeyboardTabFrame>();
+        if (keyboard) keyboard->SetObjectFilter(kind, false, CurrentLevelTheme());
+        panel = keyboard;
+    } else {
+        GridTabFrame* grid = frames->Push<GridTabFrame>();
+        if (grid) grid->SetObjectFilter(kind, true, LevelTheme::None);
+        panel = grid;
+    }
+    if (panel) PlaceInHolder(panel);
 }
 
 void GameTabGroup::PlaceInHolder(FrameBase* frame) {

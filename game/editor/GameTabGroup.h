@@ -1,10 +1,11 @@
 #pragma once
-// GameTabGroup: the row of five editor tabs. Exactly one tab is focused, and
-// its panel is the only one shown in the panel holder.
+// GameTabGroup: the row of editor tabs, one per kind of object (ObjectKinds).
+// Exactly one tab is focused, and its panel is the only one shown in the
+// panel holder.
 //
-// - Created: each tab gets its focus listener (flower: the keyboard;
-//   wrapper, bow, pot, background: the picture grid filtered to that type)
-//   and the click listener OnTabClick.
+// - Created: each tab of `tabs` gets its focus listener (OpenPanel of its
+//   kind: a kind on the keys opens the keyboard, any other the picture grid
+//   filtered to that type) and the click listener OnTabClick.
 // - First frame (TurnOnFirstTab): every child tab is unfocused, the first
 //   child's tab is focused (opening its panel), then the walk-through's
 //   first game step is checked when a TutorialManager exists.
@@ -29,7 +30,11 @@
 
 class GameTabGroup : public vel::Component {
   public:
-    vel::Ref<GameTab> flowerTab, wrapperTab, bowTab, potTab, backgroundTab;
+    struct KindTab {
+        ObjectType kind;
+        vel::Ref<GameTab> tab;
+    };
+    std::vector<KindTab> tabs;  // set when the scene is authored
     vel::Ref<vel::Node> frameHolderTrans;
     std::vector<vel::Ref<FrameBase>> listTabFrame;  // the panels the tabs have shown
     vel::Ref<GameTab> currentGameTab;
@@ -37,11 +42,10 @@ class GameTabGroup : public vel::Component {
     void SetupActionTab();
     void TurnOnFirstTab();
     void OnTabClick(GameTab* gameTab);
-    void OnFlowerTab();
-    void OnWrapperTab();
-    void OnBowTab();
-    void OnPotTab();
-    void OnBackgroundTab();
+    // Opens the panel of `kind` (as its tab's focus does).
+    void OpenPanel(ObjectType kind);
+    // The tab of `kind`, or null.
+    GameTab* TabOf(ObjectType kind) const;
     void ResetTransformFrame(FrameBase* frame);
     void EnableFrameFocus(FrameBase* frame);
 
@@ -49,7 +53,6 @@ class GameTabGroup : public vel::Component {
     void OnFirstFrame() override { TurnOnFirstTab(); }
 
   private:
-    void OpenGrid(ObjectType type);
     void PlaceInHolder(FrameBase* frame);
     static LevelTheme CurrentLevelTheme();
     static void CheckFirstTutorialStep();

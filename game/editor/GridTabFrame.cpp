@@ -5,12 +5,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/editor/EditorCatalogue.h"
+#include "game/editor/ObjectKinds.h"
 
 void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme) {
     objectType = type;
     isShare = share;
     levelTheme = theme;
-    const bool tall = type == ObjectType::Background;
+    const bool tall = ObjectKinds::Of(type).cell == ObjectKind::Cell::Tall;
     SetCellSize(tall ? tallCellSize : squareCellSize);
     if (auto* grid = gridLayoutGroup.Get()) {
         grid->SetConstraint(vel::ui::GridLayout::Constraint::FixedColumnCount, tall ? tallColumns : squareColumns);
@@ -44,7 +45,7 @@ void GridTabFrame::GetListObject() {
     listWrapperData.clear();
     auto catalogue = EditorCatalogue();
     if (!catalogue) return;
-    if (objectType == ObjectType::Wrapper)
+    if (ObjectKinds::Of(objectType).wrapperList)
         listWrapperData = catalogue->GetListWrapperData();
     else
         listObjectData = catalogue->GetListObjectData(objectType, isShare, levelTheme);
@@ -53,7 +54,7 @@ void GridTabFrame::GetListObject() {
 void GridTabFrame::UpdateItemGroup() {
     auto* group = itemGroup.Get();
     if (!group) return;
-    if (objectType == ObjectType::Wrapper)
+    if (ObjectKinds::Of(objectType).wrapperList)
         group->SetListWrapperData(listWrapperData);
     else
         group->SetListObjectData(listObjectData);

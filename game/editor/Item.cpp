@@ -5,6 +5,7 @@
 #include "game/core/SoundManager.h"
 #include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
@@ -24,13 +25,15 @@ void Item::OnCreate() {
     }
 }
 
-void Item::SetObjectData(const std::shared_ptr<ObjectData>& objectData) {
+void Item::SetObjectData(const std::shared_ptr<ObjectData>& data) {
     wrapperData.reset();
-    if (objectData) Load(*objectData);
+    objectData = data;
+    if (data) Load(*data);
 }
 
 void Item::SetWrapperData(const std::shared_ptr<WrapperData>& data) {
     wrapperData = data;
+    objectData = data;
     if (data) Load(*data);
 }
 
@@ -38,7 +41,7 @@ void Item::Load(const ObjectData& entry) {
     id = entry.ID();
     objectType = entry.ObjectType();
     sprite = LoadPicture(entry.Sprite());
-    SetIconData(LoadPicture(entry.Icon()), objectType == ObjectType::Background);
+    SetIconData(LoadPicture(entry.Icon()), ObjectKinds::Of(objectType).cell == ObjectKind::Cell::Tall);
     ShowImage(adsIcon, false);
     SetBorderEnable(false);
 }
@@ -66,30 +69,15 @@ void Item::SetIconRectTransform(bool isBackground) {
 
 void Item::OnClickBtn() {
     GameController* game = GameController::IfPresent();
-    if (game) {
-        switch (objectType) {
-            case ObjectType::Wrapper:
-                if (wrapperData)
-                    game->CreateWrapperObject(sprite, LoadPicture(wrapperData->TopSprite()),
-                                              LoadPicture(wrapperData->Icon()), id);
-                break;
-            case ObjectType::Bow:
-                game->CreateBowObject(sprite, id);
-                break;
-            case ObjectType::Pot:
-                game->CreatePotObject(sprite, id);
-                break;
-            case ObjectType::Background:
-                game->CreateBackgroundObject(sprite);
-                break;
-            case ObjectType::Flower:
-                break;
-        }
-    }
+    const ObjectKind& kind = ObjectKinds::Of(objectType);
+    // A flower cell places nothing (flowers come from the keys); a wrapper cell needs its entry.
+    const ObjectData* entry = wrapperData.get();
+    if (!entry && !kind.wrapperList) entry = objectData.get();
+    if (game && kind.cell != ObjectKind::Cell::Key && entry) kind.create(*game, entry, id, "");
     const std::string pressed = id;  // a listener may rebuild the grid
     const auto listeners = onItemClickAction;
     for (const auto& action : listeners) action(pressed);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(itemClickSound, 1);
     // Only a background names the bouquet's background (a bow or pot pick leaves it).
-    if (game && objectType == ObjectType::Background) game->nameBG = pressed;
+    if (game && kind.count == ObjectKind::Count::Backdrop) game->nameBG = pressed;
 }

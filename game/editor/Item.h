@@ -7,8 +7,9 @@
 //   inset by 25 units on every side. The advertisement badge and the
 //   selection border are hidden: every cell is free.
 // - A press (OnClickBtn, bound when the cell is created) places the object
-//   through the GameController (wrapper: its picture, top picture and icon;
-//   bow, pot, background: its picture; a flower cell places nothing), tells
+//   through its kind's create call (ObjectKinds: wrapper: its picture, top
+//   picture and icon; bow, pot, background: its picture; a flower cell
+//   places nothing, nor a wrapper cell without its wrapper entry), tells
 //   every listener the cell's id, plays itemClickSound at volume scale 1 and,
 //   for a background, records the id as the controller's nameBG. Cells are shown only in the
 //   game scene; without a controller a press only tells the listeners and
@@ -41,6 +42,7 @@ class Item : public vel::Component {
     std::string id;
     ObjectType objectType = ObjectType::Flower;
     std::shared_ptr<vel::Sprite> sprite;       // the stage picture
+    std::shared_ptr<ObjectData> objectData;    // the cell's catalogue entry
     std::shared_ptr<WrapperData> wrapperData;  // wrapper cells only
     std::vector<std::function<void(const std::string&)>> onItemClickAction;
 

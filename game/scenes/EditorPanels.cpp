@@ -15,6 +15,7 @@
 #include "game/editor/FitWidth.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
+#include "game/editor/ObjectKinds.h"
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/Item.h"
 #include "game/editor/KeyboardTabFrame.h"
@@ -41,7 +42,6 @@ constexpr const char* kStripTabTemplate = "UI/OrderTab";
 
 // Editor tabs: five of 200 with 14 between them.
 constexpr float kTabW = 200, kTabGap = 14;
-constexpr float kTabsRowW = 5 * kTabW + 4 * kTabGap;  // 1056
 
 // ---------------------------------------------------------------------------
 // Object strip and editor tabs
@@ -162,18 +162,17 @@ GameTabGroup* BuildEditorTabs(vel::Node* parent, vel::Node* frameHolder, float t
     auto* rowRect = PlaceBand(row, top, height);
     // A fixed row centred in the band, shrunk on a narrower canvas.
     rowRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rowRect->SetSizeDelta({kTabsRowW, height});
+    // One tab per kind (five: 1056 wide), shrunk to the canvas by FitWidth.
+    const float tabs = static_cast<float>(ObjectKinds::All().size());
+    rowRect->SetSizeDelta({tabs * kTabW + (tabs - 1) * kTabGap, height});
     row->AddComponent<FitWidth>()->margin = 4;
     auto* layout = row->AddComponent<ui::RowLayout>();
     layout->SetSpacing(kTabGap);
     layout->SetChildAlignment({0.5f, 0.5f});
     auto click = Sound("Click_Tab");
     auto* group = row->AddComponent<GameTabGroup>();
-    group->flowerTab = BuildTab(row, "flowerTab", "Flower", click);
-    group->wrapperTab = BuildTab(row, "wrapperTab", "Wrapper", click);
-    group->bowTab = BuildTab(row, "bowTab", "Bow", click);
-    group->potTab = BuildTab(row, "potTab", "Pot", click);
-    group->backgroundTab = BuildTab(row, "backgroundTab", "Background", click);
+    for (const ObjectKind& kind : ObjectKinds::All())
+        group->tabs.push_back({kind.type, BuildTab(row, kind.tab, kind.tabIcon, click)});
     group->frameHolderTrans = frameHolder;
     return group;
 }

@@ -14,7 +14,8 @@
 //   "ObjectStrip"       layout.stripTop .. + stripHeight: a horizontal scroll
 //                       view whose content "OrderTabGroup" holds one tab per
 //                       stage object ("OrderTab", template "UI/OrderTab").
-//   "GameTabGroup"      layout.tabsTop .. + tabsHeight: "flowerTab",
+//   "GameTabGroup"      layout.tabsTop .. + tabsHeight: one tab per kind of
+//                       object, in ObjectKinds order: "flowerTab",
 //                       "wrapperTab", "bowTab", "potTab", "backgroundTab"
 //                       (flower first: it opens at start).
 //   "frameHolderTrans"  layout.holderTop .. + holderHeight: the panel holder

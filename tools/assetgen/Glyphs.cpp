@@ -86,6 +86,34 @@ void TurnBack(cairo_t* cr, bool redo) {
     cairo_restore(cr);
 }
 
+// Two overlapping cards and an arrow: to the front, the lower card is drawn
+// whole over the upper one and the arrow points up; to the back, the lower
+// card is only an outline and the filled one lies behind it, arrow down.
+void Restack(cairo_t* cr, bool toFront) {
+    const double s = 0.42, r = 0.07;
+    if (toFront) {
+        RoundedRect(cr, -0.42, -0.36, s, s, r);
+        Stroke(cr, kLine);
+        RoundedRect(cr, -0.2, -0.1, s, s, r);
+        cairo_fill(cr);
+    } else {
+        RoundedRect(cr, -0.42, -0.36, s, s, r);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        RoundedRect(cr, -0.2 - kLine, -0.1 - kLine, s + 2 * kLine, s + 2 * kLine, r);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        RoundedRect(cr, -0.2, -0.1, s, s, r);
+        Stroke(cr, kLine);
+    }
+    if (toFront)
+        Arrow(cr, 0.37, 0.3, 0.37, -0.34, 0.13);
+    else
+        Arrow(cr, 0.37, -0.34, 0.37, 0.3, 0.13);
+    Stroke(cr, kLine);
+}
+
 void FlowerShape(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + i * 2 * kPi / 5;
@@ -127,6 +155,8 @@ const std::map<std::string, GlyphFn>& Table() {
          }},
         {"Undo", [](cairo_t* cr, double) { TurnBack(cr, false); }},
         {"Redo", [](cairo_t* cr, double) { TurnBack(cr, true); }},
+        {"ToFront", [](cairo_t* cr, double) { Restack(cr, true); }},
+        {"ToBack", [](cairo_t* cr, double) { Restack(cr, false); }},
         {"CameraOn", [](cairo_t* cr, double) { Camera(cr); }},
         {"CameraOff",
          [](cairo_t* cr, double) {
@@ -485,7 +515,7 @@ const std::vector<std::string>& GlyphNames() {
         "Done",   "Save",     "Share",    "Next",      "Back",       "Close",     "Collection", "Play",
         "Flower", "Wrapper",  "Bow",      "Pot",       "Background", "Backspace", "Shift",      "Enter",
         "Music",  "MusicOff", "Sound",    "SoundOff",  "Vibrate",    "Hand",      "Drag",       "ScaleRotate",
-        "Mirror", "Delete",   "Undo",     "Redo"};
+        "Mirror", "Delete",   "Undo",     "Redo",      "ToFront",    "ToBack"};
     return names;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/UINativeAdView.h"
 #include "game/editor/GameFrame.h"
+#include "game/editor/LayerButtons.h"
 #include "game/scenes/AdCardKit.h"
 #include "game/scenes/EditorPanels.h"
 #include "game/scenes/PanelKit.h"
@@ -47,6 +48,24 @@ UIAnchorPosition* Slide(Node* owner, ui::RectTransform* target, Vec2 from, Vec2 
     t->duration = duration;
     t->ease = vel::Ease::OutQuad;
     return t;
+}
+
+// "Bring to front" and "Send to back" at the right end of the object strip
+// (the strip's view gives them its last 220 units), for the object whose tab
+// is highlighted.
+void BuildLayerButtons(Node* editor) {
+    Node* strip = editor->FindInDescendants("ObjectStrip");
+    Node* view = strip ? strip->FindInDescendants("stripView") : nullptr;
+    if (!view) return;
+    constexpr float kSize = 96, kGap = 12, kEdge = 16;
+    view->GetComponent<ui::RectTransform>()->SetOffsetMax({-(kEdge + 2 * kSize + kGap + kEdge), 0});
+    auto* buttons = strip->AddComponent<LayerButtons>();
+    const float back = 1080 - kEdge - kSize / 2, front = back - kSize - kGap;
+    buttons->bringToFrontBtn =
+        RoundButton(strip, "bringToFrontBtn", "Button_Round_Mint", {front - 540, 0}, kSize, "ToFront");
+    buttons->sendToBackBtn = RoundButton(strip, "sendToBackBtn", "Button_Round_Mint", {back - 540, 0}, kSize, "ToBack");
+    Pin(&buttons->bringToFrontBtn->node(), {1, 0.5f});
+    Pin(&buttons->sendToBackBtn->node(), {1, 0.5f});
 }
 
 }  // namespace
@@ -89,6 +108,7 @@ Node* Build(Node* parent) {
     // The editor: object strip, the five tabs, the panel holder.
     Node* editor = FillNode("Editor", root);
     EditorPanels::Build(editor);
+    BuildLayerButtons(editor);
     // Undo and redo: the bar has no room left, and under it the message box grows over them, so they
     // stand one above the other at the screen's left edge (x 16-136, y 770-890 and 900-1020: beside the
     // stage, clear of the starting wrapper's gizmo handles, above the ad band at 1056) and rise with the

@@ -2,6 +2,7 @@
 // refusal of damaged text, with the reason), and the undo history's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -44,6 +45,7 @@ Bouquet BqFull() {
     b.spawnX = 0, b.spawnY = 2, b.spawnZ = -0.5f;
     b.background = "Background_3";
     b.cameraMode = true;
+    b.flowerSet = 2;
     return b;
 }
 
@@ -105,6 +107,14 @@ TEST(BouquetJson, EveryFieldComesBackExactly) {
     EXPECT_EQ(*back, b);
     EXPECT_EQ(back->ToJson(), b.ToJson());
     EXPECT_EQ(Bouquet::FromJson(Bouquet().ToJson()).value(), Bouquet());
+    // A bouquet stored before there was a choice of flower sets has the first one.
+    std::string older = b.ToJson();
+    const size_t at = older.find(",\"flowerSet\":2");
+    ASSERT_NE(at, std::string::npos);
+    older.erase(at, std::string(",\"flowerSet\":2").size());
+    Bouquet expected = b;
+    expected.flowerSet = 1;
+    EXPECT_EQ(Bouquet::FromJson(older, &error).value_or(Bouquet()), expected) << error;
 }
 
 TEST(BouquetJson, DamagedTextIsRefusedWithItsReason) {
@@ -138,6 +148,8 @@ TEST(BouquetJson, DamagedTextIsRefusedWithItsReason) {
         {"a huge position", replaced("\"z\":0.0,", "\"z\":1e300,"), "out of range"},
         {"a short spawn point", replaced("\"spawn\":[0.0,2.0,-0.5]", "\"spawn\":[0.0,2.0]"), "spawn"},
         {"camera mode as text", replaced("\"cameraMode\":true", "\"cameraMode\":\"yes\""), "cameraMode"},
+        {"a third flower set", replaced("\"flowerSet\":2", "\"flowerSet\":3"), "flower set 3"},
+        {"a flower set as text", replaced("\"flowerSet\":2", "\"flowerSet\":\"2\""), "flowerSet"},
         {"a broken pairing", replaced("\"entries\":[\"\",\"H\"", "\"entries\":[\"H\",\"\""), "pairing is broken"},
     };
     for (const Case& c : cases) {
@@ -188,4 +200,82 @@ TEST(EditHistory, KeepsTheNewestStepsAndForgetsTheOldest) {
     EXPECT_EQ(undone, EditHistory::kMaxSteps);
     EXPECT_EQ(h.Current().entries.size(), edits - EditHistory::kMaxSteps);
     EXPECT_EQ(h.RedoSteps(), EditHistory::kMaxSteps);
+}
+
+namespace {
+
+// Flowers on "Default" from order 5 up, a wrapper and a pot on "WrapperAndPot", a bow alone on "Bow".
+Bouquet BqStacked() {
+    Bouquet b = BqMake({"", "a", "b", "c", "", ""},
+                       {BqWrapper(), BqFlower(), BqFlower(), BqFlower(), BqBow(), BqObject(ObjectType::Pot, "Pot_0")});
+    const std::pair<const char*, int> layers[] = {{"WrapperAndPot", 4}, {"Default", 5}, {"Default", 6},
+                                                  {"Default", 7},       {"Bow", 8},     {"WrapperAndPot", 9}};
+    for (size_t i = 0; i < b.objects.size(); ++i)
+        b.objects[i].layer = layers[i].first, b.objects[i].order = layers[i].second;
+    return b;
+}
+
+std::vector<int> BqOrders(const Bouquet& b) {
+    std::vector<int> out;
+    for (const auto& o : b.objects) out.push_back(o.order);
+    return out;
+}
+
+}  // namespace
+
+TEST(BouquetStacking, AnObjectMovesInFrontOrBehindTheOthersOfItsLayerOnly) {
+    using S = Bouquet::Stack;
+    struct Case {
+        const char* name;
+        size_t k;
+        S to;
+        bool changes;
+        std::vector<int> orders;
+    };
+    const Case cases[] = {
+        {"the back flower to the front", 1, S::ToFront, true, {4, 7, 5, 6, 8, 9}},
+        {"a middle flower to the front", 2, S::ToFront, true, {4, 5, 7, 6, 8, 9}},
+        {"the front flower to the back", 3, S::ToBack, true, {4, 6, 7, 5, 8, 9}},
+        {"the front flower stays in front", 3, S::ToFront, false, {4, 5, 6, 7, 8, 9}},
+        {"the back flower stays behind", 1, S::ToBack, false, {4, 5, 6, 7, 8, 9}},
+        {"the bow is alone on its layer", 4, S::ToFront, false, {4, 5, 6, 7, 8, 9}},
+        {"the bow cannot go behind either", 4, S::ToBack, false, {4, 5, 6, 7, 8, 9}},
+        {"the pot behind the wrapper", 5, S::ToBack, true, {9, 5, 6, 7, 8, 4}},
+        {"the wrapper in front of the pot", 0, S::ToFront, true, {9, 5, 6, 7, 8, 4}},
+        {"out of range", 6, S::ToFront, false, {4, 5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        Bouquet b = BqStacked();
+        EXPECT_EQ(b.CanRestack(c.k, c.to), c.changes) << c.name;
+        EXPECT_EQ(b.Restack(c.k, c.to), c.changes) << c.name;
+        EXPECT_EQ(BqOrders(b), c.orders) << c.name;
+        Bouquet rest = b, before = BqStacked();
+        for (auto& o : rest.objects) o.order = 0;
+        for (auto& o : before.objects) o.order = 0;
+        EXPECT_EQ(rest, before) << c.name << ": nothing but drawing orders changes";
+    }
+}
+
+TEST(BouquetStacking, OrdersStayTheLayersOwnAndDistinctWhateverIsRestacked) {
+    // Ties (a hand-made bouquet) are made distinct upward; no order ever goes
+    // below the layer's lowest (a wrapper's back flap draws at 0, behind every flower).
+    Bouquet b = BqStacked();
+    b.objects[2].order = 5;  // ties with object 1
+    unsigned state = 7;
+    for (int step = 0; step < 200; ++step) {
+        state = state * 1103515245u + 12345u;
+        const size_t k = 1 + (state >> 8) % 3;
+        b.Restack(k, (state >> 4) & 1 ? Bouquet::Stack::ToFront : Bouquet::Stack::ToBack);
+        std::vector<int> flowers{b.objects[1].order, b.objects[2].order, b.objects[3].order};
+        std::sort(flowers.begin(), flowers.end());
+        ASSERT_EQ(flowers, (std::vector<int>{5, 6, 7})) << "step " << step;
+        ASSERT_EQ(b.objects[0].order, 4);
+        ASSERT_EQ(b.objects[4].order, 8);
+        ASSERT_EQ(b.objects[5].order, 9);
+    }
+    // The restacked object is strictly in front (behind) of the rest of its layer.
+    b.Restack(2, Bouquet::Stack::ToFront);
+    EXPECT_GT(b.objects[2].order, std::max(b.objects[1].order, b.objects[3].order));
+    b.Restack(2, Bouquet::Stack::ToBack);
+    EXPECT_LT(b.objects[2].order, std::min(b.objects[1].order, b.objects[3].order));
 }

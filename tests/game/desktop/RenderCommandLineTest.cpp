@@ -79,6 +79,7 @@ TEST(RenderCommandLine, TheHelpShowsBothCommandsAndTheRenderOptions) {
     const std::string help = CommandLine::Help("velumbra", GameCommandLine::Commands());
     EXPECT_EQ(help.rfind("Usage: velumbra [OPTION]...\n"
                          "  or:  velumbra render --text TEXT --out FILE.png [RENDER OPTION]... [OPTION]...\n"
+                         "  or:  velumbra render --bouquet FILE.json --out FILE.png [--scale 2|3] [OPTION]...\n"
                          "  or:  velumbra list [OPTION]...\n",
                          0),
               0u)
@@ -88,4 +89,33 @@ TEST(RenderCommandLine, TheHelpShowsBothCommandsAndTheRenderOptions) {
     EXPECT_LT(help.find("(see list)"), help.find("--headless")) << "the commands' lines come before the general ones";
     EXPECT_EQ(CommandLine::Help().find("velumbra render"), std::string::npos)
         << "without the game's commands, none is listed";
+}
+
+TEST(RenderCommandLine, ABouquetFileTakesThePlaceOfTheTextAndThePictures) {
+    const auto r = ParseArgs({"render", "--bouquet", "b.json", "--out", "b.png", "--scale", "2"});
+    ASSERT_EQ(r.action, Action::Run) << r.error;
+    EXPECT_EQ(GameCommandLine::Request(r).bouquet, "b.json");
+    EXPECT_EQ(GameCommandLine::Request(r).scale, 2);
+    EXPECT_TRUE(r.options.headless);
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        const char* error;
+    };
+    const char* both = "render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id";
+    const Case cases[] = {
+        {{"render", "--bouquet", "b.json", "--text", "Hi", "--out", "x.png"}, both},
+        {{"render", "--bouquet", "b.json", "--theme", "1", "--out", "x.png"}, both},
+        {{"render", "--bouquet=b.json", "--bow", "Bow_0", "--out", "x.png"}, both},
+        {{"render", "--background", "Background_1", "--bouquet", "b.json", "--out", "x.png"}, both},
+        {{"render", "--bouquet", "", "--out", "x.png"}, "invalid argument '' for '--bouquet'"},
+        {{"render", "--bouquet", "b.json"}, "render: option '--out' is required"},
+        {{"--bouquet", "b.json"}, "unrecognized option '--bouquet'"},
+    };
+    for (const Case& c : cases) {
+        const auto refused = ParseArgs(c.args);
+        EXPECT_EQ(refused.action, Action::Error);
+        EXPECT_EQ(refused.error, c.error);
+    }
+    EXPECT_NE(CommandLine::Help("velumbra", GameCommandLine::Commands()).find("--bouquet FILE.json"),
+              std::string::npos);
 }

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "game/bouquet/DraftStore.h"
 #include "game/editor/BouquetEditor.h"
 #include "game/editor/EditorCatalogue.h"
+#include "game/editor/FlowerSetSwitch.h"
+#include "game/editor/LevelManager.h"
 #include "game/editor/ObjectController.h"
 
 using namespace vel;
@@ -22,12 +26,12 @@ using editorui::EditorScene;
 
 namespace {
 
-struct Ids {
+struct KindIds {
     std::vector<std::string> flowers, wrappers, bows, pots, backgrounds;
 };
 
-Ids CatalogueIds() {
-    Ids ids;
+KindIds CatalogueIds() {
+    KindIds ids;
     auto catalogue = EditorCatalogue();
     if (!catalogue) return ids;
     for (auto& w : catalogue->GetListWrapperData()) ids.wrappers.push_back(w->ID());
@@ -64,7 +68,7 @@ void ExpectViewsFollow(EditorScene& s, const std::string& where) {
 
 // A bouquet made the way a player makes one: a wrapper, typed flowers, a bow,
 // moved, turned, scaled and mirrored objects, a background.
-void MakeSomething(EditorScene& s, const Ids& ids) {
+void MakeSomething(EditorScene& s, const KindIds& ids) {
     GameController& g = *s.game;
     g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers.at(1));
     g.AddLetter("H", nullptr, ids.flowers.at(0));
@@ -87,7 +91,7 @@ void MakeSomething(EditorScene& s, const Ids& ids) {
 
 TEST(BouquetCapture, ApplyingACapturedBouquetShowsItExactlyAgain) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     ASSERT_GE(ids.flowers.size(), 3u);
     MakeSomething(s, ids);
     const Bouquet made = BouquetEditor::Capture(*s.game);
@@ -133,7 +137,7 @@ TEST(BouquetCapture, ABouquetThatBreaksThePairingIsNotApplied) {
 
 TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     GameController& g = *s.game;
     EXPECT_FALSE(g.CanUndo());
     const size_t start = g.history.UndoSteps();
@@ -216,7 +220,7 @@ TEST(UndoRedo, UndoOnAScaledAndTurnedWrapperGivesItsFlowersBackAtTheirSize) {
 TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart) {
     for (unsigned seed : {1u, 2u, 3u}) {
         EditorScene s;
-        const Ids ids = CatalogueIds();
+        const KindIds ids = CatalogueIds();
         ASSERT_FALSE(ids.flowers.empty() || ids.wrappers.empty() || ids.bows.empty() || ids.pots.empty() ||
                      ids.backgrounds.empty());
         GameController& g = *s.game;
@@ -329,9 +333,81 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
     }
 }
 
+// The flower-set key is a step of its own: undo brings back the other set's
+// keys and the stage flowers of that set (their pictures and ids), redo the
+// switch again; a stored draft brings its set back.
+TEST(UndoRedo, TheFlowerSetSwitchIsOneStepOfItsOwn) {
+    EditorScene s({.withDevice = true});
+    if (!s.render) GTEST_SKIP() << "no headless drawing device";
+    GameController& g = *s.game;
+    struct Shown {
+        int set;
+        std::vector<std::string> ids, pictures;
+        std::string keyQ, label;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [&] {
+        Shown out;
+        out.set = static_cast<int>(FlowerSetSwitch::CurrentFlowerSet());
+        for (const auto& o : g.listSpawnedObject) {
+            out.ids.push_back(o->catalogueId);
+            const auto& sprite = o->SpriteRenderer()->sprite;
+            const std::string name = sprite ? sprite->name() : "";
+            out.pictures.push_back(name.substr(name.find_last_of('/') + 1));
+        }
+        out.keyQ = s.Keyboard()->listKeyBtn.front()->objectData->ID();
+        out.label = s.FindShown("KeyFlowerSet")->GetComponent<FlowerSetSwitch>()->flowerSetText->text();
+        return out;
+    };
+    s.TapShown("KeyButton_H");
+    const size_t typed = g.history.UndoSteps();
+    s.TapShown("KeyFlowerSet");
+    EXPECT_EQ(g.history.UndoSteps(), typed + 1) << "the switch is one step";
+    s.TapShown("KeyButton_J");
+    EXPECT_EQ(g.history.UndoSteps(), typed + 2);
+
+    const Shown set1H{1, {"Flower_1_H"}, {"Flower_1_H"}, "Flower_1_Q", "1"};
+    const Shown set2H{2, {"Flower_2_H"}, {"Flower_2_H"}, "Flower_2_Q", "2"};
+    const Shown set2HJ{2, {"Flower_2_H", "Flower_2_J"}, {"Flower_2_H", "Flower_2_J"}, "Flower_2_Q", "2"};
+    EXPECT_EQ(shown(), set2HJ);
+    EXPECT_EQ(BouquetEditor::Capture(g).flowerSet, 2);
+    struct Move {
+        bool undo;
+        Shown after;
+    };
+    const Move moves[] = {{true, set2H}, {true, set1H}, {false, set2H}, {true, set1H}, {false, set2H}, {false, set2HJ}};
+    int n = 0;
+    for (const Move& m : moves) {
+        m.undo ? g.Undo() : g.Redo();
+        s.Step();
+        EXPECT_EQ(shown(), m.after) << "move " << n++;
+        EXPECT_EQ(s.Message(), m.after.ids.size() == 2 ? "hj" : "h");
+    }
+}
+
+TEST(Draft, ARestoredDraftBringsItsFlowerSet) {
+    Bouquet ofSet2;
+    {
+        EditorScene s({.withDevice = true});
+        if (!s.render) GTEST_SKIP() << "no headless drawing device";
+        s.TapShown("KeyButton_H");
+        s.TapShown("KeyFlowerSet");
+        ofSet2 = BouquetEditor::Capture(*s.game);
+        ASSERT_EQ(ofSet2.flowerSet, 2);
+        ASSERT_EQ(ofSet2.objects.back().id, "Flower_2_H");
+    }
+    EditorScene::Options o;
+    o.withDevice = true;
+    o.draft = ofSet2.ToJson();
+    EditorScene s(o);
+    EXPECT_EQ(FlowerSetSwitch::CurrentFlowerSet(), LevelTheme::Theme2);
+    EXPECT_EQ(s.Keyboard()->listKeyBtn.front()->objectData->ID(), "Flower_2_Q");
+    EXPECT_EQ(BouquetEditor::Capture(*s.game), ofSet2);
+}
+
 TEST(Draft, TheBouquetInProgressIsWrittenAtMostOnceASecondAndAtPause) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     GameController& g = *s.game;
     const auto draft = s.data.path() / DraftStore::kFileName;
     auto stored = [&] { return Bouquet::FromJson(gametest::ReadText(draft)); };
@@ -398,5 +474,141 @@ TEST(Draft, TheNextStartRestoresTheDraftAndADamagedOneIsKeptAside) {
         for (const auto& line : log.ring().Lines())
             said |= line.text.rfind("[DRAFT] The draft is damaged; the editor starts fresh", 0) == 0;
         EXPECT_TRUE(said) << c.name;
+    }
+}
+
+// Bring to front and send to back on the live editor: the selected flower
+// draws in front of (behind) the other flowers, never in front of the
+// wrapper's cone nor behind its back flap; each is one undo step, and a new
+// flower still comes in front.
+TEST(UndoRedo, RestackingTheSelectedObjectIsOneStepWithinItsLayer) {
+    EditorScene s;
+    const KindIds ids = CatalogueIds();
+    GameController& g = *s.game;
+    Node* gizmoNode = Node::Create("ObjectController");
+    g.objectController = gizmoNode->AddComponent<ObjectController>();
+    g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers.at(0));
+    for (const char* letter : {"a", "b", "c"}) g.AddLetter(letter, nullptr, ids.flowers.at(0));
+    s.Step();
+    auto order = [&](int i) { return g.listSpawnedObject[size_t(i)]->SpriteRenderer()->sortingOrder; };
+    auto flowersBackToFront = [&] {
+        std::vector<int> flowers{1, 2, 3};
+        std::sort(flowers.begin(), flowers.end(), [&](int a, int b) { return order(a) < order(b); });
+        return flowers;
+    };
+    ASSERT_EQ(flowersBackToFront(), (std::vector<int>{1, 2, 3}));
+    const int wrapperOrder = order(0);
+    const std::string wrapperLayer = g.listSpawnedObject[0]->SpriteRenderer()->sortingLayerName;
+    EXPECT_EQ(g.SelectedIndex(), 3) << "the newest object is selected";
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+
+    const size_t steps = g.history.UndoSteps();
+    g.SetFocusObject(1);
+    ASSERT_TRUE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+    g.RestackSelected(Bouquet::Stack::ToFront);
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(g.history.UndoSteps(), steps + 1);
+    g.SetFocusObject(3);
+    g.RestackSelected(Bouquet::Stack::ToBack);
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(g.history.UndoSteps(), steps + 2);
+    // The wrapper keeps its layer and order; the flowers stay above its back flap (order 0).
+    EXPECT_EQ(order(0), wrapperOrder);
+    EXPECT_EQ(g.listSpawnedObject[0]->SpriteRenderer()->sortingLayerName, wrapperLayer);
+    for (int i = 1; i <= 3; ++i) EXPECT_GT(order(i), 0);
+    // The wrapper alone on its layer: nothing to do either way.
+    g.SetFocusObject(0);
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToFront));
+    EXPECT_FALSE(g.CanRestackSelected(Bouquet::Stack::ToBack));
+
+    g.AddLetter("d", nullptr, ids.flowers.at(0));
+    s.Step();
+    EXPECT_GT(order(4), std::max({order(1), order(2), order(3)})) << "a new flower comes in front";
+    g.Undo();
+    g.Undo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    g.Undo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{1, 2, 3}));
+    g.Redo();
+    s.Step();
+    EXPECT_EQ(flowersBackToFront(), (std::vector<int>{2, 3, 1}));
+    ExpectViewsFollow(s, "after the restacks");
+}
+
+// Random runs of typing, picks, selections, restacks and flower-set switches,
+// with undos and redos: every step is kept exactly, the pairing holds, the
+// drawing orders on each layer stay distinct, and undoing all gives the start.
+TEST(UndoRedo, RandomRestacksAndFlowerSetSwitchesUndoExactly) {
+    for (unsigned seed : {11u, 12u}) {
+        EditorScene s;
+        const KindIds ids = CatalogueIds();
+        GameController& g = *s.game;
+        g.objectController = Node::Create("ObjectController")->AddComponent<ObjectController>();
+        auto* setSwitch = s.FindShown("KeyFlowerSet")->GetComponent<FlowerSetSwitch>();
+        std::mt19937 rng(seed);
+        auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+        const Bouquet start = BouquetEditor::Capture(g);
+        std::vector<Bouquet> past, future;
+        Bouquet current = start;
+        for (int op = 0; op < 150; ++op) {
+            const size_t what = below(8);
+            const std::string where = "seed " + std::to_string(seed) + " op " + std::to_string(op);
+            bool undoRedo = false;
+            switch (what) {
+                case 0:
+                case 1:
+                    g.AddLetter(std::string(1, char('a' + op % 26)), nullptr, ids.flowers[below(ids.flowers.size())]);
+                    break;
+                case 2:
+                    if (below(2))
+                        g.CreatePotObject(nullptr, ids.pots[below(ids.pots.size())]);
+                    else
+                        g.CreateWrapperObject(nullptr, nullptr, nullptr, ids.wrappers[below(ids.wrappers.size())]);
+                    break;
+                case 3:
+                case 4:
+                    if (!g.listSpawnedObject.empty()) {
+                        g.SetFocusObject(static_cast<int>(below(g.listSpawnedObject.size())));
+                        g.RestackSelected(below(2) ? Bouquet::Stack::ToFront : Bouquet::Stack::ToBack);
+                    }
+                    break;
+                case 5:
+                    setSwitch->Toggle();
+                    break;
+                case 6:
+                    undoRedo = true;
+                    g.Undo();
+                    if (!past.empty()) future.push_back(current), current = past.back(), past.pop_back();
+                    break;
+                case 7:
+                    undoRedo = true;
+                    g.Redo();
+                    if (!future.empty()) past.push_back(current), current = future.back(), future.pop_back();
+                    break;
+            }
+            s.Step();
+            const Bouquet now = BouquetEditor::Capture(g);
+            if (!undoRedo && now != current) {
+                past.push_back(current);
+                current = now;
+                future.clear();
+            }
+            ASSERT_EQ(now, current) << where;
+            ASSERT_EQ(now.Check(), "") << where;
+            std::set<std::pair<std::string, int>> orders;
+            for (const BouquetObject& o : now.objects)
+                ASSERT_TRUE(orders.insert({o.layer, o.order}).second) << where << ": two objects share an order";
+            ExpectViewsFollow(s, where);
+            if (HasFailure()) return;
+        }
+        while (g.CanUndo()) {
+            g.Undo();
+            s.Step();
+        }
+        EXPECT_EQ(BouquetEditor::Capture(g), start) << "seed " << seed;
     }
 }
