@@ -5,7 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 
 namespace {
 

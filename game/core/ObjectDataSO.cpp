@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "game/core/Logs.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "game/editor/KeyboardButtonController.h"
 #include "game/editor/KeyboardController.h"
 #include "game/editor/LevelManager.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
+#include "game/editor/KindCreation.h"
 #include "game/photo/WinFrame.h"
 #include "game/ui/FrameManager.h"
 
@@ -239,7 +240,7 @@ int BouquetRender::Run(const RenderRequest& request, const std::function<void()>
         if (wanted.empty()) continue;
         // As a tap on its cell would.
         for (auto& entry : EntriesOf(p->type))
-            if (entry->ID() == wanted) p->create(*game, entry.get(), entry->ID(), "");
+            if (entry->ID() == wanted) KindCreation::Of(p->type)(*game, entry.get(), entry->ID(), "");
         step();
     }
 

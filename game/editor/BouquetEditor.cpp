@@ -8,7 +8,8 @@
 #include "game/editor/FlowerSetSwitch.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectController.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
+#include "game/editor/KindCreation.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/editor/Wrapper.h"
 #include "game/photo/GameCameraModController.h"
@@ -44,7 +45,7 @@ void Make(GameController& game, const BouquetObject& o, const std::string& lette
     const ObjectKind& kind = ObjectKinds::Of(o.kind);
     if (kind.count == ObjectKind::Count::Backdrop) return;  // the background is no stage object
     const std::shared_ptr<ObjectData> entry = CatalogueEntry(o.kind, o.id);
-    kind.create(game, entry.get(), o.id, letter);
+    KindCreation::Of(kind.type)(game, entry.get(), o.id, letter);
 }
 
 void Pose(ObjectBase& object, const BouquetObject& o) {

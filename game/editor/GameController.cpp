@@ -24,7 +24,7 @@
 #include "game/editor/BouquetEditor.h"
 #include "game/core/Constant.h"
 #include "game/editor/ObjectController.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 #include "game/editor/Wrapper.h"
 #include "game/editor/OrderTabGroup.h"
 #include "game/photo/CameraSupport.h"

@@ -4,7 +4,7 @@
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/KeyboardTabFrame.h"
 #include "game/editor/LevelManager.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 #include "game/editor/TutorialManager.h"
 #include "game/ui/FrameManager.h"
 

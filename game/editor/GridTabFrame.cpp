@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/editor/EditorCatalogue.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 
 void GridTabFrame::SetObjectFilter(ObjectType type, bool share, LevelTheme theme) {
     objectType = type;

@@ -5,7 +5,8 @@
 #include "game/core/SoundManager.h"
 #include "game/editor/EditorPicture.h"
 #include "game/editor/GameController.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
+#include "game/editor/KindCreation.h"
 #include "game/editor/OrderTabGroup.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Item::OnClickBtn() {
     // A flower cell places nothing (flowers come from the keys); a wrapper cell needs its entry.
     const ObjectData* entry = wrapperData.get();
     if (!entry && !kind.wrapperList) entry = objectData.get();
-    if (game && kind.cell != ObjectKind::Cell::Key && entry) kind.create(*game, entry, id, "");
+    if (game && kind.cell != ObjectKind::Cell::Key && entry) KindCreation::Of(kind.type)(*game, entry, id, "");
     const std::string pressed = id;  // a listener may rebuild the grid
     const auto listeners = onItemClickAction;
     for (const auto& action : listeners) action(pressed);

@@ -15,7 +15,7 @@
 #include "game/editor/FitWidth.h"
 #include "game/editor/GameTab.h"
 #include "game/editor/GameTabGroup.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/Item.h"
 #include "game/editor/KeyboardTabFrame.h"

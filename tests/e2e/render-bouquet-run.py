@@ -7,7 +7,8 @@ Plays EDIT_SCRIPT headless (a bouquet made and left unfinished: its draft
 stays in the data folder), keeps a copy of the draft, plays SAVE_SCRIPT on
 the same folder (the draft comes back; Done, Save), then renders the copy
 with `velumbra render --bouquet` and compares the album's PNG with the
-rendered one byte for byte. Also checks the refusals, each exit 2 with its
+rendered one pixel for pixel (the header and the decompressed rows: the save
+may compress with more threads than a render, so the files' bytes can differ). Also checks the refusals, each exit 2 with its
 reason and no picture: a missing file, a damaged one, a broken pairing, an id
 the catalogue does not have, and --bouquet with --text.
 Prints "e2e: render bouquet passed" on success.
@@ -15,14 +16,32 @@ Prints "e2e: render bouquet passed" on success.
 import glob
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 
 def fail(message):
     print("e2e render bouquet: " + message)
     sys.exit(1)
+
+
+def picture(path):
+    """A PNG's header and its rows as decompressed: equal pictures give equal values."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header, rows, i = b"", [], 8
+    while i + 8 <= len(data):
+        (length,) = struct.unpack(">I", data[i : i + 4])
+        kind, body = data[i + 4 : i + 8], data[i + 8 : i + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            rows.append(body)
+        i += 12 + length
+    return header, zlib.decompress(b"".join(rows))
 
 
 def run(args, cwd, env):
@@ -63,9 +82,8 @@ def main():
         rendered = run([binary, "render", "--bouquet", stored, "--out", out, "--data-dir", "render/data"], work, env)
         if rendered.returncode != 0:
             fail(f"render --bouquet exited with {rendered.returncode}: {rendered.stderr.strip()[-300:]}")
-        with open(saved[0], "rb") as a, open(out, "rb") as b:
-            if a.read() != b.read():
-                fail(f"the rendered picture differs from the saved one ({saved[0]}, {out})")
+        if picture(saved[0]) != picture(out):
+            fail(f"the rendered picture differs from the saved one ({saved[0]}, {out})")
 
         def damaged(name, content):
             path = os.path.join(work, name)

@@ -16,7 +16,8 @@
 #include "game/editor/EditorCatalogue.h"
 #include "game/editor/GridTabFrame.h"
 #include "game/editor/KeyboardTabFrame.h"
-#include "game/editor/ObjectKinds.h"
+#include "game/core/ObjectKinds.h"
+#include "game/editor/KindCreation.h"
 
 using namespace vel;
 using editorui::EditorScene;
@@ -49,7 +50,7 @@ TEST(ObjectKinds, EveryTypeHasOneRowAndItsNamesAreItsOwn) {
         if (*k.renderOption) {
             EXPECT_TRUE(options.insert(k.renderOption).second) << k.renderOption;
         }
-        EXPECT_NE(k.create, nullptr) << k.name;
+        EXPECT_NE(KindCreation::Of(k.type), nullptr) << k.name;
     }
     for (int unknown : {-1, value, 1000}) EXPECT_FALSE(ObjectKinds::FromInt(unknown)) << unknown;
     EXPECT_FALSE(ObjectKinds::Named("vase"));
@@ -94,7 +95,7 @@ TEST(ObjectKinds, TheCreateCallPutsTheObjectWhereItsRowSays) {
         const size_t entries = g.listTextInput.size();
         const bool had = std::any_of(g.listSpawnedObject.begin(), g.listSpawnedObject.end(),
                                      [&](const auto& o) { return o->kind == k.type; });
-        k.create(g, entry.get(), entry->ID(), "q");
+        KindCreation::Of(k.type)(g, entry.get(), entry->ID(), "q");
         s.Step();
         EXPECT_GE(SortingLayers::Find(k.layer), 0) << "the layer is registered";
         if (k.count == ObjectKind::Count::Backdrop) {

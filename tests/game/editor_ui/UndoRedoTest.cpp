@@ -189,7 +189,7 @@ TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
 
 TEST(UndoRedo, UndoOnAScaledAndTurnedWrapperGivesItsFlowersBackAtTheirSize) {
     EditorScene s;
-    const Ids ids = CatalogueIds();
+    const KindIds ids = CatalogueIds();
     GameController& g = *s.game;
     ASSERT_GE(ids.flowers.size(), 2u);
     ASSERT_GE(ids.wrappers.size(), 2u);

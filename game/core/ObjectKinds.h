@@ -29,16 +29,13 @@
 //   with square cells or tall 9:16 ones whose icon fills the cell.
 // - `wrapperList`: its catalogue entries are in the wrapper list (with their
 //   top pictures) instead of the object list.
-// - `create`: places an object of the kind through the bouquet controller's
-//   own calls, from its catalogue entry (null: the id is not in the
-//   catalogue, the controller's fallback picture is used) — as a tap on its
-//   cell does. A One kind's empty message entry comes with it; a Lettered
-//   kind's character entry is the caller's (AddLetter adds both), `letter`
-//   goes on its strip tab. A background also becomes the controller's
-//   background name.
+// The call that places an object of a kind on the stage belongs to the
+// editor, a layer above this one: KindCreation::Of(type)
+// (game/editor/KindCreation.h), in the same order.
 //
-// Adding a kind: a value of ObjectType, a row here (a kind a bouquet has one
-// of is made by GameController::CreateOneOfKind), its art (tools/assetgen:
+// Adding a kind: a value of ObjectType, a row here, its create call in
+// KindCreation (a kind a bouquet has one of is made by
+// GameController::CreateOneOfKind), its art (tools/assetgen:
 // the catalogue's kind, its pictures and icons, its tab's glyph) and its
 // tests. A kind `velumbra render` picks by id also needs its option in the
 // command line's RenderRequest (and BouquetRender's Requested).
@@ -50,15 +47,10 @@
 
 #include "game/core/ObjectType.h"
 
-class GameController;
-class ObjectData;
-
 struct ObjectKind {
     enum class Parent { SpawnPoint, Holder, Stage };
     enum class Count { Lettered, One, Backdrop };
     enum class Cell { Key, Square, Tall };
-    using Create = void (*)(GameController& game, const ObjectData* entry, const std::string& id,
-                            const std::string& letter);
 
     ObjectType type;
     const char* name;
@@ -72,7 +64,6 @@ struct ObjectKind {
     const char* tabIcon;
     Cell cell;
     bool wrapperList;
-    Create create;
 };
 
 namespace ObjectKinds {
