@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PinchCase{"a quarter turn right", {0, 0}, {100, 0}, {50, 50}, {50, -50}, 1, -90, {0, 0}},
                       PinchCase{"moved together", {0, 0}, {100, 0}, {30, 40}, {130, 40}, 1, 0, {30, 40}},
                       PinchCase{"fingers swapped: a half turn", {0, 0}, {100, 0}, {100, 0}, {0, 0}, 1, 180, {0, 0}},
-                      PinchCase{"one spot at the start: no scale", {5, 5}, {5, 5}, {0, 0}, {100, 0}, 1, 0,
-                                {45, -5}}),
+                      PinchCase{"one spot at the start: no scale", {5, 5}, {5, 5}, {0, 0}, {100, 0}, 1, 0, {45, -5}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
