@@ -1,6 +1,7 @@
 #include "game/editor/ObjectController.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -47,6 +48,14 @@ bool ObjectController::IsShown() const { return node().activeSelf(); }
 void ObjectController::SetObject(ObjectBase* obj) { SetObject(obj ? &obj->node() : nullptr); }
 
 void ObjectController::SetObject(vel::Node* obj) {
+    if (obj != targetObj.Get()) {
+        // A gesture belongs to its object. A wheel run on the last one is
+        // recorded on the next frame, not here: this may run in the middle of
+        // rebuilding the stage (an undo), which must not be recorded as an edit.
+        if (wheelOpen_) wheelRecordPending_ = true;
+        wheelOpen_ = isPinching = false;
+        centreSnapped_ = angleSnapped_ = false;
+    }
     targetObj = obj;
     targetCollider = obj ? obj->GetComponent<vel::HitBox2D>() : nullptr;
     node().SetActive(true);
@@ -203,6 +212,8 @@ void ObjectController::OnFrame() {
         node().SetActive(false);
         return;
     }
+    if (std::exchange(wheelRecordPending_, false))
+        if (auto* game = GameController::IfPresent()) game->RecordEdit();
     const vel::Input& in = vel::Input::Get();
     TwoFingers(in);
     if (!isPinching && in.pointerHeld()) {

@@ -149,5 +149,6 @@ class ObjectController : public vel::Component {
     vel::Vec3 pinchStartScale_;
     float pinchStartRotation_ = 0;
     bool wheelOpen_ = false;
+    bool wheelRecordPending_ = false;  // a run ended by a change of target, recorded next frame
     double lastWheel_ = 0;
 };

@@ -328,4 +328,30 @@ TEST_F(GizmoSnapping, TheWheelOverTheObjectScalesItShiftTurnsItAndARunIsOneStep)
     EXPECT_FLOAT_EQ(t.localScale().x, ObjectController::kMinScale);
 }
 
+TEST_F(GizmoSnapping, ChoosingAnotherObjectEndsAWheelRunAsOneStepAndTheNextRunTurnsTheNewOne) {
+    ObjectBase* a = FlowerAt({1, -3.5f, 0});
+    game->AddLetter("b", Picture(100, 200));
+    ObjectBase* b = Object(2);
+    b->node().transform().SetPosition({-2, 2, 0});
+    b->node().transform().SetRotation(40);
+    game->SetFocusObject(1);
+    engine.Step();
+    const size_t stepsBefore = game->history.UndoSteps();
+    auto& in = vel::Input::Get();
+    in.KeyDown("Left Shift");
+    PointerMove(ScreenOf({1, -3.5f, 0}));
+    in.Wheel({0, 2});
+    engine.Step();
+    ASSERT_NEAR(a->node().transform().rotation(), 2 * PinchTwist::kWheelTurnDegrees, 1e-3f);
+    game->SetFocusObject(2);  // as the strip does, the run still open
+    EXPECT_FALSE(gizmo->GestureInProgress());
+    engine.Step();
+    EXPECT_EQ(game->history.UndoSteps(), stepsBefore + 1) << "the run on the first flower is one step";
+    PointerMove(ScreenOf({-2, 2, 0}));
+    in.Wheel({0, 1});
+    engine.Step();
+    EXPECT_NEAR(b->node().transform().rotation(), 40 + PinchTwist::kWheelTurnDegrees, 1e-3f);
+    EXPECT_NEAR(a->node().transform().rotation(), 2 * PinchTwist::kWheelTurnDegrees, 1e-3f);
+}
+
 }  // namespace
