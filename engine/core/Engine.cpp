@@ -272,6 +272,7 @@ void Engine::DestroyNode(Node& n) {
 void Engine::DestroyRecursive(Node& n) {
     const bool wasActive = n.activeInHierarchy_;
     n.activeInHierarchy_ = false;
+    Node::StructureChanged();
     for (auto& c : n.components_) {
         routines_.StopAllOf(*c);
         if (wasActive && c->enabledHooked_) {
@@ -288,6 +289,7 @@ void Engine::DestroyComponent(Component& c) {
     Node& n = *c.node_;
     c.destroyed_ = true;
     n.componentCache_.clear();
+    Node::StructureChanged();
     c.Invalidate();
     routines_.StopAllOf(c);
     if (c.enabledHooked_) {
