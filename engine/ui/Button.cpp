@@ -12,7 +12,7 @@ void Button::SetInteractable(bool on) {
     ApplyState();
 }
 
-bool Button::IsInteractable() const { return interactable_ && InputGroup::Effective(node()).interactable; }
+bool Button::IsInteractable() const { return interactable_ && InputGroup::Interactable(node(), groups_); }
 
 Button::State Button::state() const {
     if (!IsInteractable()) return State::Disabled;

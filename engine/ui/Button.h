@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Signal.h"
 
@@ -63,6 +64,7 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
     bool scaled_ = false;
     Vec3 unpressedScale_ = Vec3::One();
     Ref<Graphic> targetGraphic_;
+    mutable InputGroup::InteractableCache groups_;  // the groups above, until the tree or a group changes
 };
 
 }  // namespace vel::ui
