@@ -336,6 +336,52 @@ TEST_F(EventDispatch, GroupChangesAfterFramesReachTheButton) {
     }
 }
 
+// A frame that changed nothing leaves a button's graphic alone; a change of
+// the button's own settings after some frames shows on the next one.
+TEST_F(EventDispatch, ButtonSettingsChangedAfterFramesShowOnTheNextFrame) {
+    const Color teal{0, 0.5f, 0.5f, 1}, plum{0.5f, 0, 0.5f, 1};
+    struct SettingCase {
+        const char* name;
+        std::function<Graphic*(Button&, Node&)> change;  // the graphic that must show `want`
+        Color want;
+    };
+    const SettingCase cases[] = {
+        {"normal colour",
+         [&](Button& b, Node&) {
+             b.normalColor = teal;
+             return b.targetGraphic();
+         },
+         teal},
+        {"disabled colour while disabled",
+         [&](Button& b, Node&) {
+             b.SetInteractable(false);
+             b.disabledColor = plum;
+             return b.targetGraphic();
+         },
+         plum},
+        {"another target graphic",
+         [&](Button& b, Node& parent) {
+             ui::Image* other = UiFixture::AddImage(&parent, "other", {300, 0}, {50, 50});
+             b.normalColor = teal;
+             b.SetTargetGraphic(other);
+             return static_cast<Graphic*>(other);
+         },
+         teal},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = UiFixture::AddRect(root, "panel", {}, {400, 400});
+        Button* b = UiFixture::AddButton(&panel->node(), "b", {}, {200, 200}, nullptr);
+        f.engine->Step();
+        f.engine->Step();
+        ASSERT_EQ(b->targetGraphic()->tint(), b->normalColor);
+        Graphic* shows = c.change(*b, panel->node());
+        f.engine->Step();
+        EXPECT_EQ(shows->tint(), c.want);
+        Destroy(&panel->node());
+    }
+}
+
 TEST_F(EventDispatch, NonInteractableButtonIgnoresPresses) {
     int clicks = 0;
     Button* b = UiFixture::AddButton(root, "b", {}, {200, 200}, &clicks);
