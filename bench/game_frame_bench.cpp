@@ -4,8 +4,10 @@
 //   on the stage, against a plain loop of SDL_RenderGeometry calls drawing the
 //   same quads with the same pictures (recorded from that frame), on both
 //   renderers;
-// - the CPU part of a frame (everything but raster) at 100, 1,000 and 10,000
-//   flowers, against the empty stage;
+// - the main thread's CPU time of a frame: the whole frame up to its draw
+//   commands handed to SDL and GL, against plain SDL's same figure (above),
+//   and the game's own work alone at 100, 1,000 and 10,000 flowers, against
+//   the empty stage;
 // - a key press: the frame that handles it draws the new flower;
 // - saving a picture: the frames while the encode and write run on their
 //   worker, against normal frames; the whole save against libpng's defaults.
@@ -45,8 +47,8 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// This thread's CPU time so far, in ms: a frame's own work without the
-// moments a loaded machine gives the core to another process.
+// CPU time of the calling thread (the main thread: what the frame costs it,
+// whatever other threads such as llvmpipe's rasterisers do), in ms.
 double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -118,6 +120,11 @@ struct PlainReplay {
         SDL_DestroyTexture(target);
     }
     void Draw() {
+        Submit();
+        Sync(r, target);
+    }
+    // The SDL calls, up to handing the last of them to the renderer's back end.
+    void Submit() {
         SDL_SetRenderTarget(r, target);
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -131,7 +138,7 @@ struct PlainReplay {
                 SDL_SetRenderDrawBlendMode(r, q.blend);
             SDL_RenderGeometry(r, q.texture, q.vertices.data(), int(q.vertices.size()), nullptr, 0);
         }
-        Sync(r, target);
+        SDL_RenderFlush(r);
     }
 };
 
@@ -153,23 +160,35 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     w.device->recording = false;
     const size_t draws = w.device->calls.size();
     PlainReplay plain(*w.device, r);
-    std::vector<double> ours, ref;
+    std::vector<double> ours, ref, oursCpu, refCpu;
     for (auto _ : state) {
+        // Wall: the whole frame, raster included (waited for). Main-thread
+        // CPU: the frame up to its draw commands handed to SDL and the back
+        // end (SDL_RenderFlush), not the raster threads nor the wait.
         auto t0 = Clock::now();
+        double c0 = ThreadCpuMs();
         w.engine->Step();
         w.device->sdl().Flush();
+        SDL_RenderFlush(r);
+        oursCpu.push_back(ThreadCpuMs() - c0);
         Sync(r, probe);
         auto t1 = Clock::now();
-        plain.Draw();
+        c0 = ThreadCpuMs();
+        plain.Submit();
+        refCpu.push_back(ThreadCpuMs() - c0);
+        Sync(r, plain.target);
         auto t2 = Clock::now();
         ours.push_back(Ms(t1 - t0));
         ref.push_back(Ms(t2 - t1));
     }
     SDL_DestroyTexture(probe);
     state.counters["objects"] = w.objects();
-    state.counters["ours_ms"] = Median(ours);
-    state.counters["plain_sdl_ms"] = Median(ref);
-    state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
+    state.counters["ours_wall_ms"] = Median(ours);
+    state.counters["plain_sdl_wall_ms"] = Median(ref);
+    state.counters["wall_ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
+    state.counters["ours_cpu_ms"] = Median(oursCpu);
+    state.counters["plain_sdl_cpu_ms"] = Median(refCpu);
+    state.counters["cpu_ratio"] = Median(refCpu) > 0 ? Median(oursCpu) / Median(refCpu) : 0;
     state.counters["our_batches"] = double(draws);
     state.counters["plain_calls"] = double(plain.quads.size());
     state.counters["offscreen_draws"] = double(w.device->offscreenCalls);
@@ -178,27 +197,35 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     state.SetLabel(w.device->rendererName());
 }
 
-// Update, layout, sorting, matrices, batching: a headless frame that nobody
-// reads is never rasterised. The yardstick is the same frame with no flowers.
+// The game's own work a frame (update, layout, sorting, matrices, recording
+// the draw commands) as main-thread CPU time: a headless frame that nobody
+// reads is neither handed to SDL nor rasterised. The yardstick is the same
+// frame with no flowers; wall time is given beside it.
 void GameFrameCpu(benchmark::State& state) {
     GameWorld w(false, false);
     if (!w.rs) return state.SkipWithError("no render device");
-    std::vector<double> empty;
+    std::vector<double> empty, emptyWall;
     for (int i = 0; i < 60; ++i) {
         auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         w.engine->Step();
-        empty.push_back(Ms(Clock::now() - t0));
+        empty.push_back(ThreadCpuMs() - c0);
+        emptyWall.push_back(Ms(Clock::now() - t0));
     }
     w.Type(int(state.range(0)));
-    std::vector<double> ours;
+    std::vector<double> ours, oursWall;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         w.engine->Step();
-        ours.push_back(Ms(Clock::now() - t0));
+        ours.push_back(ThreadCpuMs() - c0);
+        oursWall.push_back(Ms(Clock::now() - t0));
     }
     state.counters["objects"] = w.objects();
-    state.counters["frame_ms"] = Median(ours);
-    state.counters["empty_stage_ms"] = Median(empty);
+    state.counters["own_cpu_ms"] = Median(ours);
+    state.counters["own_wall_ms"] = Median(oursWall);
+    state.counters["empty_stage_cpu_ms"] = Median(empty);
+    state.counters["empty_stage_wall_ms"] = Median(emptyWall);
     state.counters["us_per_object"] = w.objects() ? 1000.0 * (Median(ours) - Median(empty)) / w.objects() : 0;
     state.counters["renderables"] = w.rs->lastFrame().renderables;
 }

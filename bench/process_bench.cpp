@@ -6,6 +6,8 @@
 //   against `velumbra --version` (a bare process start and exit).
 // - Memory: peak resident memory in "Game" after typing the keyboard's 94
 //   characters, against "Game" left untouched for the same number of frames.
+//   Both on the headless default renderer (opengl) and with
+//   --software-renderer (no GL stack).
 // - Every end-to-end script of tests/e2e run once, against the first.
 
 #include <benchmark/benchmark.h>
@@ -121,12 +123,20 @@ double Median(std::vector<double> v) {
 // Process start to the first frame: the first script command waits one
 // frame and writes the screen out; the file's time stamp says when it was
 // there (the read-back and PNG encode, a few ms, are included).
+// Arg 1: with --software-renderer (no GL stack), 0: the headless default.
+std::vector<std::string> RendererOptions(const benchmark::State& state) {
+    return state.range(0) ? std::vector<std::string>{"--software-renderer"} : std::vector<std::string>{};
+}
+const char* RendererLabel(const benchmark::State& state) {
+    return state.range(0) ? "--software-renderer" : "headless default (opengl)";
+}
+
 void StartToFirstFrame(benchmark::State& state) {
     std::vector<double> first, bare, whole;
     for (auto _ : state) {
         Folder f;
         f.Write("first.txt", "frames 1\nscreenshot first.png\nquit\n");
-        const RunResult r = Run(Game(f, "first.txt"), f.path);
+        const RunResult r = Run(Game(f, "first.txt", RendererOptions(state)), f.path);
         struct stat st {};
         if (r.exitCode != 0 || stat((f.path / "first.png").c_str(), &st) != 0) {
             state.SkipWithError("the game did not draw its first frame");
@@ -146,6 +156,7 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["whole_run_s"] = Median(whole);
     state.counters["bare_process_s"] = Median(bare);
     state.counters["ratio_to_bare"] = Median(bare) > 0 ? Median(first) / Median(bare) : 0;
+    state.SetLabel(RendererLabel(state));
 }
 
 // Peak resident memory in "Game" after the 94 characters, one per frame
@@ -163,23 +174,29 @@ void GamePeakMemory(benchmark::State& state) {
     typing += "frames 90\nquit\n";
     idle += "frames 90\nquit\n";
     double peak = 0, base = 0;
+    std::vector<double> peaks, bases;
     for (auto _ : state) {
         Folder f;
         f.Write("typing.txt", typing);
         f.Write("idle.txt", idle);
-        const RunResult t = Run(Game(f, "typing.txt", {"--scene", "Game"}), f.path);
-        const RunResult i = Run(Game(f, "idle.txt", {"--scene", "Game"}), f.path);
+        std::vector<std::string> options = {"--scene", "Game"};
+        for (const std::string& o : RendererOptions(state)) options.push_back(o);
+        const RunResult t = Run(Game(f, "typing.txt", options), f.path);
+        const RunResult i = Run(Game(f, "idle.txt", options), f.path);
         if (t.exitCode != 0 || i.exitCode != 0) {
             state.SkipWithError("a run failed");
             return;
         }
-        peak = t.maxRssMiB;
-        base = i.maxRssMiB;
+        peaks.push_back(t.maxRssMiB);
+        bases.push_back(i.maxRssMiB);
     }
+    peak = Median(peaks);
+    base = Median(bases);
     state.counters["typed"] = typed;
     state.counters["peak_rss_MiB"] = peak;
     state.counters["idle_game_rss_MiB"] = base;
     state.counters["ratio"] = base > 0 ? peak / base : 0;
+    state.SetLabel(RendererLabel(state));
 }
 
 // Each end-to-end script with the options its test gives, once, in a fresh
@@ -227,8 +244,8 @@ void EndToEnd(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(GamePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GamePeakMemory)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EndToEnd)->DenseRange(0, 11)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

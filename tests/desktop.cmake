@@ -40,3 +40,11 @@ if(TARGET velumbra)
     ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
     PASS_REGULAR_EXPRESSION "e2e: render bouquet passed")
 endif()
+# The software renderer loads no GL stack (headless runs that ask for it stay small).
+if(TARGET velumbra)
+  add_test(NAME e2e.software_renderer
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/software-renderer-run.sh $<TARGET_FILE:velumbra>)
+  set_tests_properties(e2e.software_renderer PROPERTIES
+    ENVIRONMENT "${VELUMBRA_DESKTOP_E2E_ENV}"
+    PASS_REGULAR_EXPRESSION "e2e: software renderer passed")
+endif()

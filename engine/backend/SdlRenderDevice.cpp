@@ -282,8 +282,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
         if (!s->renderer)
             Log::Info(std::string("Render: no accelerated renderer (") + SDL_GetError() + "); using software");
     }
-    if (!s->renderer)
+    if (!s->renderer) {
+        // The software renderer draws into the window's surface; SDL would
+        // show that surface through an accelerated renderer of its own and so
+        // load the whole GL stack (about 70 MiB) for nothing. A plain
+        // framebuffer instead (a setting in the environment still wins).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!s->renderer) {
         Log::Error(std::string("Render: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(s->window);

@@ -13,6 +13,7 @@ Transform& Component::transform() const { return node_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
+    Node::StructureChanged();
     Engine::Get().ComponentEnabledChanged(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -123,14 +124,18 @@ void Engine::Step() {
     scenes_.ProcessPendingLoads();
     inFrame_ = false;
     FreeDestroyed();
-    const auto gone = [](const Ref<Component>& r) { return !r; };
-    std::erase_if(components_, gone);
     std::erase_if(firstFramePending_, [](const Ref<Component>& r) {
         const Component* c = r.Get();
         return !c || c->firstFrameDone_;
     });
-    std::erase_if(frameHooked_, gone);
-    std::erase_if(lateFrameHooked_, gone);
+    // The long lists lose their destroyed entries only after a frame that
+    // destroyed something (a dead entry is skipped by every pass anyway).
+    if (std::exchange(destroyedSincePrune_, false)) {
+        const auto gone = [](const Ref<Component>& r) { return !r; };
+        std::erase_if(components_, gone);
+        std::erase_if(frameHooked_, gone);
+        std::erase_if(lateFrameHooked_, gone);
+    }
 }
 
 bool Engine::StepUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -250,6 +255,7 @@ void Engine::ComponentEnabledChanged(Component& c) {
 
 void Engine::DestroyNode(Node& n) {
     if (n.destroyed_) return;
+    destroyedSincePrune_ = true;
     Node* parent = n.parent_;
     std::unique_ptr<Node> owned = n.DetachFromOwner();
     // Refs read empty at once, for the whole subtree.
@@ -272,6 +278,7 @@ void Engine::DestroyNode(Node& n) {
 void Engine::DestroyRecursive(Node& n) {
     const bool wasActive = n.activeInHierarchy_;
     n.activeInHierarchy_ = false;
+    Node::StructureChanged();
     for (auto& c : n.components_) {
         routines_.StopAllOf(*c);
         if (wasActive && c->enabledHooked_) {
@@ -285,9 +292,11 @@ void Engine::DestroyRecursive(Node& n) {
 
 void Engine::DestroyComponent(Component& c) {
     if (c.destroyed_) return;
+    destroyedSincePrune_ = true;
     Node& n = *c.node_;
     c.destroyed_ = true;
     n.componentCache_.clear();
+    Node::StructureChanged();
     c.Invalidate();
     routines_.StopAllOf(c);
     if (c.enabledHooked_) {

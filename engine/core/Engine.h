@@ -214,6 +214,7 @@ class Engine {
     std::vector<Ref<Component>> firstFramePending_;
     std::vector<Ref<Component>> frameHooked_;
     std::vector<Ref<Component>> lateFrameHooked_;
+    bool destroyedSincePrune_ = false;  // a node or component destroyed since the lists were pruned
     std::vector<std::unique_ptr<Node>> graveyardNodes_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     int buildDepth_ = 0;

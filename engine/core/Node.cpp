@@ -29,6 +29,7 @@ Node* Node::Create(std::string name, Node* parent) {
         Scene& scene = engine.scenes().SceneForNewRoots();
         node->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
+        StructureChanged();
         node->RefreshActive(scene.isLoaded());
     }
     return node;
@@ -36,7 +37,11 @@ Node* Node::Create(std::string name, Node* parent) {
 
 namespace {
 unsigned long long g_tagGeneration = 0;
+unsigned long long g_structureGeneration = 0;
 }  // namespace
+
+unsigned long long Node::StructureGeneration() { return g_structureGeneration; }
+void Node::StructureChanged() { ++g_structureGeneration; }
 
 void Node::SetTag(std::string tag) {
     if (tag == tag_) return;
@@ -70,6 +75,7 @@ void Node::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    StructureChanged();
     Engine& engine = Engine::Get();
     if (now) {
         engine.ActivateComponents(*this);
@@ -101,6 +107,7 @@ int IndexIn(const Vec& v, const Node* n) {
 template <class Vec>
 void MoveWithin(Vec& v, int from, int to) {
     if (from < 0) return;
+    Node::StructureChanged();
     to = std::clamp(to, 0, static_cast<int>(v.size()) - 1);
     auto item = std::move(v[static_cast<size_t>(from)]);
     v.erase(v.begin() + from);
@@ -137,6 +144,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
         if (i < 0) return;
         owned = std::move(vec[static_cast<size_t>(i)]);
         vec.erase(vec.begin() + i);
+        StructureChanged();
     };
     if (parent_) {
         take(parent_->children_);
@@ -149,6 +157,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
 void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
     Node* c = child.get();
     c->parent_ = this;
+    StructureChanged();
     c->SetSceneRecursive(scene_);
     if (index < 0 || index >= static_cast<int>(children_.size())) {
         children_.push_back(std::move(child));
@@ -183,6 +192,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
         Scene& target = scene ? *scene : Engine::Get().scenes().SceneForNewRoots();
         SetSceneRecursive(&target);
         target.roots_.push_back(std::move(owned));
+        StructureChanged();
         transform_.MarkDirty();
         RefreshActive(target.isLoaded());
     }
@@ -221,6 +231,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     if (auto* driver = dynamic_cast<PositionDriver*>(c); driver && !transform_.driver_) transform_.driver_ = driver;
     components_.push_back(std::move(component));
     componentCache_.clear();
+    StructureChanged();
     Engine::Get().ComponentAttached(*c);
 }
 

@@ -42,6 +42,11 @@ class Node : public Object {
     void SetTag(std::string tag);
     // Moves on every tag change of any node: lets look-ups by tag keep their answer until then.
     static unsigned long long TagGeneration();
+    // Moves whenever the drawn tree can change shape: a node made, moved,
+    // reordered, (de)activated or destroyed, a component added, enabled,
+    // disabled or destroyed. Walks over the whole tree keep their answer until then.
+    static unsigned long long StructureGeneration();
+    static void StructureChanged();
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);

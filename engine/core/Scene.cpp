@@ -121,6 +121,7 @@ void SceneManager::KeepAcrossLoads(Node* node) {
             from->roots_.erase(from->roots_.begin() + static_cast<long>(i));
             node->SetSceneRecursive(kept_.get());
             kept_->roots_.push_back(std::move(owned));
+            Node::StructureChanged();
             return;
         }
     }

@@ -54,18 +54,51 @@ bool ItemLess(const auto& a, const auto& b) {
 }  // namespace
 
 void RenderSystem::Gather() {
-    items_.clear();
-    overlays_.clear();
-    cameras_.clear();
-    int index = 0;
-    auto add = [this](Renderable& r, int i) {
-        Item item{&r, SortingLayers::OrderOf(r.sortingLayerName), r.sortingOrder, i, r.node().layer()};
-        (r.IsScreenOverlay() ? overlays_ : items_).push_back(item);
-    };
-    for (Scene* s : Engine::Get().scenes().loadedScenes())
-        for (Node* root : s->roots()) Walk(*root, index, cameras_, add);
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
-    std::sort(overlays_.begin(), overlays_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
+    const std::vector<Scene*> scenes = Engine::Get().scenes().loadedScenes();
+    // The walk over every node is done again only when the tree changed
+    // shape; sort keys (layer, order, node layer) are read every frame.
+    const bool sameTree = walkValid_ && walkGeneration_ == Node::StructureGeneration() && walkScenes_ == scenes;
+    bool keysChanged = !sameTree || !sortedValid_;
+    if (!sameTree) {
+        walk_.clear();
+        walkCameras_.clear();
+        int index = 0;
+        auto add = [this](Renderable& r, int i) { walk_.push_back({&r, 0, 0, i, 0, false}); };
+        for (Scene* s : scenes)
+            for (Node* root : s->roots()) Walk(*root, index, walkCameras_, add);
+        walkGeneration_ = Node::StructureGeneration();
+        walkScenes_ = scenes;
+        walkValid_ = true;
+    }
+    const std::string* lastName = nullptr;
+    int lastOrder = 0;
+    for (WalkEntry& e : walk_) {
+        Renderable& r = *e.renderable;
+        if (!lastName || *lastName != r.sortingLayerName) {
+            lastName = &r.sortingLayerName;
+            lastOrder = SortingLayers::OrderOf(r.sortingLayerName);
+        }
+        const bool overlay = r.IsScreenOverlay();
+        const int layer = r.node().layer();
+        if (e.layerOrder != lastOrder || e.order != r.sortingOrder || e.nodeLayer != layer || e.overlay != overlay) {
+            e.layerOrder = lastOrder;
+            e.order = r.sortingOrder;
+            e.nodeLayer = layer;
+            e.overlay = overlay;
+            keysChanged = true;
+        }
+    }
+    if (keysChanged) {
+        items_.clear();
+        overlays_.clear();
+        for (const WalkEntry& e : walk_)
+            (e.overlay ? overlays_ : items_)
+                .push_back({e.renderable, e.layerOrder, e.order, e.sceneIndex, e.nodeLayer});
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
+        std::sort(overlays_.begin(), overlays_.end(), [](const Item& a, const Item& b) { return ItemLess(a, b); });
+        sortedValid_ = true;
+    }
+    cameras_ = walkCameras_;
     // Targets first, then the screen; ascending depth; creation (scene) order on ties.
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;

@@ -30,6 +30,7 @@ namespace vel {
 
 class Camera;
 class Renderable;
+class Scene;
 
 struct RenderStats {
     int cameras = 0;      // cameras drawn last frame
@@ -79,6 +80,21 @@ class RenderSystem {
     std::vector<Item> items_;       // camera renderables, sorted
     std::vector<Item> overlays_;    // screen overlays, sorted
     std::vector<Camera*> cameras_;  // in drawing order
+    // The last walk over the tree, in tree order, kept while the tree keeps its shape.
+    struct WalkEntry {
+        Renderable* renderable;
+        int layerOrder;
+        int order;
+        int sceneIndex;
+        int nodeLayer;
+        bool overlay;
+    };
+    std::vector<WalkEntry> walk_;
+    std::vector<Camera*> walkCameras_;
+    std::vector<Scene*> walkScenes_;
+    unsigned long long walkGeneration_ = 0;
+    bool walkValid_ = false;
+    bool sortedValid_ = false;
     RenderStats stats_;
 };
 

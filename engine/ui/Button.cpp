@@ -12,7 +12,7 @@ void Button::SetInteractable(bool on) {
     ApplyState();
 }
 
-bool Button::IsInteractable() const { return interactable_ && InputGroup::Effective(node()).interactable; }
+bool Button::IsInteractable() const { return interactable_ && InputGroup::Interactable(node(), groups_); }
 
 Button::State Button::state() const {
     if (!IsInteractable()) return State::Disabled;
@@ -46,8 +46,21 @@ void Button::OnDisable() {
     ApplyState();
 }
 
+void Button::OnLateFrame() {
+    const State s = IsActiveAndEnabled() ? state() : State::Normal;
+    const Applied& a = applied_;
+    // The tree's shape covers the target graphic (found on the node, or
+    // destroyed); only the button sets a graphic's tint.
+    if (a.valid && a.state == s && a.transition == transition && a.normal == normalColor && a.pressed == pressedColor &&
+        a.disabled == disabledColor && a.pressedScale == pressedScale && a.structure == Node::StructureGeneration())
+        return;
+    ApplyState();
+}
+
 void Button::ApplyState() {
     const State s = IsActiveAndEnabled() ? state() : State::Normal;
+    applied_ = {
+        true, s, transition, normalColor, pressedColor, disabledColor, pressedScale, Node::StructureGeneration()};
     Graphic* g = targetGraphic();
     if (g && transition != Transition::None) {
         const Color c = s == State::Pressed ? pressedColor : s == State::Disabled ? disabledColor : normalColor;

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Signal.h"
 
@@ -42,7 +43,10 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
     State state() const;
 
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+    void SetTargetGraphic(Graphic* g) {
+        targetGraphic_ = g;
+        applied_.valid = false;
+    }
 
     // Presses the button as a click would (when interactable).
     void Press();
@@ -52,8 +56,9 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
     void OnPointerClick(PointerEventData& e) override;
     void OnEnable() override { ApplyState(); }
     void OnDisable() override;
-    // Follows input-group changes.
-    void OnLateFrame() override { ApplyState(); }
+    // Follows input-group and setting changes; a frame that changed nothing
+    // the look depends on leaves the graphic and the transform alone.
+    void OnLateFrame() override;
 
   private:
     void ApplyState();
@@ -63,6 +68,17 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
     bool scaled_ = false;
     Vec3 unpressedScale_ = Vec3::One();
     Ref<Graphic> targetGraphic_;
+    mutable InputGroup::InteractableCache groups_;  // the groups above, until the tree or a group changes
+    // What the last ApplyState showed, and from what.
+    struct Applied {
+        bool valid = false;
+        State state = State::Normal;
+        Transition transition = Transition::None;
+        Color normal, pressed, disabled;
+        float pressedScale = 1;
+        unsigned long long structure = 0;
+    };
+    Applied applied_;
 };
 
 }  // namespace vel::ui

@@ -23,10 +23,31 @@ namespace vel::ui {
 
 class InputGroup : public Component {
   public:
+    // A switch that reads and writes as a bool and moves SettingsGeneration()
+    // when its value changes, so buttons can keep their answer until then.
+    class Switch {
+      public:
+        Switch(bool on) : on_(on) {}  // NOLINT: reads and writes as a bool
+        Switch& operator=(bool on) {
+            if (on != on_) {
+                on_ = on;
+                Changed();
+            }
+            return *this;
+        }
+        operator bool() const { return on_; }  // NOLINT
+
+      private:
+        bool on_;
+    };
+
     float alpha = 1;
-    bool interactable = true;
+    Switch interactable = true;
     bool blocksPointer = true;
-    bool ignoreParentGroups = false;
+    Switch ignoreParentGroups = false;
+
+    // Moves whenever `interactable` or `ignoreParentGroups` of any group changes.
+    static unsigned long long SettingsGeneration();
 
     struct State {
         float alpha = 1;
@@ -35,6 +56,17 @@ class InputGroup : public Component {
     };
     // The combined settings that apply to `node` (its own groups included).
     static State Effective(const Node& node);
+    // Only `interactable` of Effective; the answer is remembered by the caller
+    // through `cache` until the tree or a group's switches change.
+    struct InteractableCache {
+        unsigned long long structure = ~0ull;
+        unsigned long long settings = ~0ull;
+        bool interactable = true;
+    };
+    static bool Interactable(const Node& node, InteractableCache& cache);
+
+  private:
+    static void Changed();
 };
 
 }  // namespace vel::ui

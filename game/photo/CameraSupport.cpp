@@ -21,36 +21,45 @@ vel::DepthFormat CameraSupport::ChooseDepthFormat(const vel::RenderDevice& devic
 
 void CameraSupport::OnFirstFrame() {
     vel::Engine& engine = vel::Engine::Get();
-    int width = engine.app().screenWidth, height = engine.app().screenHeight;
+    width_ = engine.app().screenWidth, height_ = engine.app().screenHeight;
     if (GameManager::HasInstance()) {
-        width = GameManager::Instance()->ScreenWidth();
-        height = GameManager::Instance()->ScreenHeight();
+        width_ = GameManager::Instance()->ScreenWidth();
+        height_ = GameManager::Instance()->ScreenHeight();
     }
-    vel::RenderSystem* render = engine.Service<vel::RenderSystem>();
-    if (!render) {
+    if (!engine.Service<vel::RenderSystem>()) {
         Logs::LogWarning("CameraSupport - no drawing device: the stage is not captured");
         return;
     }
-    if (width <= 0 || height <= 0) {
-        Logs::LogError("CameraSupport - the screen size " + std::to_string(width) + "x" + std::to_string(height) +
+    if (width_ <= 0 || height_ <= 0) {
+        Logs::LogError("CameraSupport - the screen size " + std::to_string(width_) + "x" + std::to_string(height_) +
                        " cannot hold a picture");
         return;
     }
+    sized_ = true;
+    if (!_camera) Logs::LogError("CameraSupport - no capture camera is set");
+    if (drawingAsked_) {
+        MakeTarget();
+    } else {
+        SetDrawing(false);
+    }
+}
+
+void CameraSupport::MakeTarget() {
+    if (_renderTexture || !sized_) return;
+    vel::RenderSystem* render = vel::Engine::Get().Service<vel::RenderSystem>();
+    if (!render) return;
     vel::RenderDevice& device = render->device();
-    _renderTexture = device.CreateRenderTexture(width, height, ChooseColorFormat(device), ChooseDepthFormat(device));
+    _renderTexture = device.CreateRenderTexture(width_, height_, ChooseColorFormat(device), ChooseDepthFormat(device));
     if (!_renderTexture) {
         Logs::LogError("CameraSupport - the render target could not be made");
         return;
     }
     _renderTexture->SetName("CaptureTarget");
-    if (_camera)
-        _camera->targetTexture = _renderTexture;
-    else
-        Logs::LogError("CameraSupport - no capture camera is set");
-    if (!drawingAsked_) SetDrawing(false);
+    if (_camera) _camera->targetTexture = _renderTexture;
 }
 
 void CameraSupport::SetDrawing(bool on) {
     drawingAsked_ = drawingAsked_ || on;
+    if (on) MakeTarget();
     if (vel::Camera* camera = _camera.Get(); camera && camera->enabled() != on) camera->SetEnabled(on);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // CameraSupport: gives the stage's capture camera an off-screen render target
-// of the screen size, so from the game scene's first frame on that camera
-// draws the stage into it every frame; the result screen shows the target
-// and saving reads it back.
+// of the screen size, made the first time something shows or reads it (the
+// result screen: SetDrawing(true)), so an editing session that never reaches
+// it holds no second screen-sized picture; the result screen shows the
+// target and saving reads it back.
 //
 // Set-up (first frame): width and height are the screen size GameManager
 // recorded at start (the engine's screen size when there is no GameManager);
@@ -26,12 +27,13 @@ class RenderDevice;
 class CameraSupport : public vel::Component {
   public:
     vel::Ref<vel::Camera> _camera;                       // the capture camera
-    std::shared_ptr<vel::RenderTexture> _renderTexture;  // made on the first frame
+    std::shared_ptr<vel::RenderTexture> _renderTexture;  // made on the first SetDrawing(true) after the first frame
 
     vel::Camera* Camera() const { return _camera.Get(); }
     // The capture camera draws the whole stage a second time into its
     // target: it only draws while something shows or reads that picture
-    // (the result screen). Off from the first frame.
+    // (the result screen). Off from the first frame. Turning it on makes the
+    // target when there is none yet.
     void SetDrawing(bool on);
     const std::shared_ptr<vel::RenderTexture>& RenderTextTure() const { return _renderTexture; }
 
@@ -42,5 +44,8 @@ class CameraSupport : public vel::Component {
     void OnFirstFrame() override;
 
   private:
+    void MakeTarget();
     bool drawingAsked_ = false;  // a show before the first frame keeps the camera on
+    bool sized_ = false;         // the first frame found a device and a usable size
+    int width_ = 0, height_ = 0;
 };

@@ -3,6 +3,7 @@
 // engine on the fixed clock that saves into it, and small builders.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,12 +17,14 @@
 namespace gametest {
 
 // A fresh folder under the system's temp dir, removed at the end of the test.
+// Named after the test and the process: two runs of the suite at once (two
+// clones on one machine) never share one.
 class TempDir {
   public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("velumbra-game-") + (info ? info->test_suite_name() : "x") + "-" + (info ? info->name() : "y");
+        std::string name = std::string("velumbra-game-") + (info ? info->test_suite_name() : "x") + "-" +
+                           (info ? info->name() : "y") + "-" + std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;

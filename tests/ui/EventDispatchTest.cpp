@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "UiTestSupport.h"
 #include "engine/core/Layers.h"
@@ -260,6 +261,126 @@ INSTANTIATE_TEST_SUITE_P(EventDispatch, InputGroups,
                                            GroupCase{"NotBlocking_PassesThrough", true, false, 0, 1},
                                            GroupCase{"Neither", false, false, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A button keeps the answer of the groups above it between frames: every
+// change that can alter it shows in the button's state and look on the next
+// frame, and a tap then reaches it or not.
+TEST_F(EventDispatch, GroupChangesAfterFramesReachTheButton) {
+    struct Setup {
+        InputGroup* outer;
+        InputGroup* inner;
+        RectTransform* innerPanel;
+        RectTransform* closedPanel;
+        Button* button;
+    };
+    struct ChangeCase {
+        const char* name;
+        std::function<void(Setup&)> change;
+        bool interactable;
+    };
+    const ChangeCase cases[] = {
+        {"nothing changed", [](Setup&) {}, true},
+        {"the outer group switched off", [](Setup& s) { s.outer->interactable = false; }, false},
+        {"the inner group switched off", [](Setup& s) { s.inner->interactable = false; }, false},
+        {"outer off, inner ignores it",
+         [](Setup& s) {
+             s.outer->interactable = false;
+             s.inner->ignoreParentGroups = true;
+         },
+         true},
+        {"outer off, then the inner stops ignoring it",
+         [](Setup& s) {
+             s.inner->ignoreParentGroups = true;
+             s.outer->interactable = false;
+             s.inner->ignoreParentGroups = false;
+         },
+         false},
+        {"an off group disabled",
+         [](Setup& s) {
+             s.inner->interactable = false;
+             s.inner->SetEnabled(false);
+         },
+         true},
+        {"an off group destroyed",
+         [](Setup& s) {
+             s.inner->interactable = false;
+             Destroy(s.inner);
+         },
+         true},
+        {"an off group added above",
+         [](Setup& s) { s.innerPanel->node().AddComponent<InputGroup>()->interactable = false; }, false},
+        {"the button moved under a closed panel",
+         [](Setup& s) { s.button->node().SetParent(&s.closedPanel->node(), false); }, false},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int clicks = 0;
+        auto* outerPanel = UiFixture::AddRect(root, "outer", {}, {400, 400});
+        auto* closed = UiFixture::AddRect(root, "closed", {}, {400, 400});
+        closed->node().AddComponent<InputGroup>()->interactable = false;
+        auto* innerPanel = UiFixture::AddRect(&outerPanel->node(), "inner", {}, {400, 400});
+        Setup s{outerPanel->node().AddComponent<InputGroup>(), innerPanel->node().AddComponent<InputGroup>(),
+                innerPanel, closed, UiFixture::AddButton(&innerPanel->node(), "b", {}, {200, 200}, &clicks)};
+        closed->node().SetAsFirstSibling();  // below the button wherever the button is
+        f.engine->Step();
+        f.engine->Step();
+        ASSERT_EQ(s.button->state(), Button::State::Normal);
+        c.change(s);
+        f.engine->Step();
+        EXPECT_EQ(s.button->state(), c.interactable ? Button::State::Normal : Button::State::Disabled);
+        EXPECT_EQ(s.button->targetGraphic()->tint(), c.interactable ? s.button->normalColor : s.button->disabledColor);
+        f.Tap(centre);
+        EXPECT_EQ(clicks, c.interactable ? 1 : 0);
+        Destroy(&outerPanel->node());
+        Destroy(&closed->node());
+    }
+}
+
+// A frame that changed nothing leaves a button's graphic alone; a change of
+// the button's own settings after some frames shows on the next one.
+TEST_F(EventDispatch, ButtonSettingsChangedAfterFramesShowOnTheNextFrame) {
+    const Color teal{0, 0.5f, 0.5f, 1}, plum{0.5f, 0, 0.5f, 1};
+    struct SettingCase {
+        const char* name;
+        std::function<Graphic*(Button&, Node&)> change;  // the graphic that must show `want`
+        Color want;
+    };
+    const SettingCase cases[] = {
+        {"normal colour",
+         [&](Button& b, Node&) {
+             b.normalColor = teal;
+             return b.targetGraphic();
+         },
+         teal},
+        {"disabled colour while disabled",
+         [&](Button& b, Node&) {
+             b.SetInteractable(false);
+             b.disabledColor = plum;
+             return b.targetGraphic();
+         },
+         plum},
+        {"another target graphic",
+         [&](Button& b, Node& parent) {
+             ui::Image* other = UiFixture::AddImage(&parent, "other", {300, 0}, {50, 50});
+             b.normalColor = teal;
+             b.SetTargetGraphic(other);
+             return static_cast<Graphic*>(other);
+         },
+         teal},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = UiFixture::AddRect(root, "panel", {}, {400, 400});
+        Button* b = UiFixture::AddButton(&panel->node(), "b", {}, {200, 200}, nullptr);
+        f.engine->Step();
+        f.engine->Step();
+        ASSERT_EQ(b->targetGraphic()->tint(), b->normalColor);
+        Graphic* shows = c.change(*b, panel->node());
+        f.engine->Step();
+        EXPECT_EQ(shows->tint(), c.want);
+        Destroy(&panel->node());
+    }
+}
 
 TEST_F(EventDispatch, NonInteractableButtonIgnoresPresses) {
     int clicks = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "render_support.h"
 
@@ -92,6 +94,59 @@ TEST_P(RenderDrawing, SortingLayerThenOrderThenSceneOrder_DecideWhatIsOnTop) {
         Destroy(&cam->node());
     }
     EXPECT_TRUE(log.Contains("SortingLayers: unknown sorting layer 'Nowhere', drawn as Default"));
+}
+
+// The draw list of a frame is kept while the tree keeps its shape: every
+// kind of change made after a drawn frame shows in the next one. A (red) and
+// B (blue) overlap at the centre; B, later in the scene, starts on top.
+TEST_P(RenderDrawing, TreeChangesAfterADrawnFrame_ShowInTheNextFrame) {
+    struct Pair {
+        SpriteRenderer* a;
+        SpriteRenderer* b;
+    };
+    struct ChangeCase {
+        const char* name;
+        std::function<void(RenderFixture&, Pair&)> change;
+        Rgb centre;
+    };
+    const ChangeCase cases[] = {
+        {"B deactivated", [](RenderFixture&, Pair& p) { p.b->node().SetActive(false); }, kRed},
+        {"B's renderer disabled", [](RenderFixture&, Pair& p) { p.b->SetEnabled(false); }, kRed},
+        {"B destroyed", [](RenderFixture&, Pair& p) { Destroy(&p.b->node()); }, kRed},
+        {"B's renderer destroyed", [](RenderFixture&, Pair& p) { Destroy(p.b); }, kRed},
+        {"B moved before A", [](RenderFixture&, Pair& p) { p.b->node().SetAsFirstSibling(); }, kRed},
+        {"A moved under B", [](RenderFixture&, Pair& p) { p.a->node().SetParent(&p.b->node()); }, kRed},
+        {"A's order raised", [](RenderFixture&, Pair& p) { p.a->sortingOrder = 1; }, kRed},
+        {"A's layer in front", [](RenderFixture&, Pair& p) { p.a->sortingLayerName = "Front"; }, kRed},
+        {"a new sprite on top", [](RenderFixture& fx, Pair&) { fx.AddSprite("C", fx.SolidSprite(kGreen)); }, kGreen},
+        {"a renderer added to a node already there",
+         [](RenderFixture& fx, Pair& p) {
+             Node* n = Node::Create("late", &p.b->node());
+             n->AddComponent<SpriteRenderer>()->sprite = fx.SolidSprite(kGreen);
+         },
+         kGreen},
+        {"B shown again after a hidden frame",
+         [](RenderFixture& fx, Pair& p) {
+             p.b->node().SetActive(false);
+             fx.Frame();
+             p.b->node().SetActive(true);
+         },
+         kBlue},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortingLayers::Set({"Default", "Front"});
+        Camera* cam = f.AddCamera();
+        Pair p{f.AddSprite("A", f.SolidSprite(kRed)), f.AddSprite("B", f.SolidSprite(kBlue))};
+        ASSERT_TRUE(Near(PixelAt(f.Frame(), 100, 150), kBlue));
+        f.Frame();  // a frame with nothing changed keeps what it drew
+        c.change(f, p);
+        const Rgb centre = PixelAt(f.Frame(), 100, 150);
+        EXPECT_TRUE(Near(centre, c.centre)) << ToText(centre);
+        (void)cam;
+        for (Scene* s : Engine::Get().scenes().loadedScenes())
+            for (Node* n : s->roots()) Destroy(n);
+    }
 }
 
 struct MirrorCase {

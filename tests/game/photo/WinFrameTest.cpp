@@ -166,14 +166,21 @@ struct Stage {
 
 }  // namespace
 
-TEST(WinFrameShow, ShowsTheLiveCaptureTargetAndHandsTheCanvasesToTheCaptureCamera) {
+TEST(WinFrameShow, MakesTheCaptureTargetWhenShownAndHandsTheCanvasesToTheCaptureCamera) {
     Stage s;
     if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    EXPECT_FALSE(s.photo.cameraSupport->RenderTextTure()) << "no screen-sized target before the result screen";
+    EXPECT_FALSE(s.photo.captureCamera->enabled());
+    s.Open();
     ASSERT_TRUE(s.photo.cameraSupport->RenderTextTure());
     EXPECT_EQ(s.photo.cameraSupport->RenderTextTure()->width(), 108);
     EXPECT_EQ(s.photo.cameraSupport->RenderTextTure()->height(), 192);
     EXPECT_EQ(s.photo.captureCamera->targetTexture, s.photo.cameraSupport->RenderTextTure());
+    EXPECT_TRUE(s.photo.captureCamera->enabled());
+    const auto* first = s.photo.cameraSupport->RenderTextTure().get();
+    s.frame->Hide(nullptr, true);
     s.Open();
+    EXPECT_EQ(s.photo.cameraSupport->RenderTextTure().get(), first) << "shown again: the same target";
     EXPECT_EQ(s.frame->rawImage->texture(), s.photo.cameraSupport->RenderTextTure()) << "the target itself, not a copy";
     EXPECT_EQ(s.photo.feedCanvas->camera(), s.photo.captureCamera);
 }
