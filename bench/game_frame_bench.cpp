@@ -139,6 +139,7 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     w.engine->Step();
     w.device->recording = false;
     const size_t draws = w.device->calls.size();
+    const int batches = w.rs->lastFrame().batches;
     PlainReplay plain(*w.device, r);
     std::vector<double> ours, ref;
     for (auto _ : state) {
@@ -157,7 +158,8 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     state.counters["ours_ms"] = Median(ours);
     state.counters["plain_sdl_ms"] = Median(ref);
     state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
-    state.counters["our_batches"] = double(draws);
+    state.counters["our_batches"] = double(batches);   // geometry calls, render targets included
+    state.counters["our_draw_lists"] = double(draws);  // triangle lists handed to the device for the screen
     state.counters["plain_calls"] = double(plain.quads.size());
     state.counters["offscreen_draws"] = double(w.device->offscreenCalls);
     state.counters["offscreen_triangles"] = double(w.device->offscreenIndices / 3);
