@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <ctime>
 #include <fstream>
 
 #include "bench/GameBenchWorld.h"
@@ -39,6 +40,13 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the calling thread (the main thread: llvmpipe's raster threads are not in it).
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -123,7 +131,8 @@ struct PlainReplay {
 };
 
 // Our whole frame and the plain SDL loop, alternated in one run so that both
-// see the same load; the figure is the ratio of the medians.
+// see the same load; the figures are ratios of the medians, of wall time
+// (raster included) and of the main thread's CPU time.
 void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     GameWorld w(software);
     if (!w.rs) return state.SkipWithError("no render device");
@@ -141,23 +150,38 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     const size_t draws = w.device->calls.size();
     const int batches = w.rs->lastFrame().batches;
     PlainReplay plain(*w.device, r);
-    std::vector<double> ours, ref;
+    std::vector<double> ours, ref, gameCpu, oursCpu, plainCpu;
     for (auto _ : state) {
+        const double c0 = ThreadCpuMs();
         auto t0 = Clock::now();
         w.engine->Step();
+        const double c1 = ThreadCpuMs();
         w.device->sdl().Flush();
         Sync(r, probe);
+        const double c2 = ThreadCpuMs();
         auto t1 = Clock::now();
         plain.Draw();
+        const double c3 = ThreadCpuMs();
         auto t2 = Clock::now();
         ours.push_back(Ms(t1 - t0));
         ref.push_back(Ms(t2 - t1));
+        gameCpu.push_back(c1 - c0);
+        oursCpu.push_back(c2 - c0);
+        plainCpu.push_back(c3 - c2);
     }
     SDL_DestroyTexture(probe);
     state.counters["objects"] = w.objects();
     state.counters["ours_ms"] = Median(ours);
     state.counters["plain_sdl_ms"] = Median(ref);
     state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
+    // Main-thread CPU: the game's own work (the step records commands), the
+    // whole frame (plus handing them to SDL and GL and waiting for the
+    // picture), and plain SDL's same figure (its calls and the wait).
+    state.counters["game_cpu_ms"] = Median(gameCpu);
+    state.counters["frame_cpu_ms"] = Median(oursCpu);
+    state.counters["plain_cpu_ms"] = Median(plainCpu);
+    state.counters["cpu_ratio"] = Median(plainCpu) > 0 ? Median(oursCpu) / Median(plainCpu) : 0;
+    state.counters["game_cpu_ratio"] = Median(plainCpu) > 0 ? Median(gameCpu) / Median(plainCpu) : 0;
     state.counters["our_batches"] = double(batches);   // geometry calls, render targets included
     state.counters["our_draw_lists"] = double(draws);  // triangle lists handed to the device for the screen
     state.counters["plain_calls"] = double(plain.quads.size());

@@ -32,7 +32,8 @@ TEST(DrawList, JoinsEarlierBatchesOnlyPastMeshesItDoesNotOverlap) {
         {&card, {110, 0, 210, 100}, 0},    // past the first key's flower and letter: no overlap
         {&flower, {120, 10, 170, 60}, 1},  // past the letter A and the second card
         {&letterB, {170, 60, 200, 90}, 3},
-        {&card, {50, 50, 150, 150}, 4},     // over the letter A: after it, in a batch of its own
+        {&card, {50, 50, 150, 150}, 4},     // over the letter A: after it, in a batch
+                                            // of its own
         {&flower, {60, 120, 110, 170}, 5},  // on that card: after it
         {&flower, {0, 300, 50, 350}, 5},    // apart from everything: the last flower batch
         {&card, {300, 300, 350, 350}, 4},   // apart too: past the flowers to the last card batch

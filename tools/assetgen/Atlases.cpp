@@ -46,8 +46,7 @@ std::string AtlasFor(const std::string& path) {
     for (const Rule& r : kRules) {
         const std::string_view prefix = r.prefix;
         const bool folder = prefix.back() == '/';
-        if (!(folder ? path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos
-                     : path == prefix))
+        if (!(folder ? path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos : path == prefix))
             continue;
         std::string atlas = r.atlas;
         if (atlas.starts_with("Flowers_"))
