@@ -28,11 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Measured: 107 at 1,000 flowers typed on every page in turn (before the
-// atlases: 1,162, about one a flower), of which 66 are the empty stage's UI
-// (its labels are one texture each) and about 40 the flowers, whose atlas
-// changes each time the typing moves between the letters and the signs.
-constexpr int kBatchBound = 120;
+// Measured: 88 at 1,000 flowers typed on every page in turn (before the
+// atlases: 1,162, about one a flower): about 45 are the UI's labels (one
+// texture each) and about 40 the flowers, whose atlas changes each time the
+// typing moves between the letters and the signs.
+constexpr int kBatchBound = 100;
 
 TEST(GameBatches, AThousandFlowersDrawInFewBatches) {
     const char* assets = std::getenv("VELUMBRA_ASSETS");

@@ -1,5 +1,5 @@
 // The generated atlases: every flower, key icon, keyboard picture and item
-// icon is in one, with exactly its own picture's pixels, apart from the
+// icon is in one (and the editor's controls), with exactly its own picture's pixels, apart from the
 // others, its edges repeated into the padding (so filtering at its edge never
 // reads a neighbour).
 
@@ -57,6 +57,9 @@ TEST_F(Atlases, HoldTheFlowersKeysAndItemsOncePerTheme) {
     for (const char* p : {"Sprites/UI/Key", "Sprites/UI/Key_Pressed", "Sprites/UI/Key_Function",
                           "Sprites/UI/Keyboard_Background", "Sprites/UI/StripTab_Unfocused", "Sprites/Items/COIN"})
         EXPECT_EQ(atlasOf[p], "Sprites/Atlases/Keyboard") << p;
+    for (const char* p : {"Sprites/UI/Button_Round_Pink", "Sprites/UI/Icons/Icon_Home", "Sprites/UI/Gizmo_Frame",
+                          "Sprites/UI/Tab_Focused"})
+        EXPECT_EQ(atlasOf[p], "Sprites/Atlases/Controls") << p;
     // Pictures drawn on their own stay out (a background would only waste room).
     EXPECT_FALSE(atlasOf.count("Sprites/Backgrounds/Background_0"));
     EXPECT_FALSE(atlasOf.count("Sprites/UI/Panel"));

@@ -1,7 +1,6 @@
 #include "Atlases.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -19,9 +18,11 @@ struct Rule {
 // Stage flowers per theme and keyboard page (a bouquet draws them one after
 // another; a page's flowers load when the page first shows, so the letters'
 // atlas does not bring the signs' flowers along), the keys' flower icons per
-// theme (the keyboard shows them all), and the keyboard's own pictures with
-// the item icons.
-constexpr std::array<Rule, 16> kRules{{
+// theme (the keyboard shows them all), the keyboard's own pictures with the
+// item icons, and the editor's controls (its round buttons and the icons laid
+// on them, the gizmo, the tabs; only the icons the editor shows, since an
+// atlas loads whole). The first rule that matches a path wins.
+constexpr Rule kRules[] = {
     {"Flowers_Theme1", "Sprites/Flowers/Theme1/"},
     {"Flowers_Theme2", "Sprites/Flowers/Theme2/"},
     {"Keys_Theme1", "Sprites/Icons/Flowers/Theme1/"},
@@ -38,7 +39,35 @@ constexpr std::array<Rule, 16> kRules{{
     {"Keyboard", "Sprites/UI/Icons/Icon_Enter"},
     {"Keyboard", "Sprites/UI/Icons/Icon_Flower"},
     {"Keyboard", "Sprites/Items/"},
-}};
+    {"Controls", "Sprites/UI/Icons/Icon_Home"},
+    {"Controls", "Sprites/UI/Icons/Icon_Settings"},
+    {"Controls", "Sprites/UI/Icons/Icon_Help"},
+    {"Controls", "Sprites/UI/Icons/Icon_TextBoxOn"},
+    {"Controls", "Sprites/UI/Icons/Icon_TextBoxOff"},
+    {"Controls", "Sprites/UI/Icons/Icon_CameraOn"},
+    {"Controls", "Sprites/UI/Icons/Icon_CameraOff"},
+    {"Controls", "Sprites/UI/Icons/Icon_Done"},
+    {"Controls", "Sprites/UI/Icons/Icon_Undo"},
+    {"Controls", "Sprites/UI/Icons/Icon_Redo"},
+    {"Controls", "Sprites/UI/Icons/Icon_Wrapper"},
+    {"Controls", "Sprites/UI/Icons/Icon_Bow"},
+    {"Controls", "Sprites/UI/Icons/Icon_Pot"},
+    {"Controls", "Sprites/UI/Icons/Icon_Background"},
+    {"Controls", "Sprites/UI/Button_Round_Pink"},
+    {"Controls", "Sprites/UI/Button_Round_Mint"},
+    {"Controls", "Sprites/UI/Button_Round_Gold"},
+    {"Controls", "Sprites/UI/Button_Round_Lilac"},
+    {"Controls", "Sprites/UI/Button_Round_White"},
+    {"Controls", "Sprites/UI/Button_Round_Disabled"},
+    {"Controls", "Sprites/UI/Gizmo_Frame"},
+    {"Controls", "Sprites/UI/Gizmo_Drag"},
+    {"Controls", "Sprites/UI/Gizmo_Delete"},
+    {"Controls", "Sprites/UI/Gizmo_Confirm"},
+    {"Controls", "Sprites/UI/Gizmo_ScaleRotate"},
+    {"Controls", "Sprites/UI/Gizmo_Mirror"},
+    {"Controls", "Sprites/UI/Tab_Focused"},
+    {"Controls", "Sprites/UI/Tab_Unfocused"},
+};
 
 }  // namespace
 
