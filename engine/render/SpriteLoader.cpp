@@ -67,7 +67,9 @@ std::shared_ptr<AtlasIndex> LoadAtlasIndex(const std::string& path) {
             if (!ok) break;
             const std::string picture = atlas["picture"].get<std::string>();
             const int aw = atlas["width"].get<int>(), ah = atlas["height"].get<int>();
-            for (const Json& s : atlas["sprites"]) {
+            ok = aw > 0 && ah > 0;
+            for (size_t m = 0; ok && m < atlas["sprites"].size(); ++m) {
+                const Json& s = atlas["sprites"][m];
                 ok = s.is_object() && s.contains("path") && s["path"].is_string() && s.contains("rect") &&
                      s["rect"].is_array() && s["rect"].size() == 4;
                 for (size_t i = 0; ok && i < 4; ++i) ok = s["rect"][i].is_number_integer();
@@ -98,8 +100,8 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
     const auto sidecar = Resources::LoadText(path, ".sprite.json");
     const std::string_view settings = sidecar ? std::string_view(*sidecar) : std::string_view{};
     const auto atlases = Resources::Load<AtlasIndex>(kAtlasIndex);
-    if (auto place = atlases ? atlases->places.find(path) : AtlasIndex::Places::const_iterator{};
-        atlases && place != atlases->places.end()) {
+    const auto place = atlases ? atlases->places.find(path) : AtlasIndex::Places::const_iterator{};
+    if (atlases && place != atlases->places.end()) {
         const AtlasPlace& p = place->second;
         auto atlas = Resources::Load<Texture>(p.atlas);
         if (atlas && atlas->width() == p.atlasWidth && atlas->height() == p.atlasHeight) {
