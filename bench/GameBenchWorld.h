@@ -108,6 +108,7 @@ class RecordingDevice : public vel::RenderDevice {
                 {texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, blend, clip_});
         inner_->DrawTriangles(texture, vertices, indices, blend);
     }
+    int batchesThisFrame() const override { return inner_->batchesThisFrame(); }
     vel::Image ReadPixels(vel::RenderTexture* target) override { return inner_->ReadPixels(target); }
     vel::CapturedPicture ReadPixelsForEncoding(vel::RenderTexture* target) override {
         return inner_->ReadPixelsForEncoding(target);

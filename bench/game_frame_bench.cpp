@@ -18,11 +18,14 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <thread>
 
 #include "bench/GameBenchWorld.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Json.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "game/launch/SceneLoaderManager.h"
@@ -47,12 +50,11 @@ namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// CPU time of the calling thread (the main thread: what the frame costs it,
-// whatever other threads such as llvmpipe's rasterisers do), in ms.
+// CPU time of the calling thread (the main thread: llvmpipe's raster threads are not in it).
 double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> v) {
@@ -61,11 +63,37 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Where the atlases' members lie (Sprites/Atlases/Atlases.json): by the
+// atlas picture's name (the texture's name), the members' rects from the top-left.
+struct AtlasRects {
+    struct Member {
+        int x, y, w, h;
+    };
+    std::map<std::string, std::vector<Member>> byAtlas;
+    AtlasRects() {
+        const auto text = vel::Resources::LoadText("Sprites/Atlases/Atlases");
+        vel::Json j;
+        if (!text || !vel::ParseJson(*text, j, nullptr) || !j.is_object()) return;
+        for (const auto& a : j["atlases"]) {
+            const std::string picture = a["picture"].get<std::string>();
+            auto& list = byAtlas[picture.substr(picture.rfind('/') + 1)];
+            for (const auto& m : a["sprites"])
+                list.push_back({m["rect"][0].get<int>(), m["rect"][1].get<int>(), m["rect"][2].get<int>(),
+                                m["rect"][3].get<int>()});
+        }
+    }
+};
+
 // The same screen draws as plain SDL calls: one SDL_RenderGeometry per quad.
+// With ownPictures, a quad of an atlas draws with its member's own picture
+// (as a program without atlases loads it) instead of the atlas; without, it
+// draws with the same textures as ours (SDL's renderer then merges the
+// consecutive calls of one texture itself).
 struct PlainReplay {
     SDL_Renderer* r = nullptr;
     SDL_Texture* target = nullptr;
     std::map<const vel::Texture*, SDL_Texture*> textures;
+    std::map<std::pair<const vel::Texture*, int>, SDL_Texture*> memberTextures;
     struct Quad {
         SDL_Texture* texture;
         SDL_BlendMode blend;
@@ -76,26 +104,36 @@ struct PlainReplay {
     std::vector<Quad> quads;
     size_t pictures = 0;
 
-    PlainReplay(RecordingDevice& device, SDL_Renderer* renderer) : r(renderer) {
+    SDL_Texture* Upload(const vel::Image& pic) {
+        SDL_Texture* tex =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
+        SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        return tex;
+    }
+
+    PlainReplay(RecordingDevice& device, SDL_Renderer* renderer, bool ownPictures) : r(renderer) {
         target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, device.screenWidth(),
                                    device.screenHeight());
+        const AtlasRects atlases;
         const SDL_BlendMode pre = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         for (const DrawCall& c : device.calls) {
             SDL_Texture* tex = nullptr;
+            const vel::Image* image = nullptr;
             if (c.texture) {
+                if (auto img = device.images.find(c.texture); img != device.images.end()) image = &img->second;
                 auto found = textures.find(c.texture);
                 if (found != textures.end()) {
                     tex = found->second;
-                } else if (auto img = device.images.find(c.texture); img != device.images.end()) {
-                    const vel::Image& pic = img->second;
-                    tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
-                    SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
-                    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+                } else if (image) {
+                    tex = Upload(*image);
                     textures[c.texture] = tex;
                 }
             }
+            const auto members =
+                c.texture && ownPictures ? atlases.byAtlas.find(c.texture->name()) : atlases.byAtlas.end();
             const SDL_BlendMode mode = c.blend == vel::BlendMode::Alpha           ? SDL_BLENDMODE_BLEND
                                        : c.blend == vel::BlendMode::Premultiplied ? pre
                                        : c.blend == vel::BlendMode::Additive      ? SDL_BLENDMODE_ADD
@@ -103,20 +141,46 @@ struct PlainReplay {
             const SDL_Rect clip = c.clip ? SDL_Rect{c.clip->x, c.clip->y, c.clip->w, c.clip->h} : SDL_Rect{};
             for (size_t i = 0; i + 3 <= c.indices.size(); i += 6) {
                 Quad q{tex, mode, c.clip.has_value(), clip, {}};
-                for (size_t k = i; k < std::min(i + 6, c.indices.size()); ++k) {
+                const size_t end = std::min(i + 6, c.indices.size());
+                for (size_t k = i; k < end; ++k) {
                     const vel::Vertex& v = c.vertices[size_t(c.indices[k])];
                     q.vertices.push_back({{v.position.x, v.position.y},
                                           {uint8_t(v.color.r * 255), uint8_t(v.color.g * 255), uint8_t(v.color.b * 255),
                                            uint8_t(v.color.a * 255)},
                                           {v.uv.x, v.uv.y}});
                 }
+                if (members != atlases.byAtlas.end() && image) {
+                    // The member under the quad's middle: its own picture, the coordinates moved into it.
+                    float cx = 0, cy = 0;
+                    for (const SDL_Vertex& v : q.vertices) cx += v.tex_coord.x, cy += v.tex_coord.y;
+                    cx = cx / float(q.vertices.size()) * float(image->width);
+                    cy = cy / float(q.vertices.size()) * float(image->height);
+                    for (size_t m = 0; m < members->second.size(); ++m) {
+                        const AtlasRects::Member& mr = members->second[m];
+                        if (cx < float(mr.x) || cy < float(mr.y) || cx > float(mr.x + mr.w) || cy > float(mr.y + mr.h))
+                            continue;
+                        SDL_Texture*& own = memberTextures[{c.texture, int(m)}];
+                        if (!own) {
+                            vel::Image crop = vel::Image::Blank(mr.w, mr.h, 4);
+                            for (int y = 0; y < mr.h; ++y)
+                                std::memcpy(crop.At(0, y), image->At(mr.x, mr.y + y), size_t(mr.w) * 4);
+                            own = Upload(crop);
+                        }
+                        q.texture = own;
+                        for (SDL_Vertex& v : q.vertices)
+                            v.tex_coord = {(v.tex_coord.x * float(image->width) - float(mr.x)) / float(mr.w),
+                                           (v.tex_coord.y * float(image->height) - float(mr.y)) / float(mr.h)};
+                        break;
+                    }
+                }
                 quads.push_back(std::move(q));
             }
         }
-        pictures = textures.size();
+        pictures = textures.size() + memberTextures.size();
     }
     ~PlainReplay() {
         for (auto& [k, t] : textures) SDL_DestroyTexture(t);
+        for (auto& [k, t] : memberTextures) SDL_DestroyTexture(t);
         SDL_DestroyTexture(target);
     }
     void Draw() {
@@ -143,7 +207,8 @@ struct PlainReplay {
 };
 
 // Our whole frame and the plain SDL loop, alternated in one run so that both
-// see the same load; the figure is the ratio of the medians.
+// see the same load; the figures are ratios of the medians, of wall time
+// (raster included) and of the main thread's CPU time.
 void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     GameWorld w(software);
     if (!w.rs) return state.SkipWithError("no render device");
@@ -159,37 +224,48 @@ void GameFrame(benchmark::State& state, bool software, bool captureCamera) {
     w.engine->Step();
     w.device->recording = false;
     const size_t draws = w.device->calls.size();
-    PlainReplay plain(*w.device, r);
-    std::vector<double> ours, ref, oursCpu, refCpu;
+    const int batches = w.rs->lastFrame().batches;
+    PlainReplay plain(*w.device, r, true), plainAtlas(*w.device, r, false);
+    std::vector<double> ours, ref, gameCpu, oursCpu, plainCpu, plainAtlasCpu;
     for (auto _ : state) {
-        // Wall: the whole frame, raster included (waited for). Main-thread
-        // CPU: the frame up to its draw commands handed to SDL and the back
-        // end (SDL_RenderFlush), not the raster threads nor the wait.
+        const double c0 = ThreadCpuMs();
         auto t0 = Clock::now();
-        double c0 = ThreadCpuMs();
         w.engine->Step();
+        const double c1 = ThreadCpuMs();
         w.device->sdl().Flush();
-        SDL_RenderFlush(r);
-        oursCpu.push_back(ThreadCpuMs() - c0);
         Sync(r, probe);
+        const double c2 = ThreadCpuMs();
         auto t1 = Clock::now();
-        c0 = ThreadCpuMs();
-        plain.Submit();
-        refCpu.push_back(ThreadCpuMs() - c0);
-        Sync(r, plain.target);
+        plain.Draw();
+        const double c3 = ThreadCpuMs();
         auto t2 = Clock::now();
+        plainAtlas.Draw();
+        plainAtlasCpu.push_back(ThreadCpuMs() - c3);
         ours.push_back(Ms(t1 - t0));
         ref.push_back(Ms(t2 - t1));
+        gameCpu.push_back(c1 - c0);
+        oursCpu.push_back(c2 - c0);
+        plainCpu.push_back(c3 - c2);
     }
     SDL_DestroyTexture(probe);
     state.counters["objects"] = w.objects();
-    state.counters["ours_wall_ms"] = Median(ours);
-    state.counters["plain_sdl_wall_ms"] = Median(ref);
-    state.counters["wall_ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
-    state.counters["ours_cpu_ms"] = Median(oursCpu);
-    state.counters["plain_sdl_cpu_ms"] = Median(refCpu);
-    state.counters["cpu_ratio"] = Median(refCpu) > 0 ? Median(oursCpu) / Median(refCpu) : 0;
-    state.counters["our_batches"] = double(draws);
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["plain_sdl_ms"] = Median(ref);
+    state.counters["ratio"] = Median(ref) > 0 ? Median(ours) / Median(ref) : 0;
+    // Main-thread CPU: the game's own work (the step records commands), the
+    // whole frame (plus handing them to SDL and GL and waiting for the
+    // picture), and plain SDL's same figure (its calls and the wait), each
+    // picture its own texture.
+    state.counters["game_cpu_ms"] = Median(gameCpu);
+    state.counters["frame_cpu_ms"] = Median(oursCpu);
+    state.counters["plain_cpu_ms"] = Median(plainCpu);
+    state.counters["cpu_ratio"] = Median(plainCpu) > 0 ? Median(oursCpu) / Median(plainCpu) : 0;
+    state.counters["game_cpu_ratio"] = Median(plainCpu) > 0 ? Median(gameCpu) / Median(plainCpu) : 0;
+    // Plain SDL given our atlases' textures: its own merging of same-texture calls.
+    state.counters["plain_atlas_cpu_ms"] = Median(plainAtlasCpu);
+    state.counters["plain_pictures"] = double(plain.pictures);
+    state.counters["our_batches"] = double(batches);   // geometry calls, render targets included
+    state.counters["our_draw_lists"] = double(draws);  // triangle lists handed to the device for the screen
     state.counters["plain_calls"] = double(plain.quads.size());
     state.counters["offscreen_draws"] = double(w.device->offscreenCalls);
     state.counters["offscreen_triangles"] = double(w.device->offscreenIndices / 3);

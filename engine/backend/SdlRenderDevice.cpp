@@ -98,7 +98,8 @@ struct SdlRenderDevice::State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<std::vector<uint8_t>> updates;
-    size_t executed = 0;  // commands already rasterised
+    size_t executed = 0;   // commands already rasterised
+    int frameBatches = 0;  // draw commands recorded since BeginFrame
     SDL_Texture* executedTarget = nullptr;
     bool executedClip = false;
     SDL_Rect executedClipRect{};
@@ -394,7 +395,10 @@ void SdlRenderDevice::BeginFrame() {
     if (s_->executed < s_->commands.size()) s_->Execute(s_->executed, s_->commands.size(), true);
     s_->Drop();
     s_->FreeGraveyard();
+    s_->frameBatches = 0;
 }
+
+int SdlRenderDevice::batchesThisFrame() const { return s_->frameBatches; }
 
 void SdlRenderDevice::Flush() { s_->Flush(); }
 
@@ -586,6 +590,7 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
         c.firstVertex = int(s.vertices.size());
         c.firstIndex = int(s.indices.size());
         s.commands.push_back(c);
+        ++s.frameBatches;
     }
     Command& c = s.commands.back();
     for (const Vertex& v : vertices)

@@ -79,6 +79,7 @@ class SdlRenderDevice : public RenderDevice {
     void SetClip(std::optional<RectI> clip) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha) override;
+    int batchesThisFrame() const override;
     Image ReadPixels(RenderTexture* target) override;
     CapturedPicture ReadPixelsForEncoding(RenderTexture* target) override;
     void Present() override;

@@ -83,6 +83,9 @@ class RenderDevice {
     // Triangles (indices into vertices, three per triangle); texture null = plain colour.
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                BlendMode blend = BlendMode::Alpha) = 0;
+    // Geometry calls this frame will take: consecutive triangles of one
+    // texture, blend mode and clip are one batch. 0 when the device does not count.
+    virtual int batchesThisFrame() const { return 0; }
     // The target's pixels as RGB24 (no alpha), rows top to bottom.
     virtual Image ReadPixels(RenderTexture* target) = 0;
     // The same pixels in the target's own layout, converted later by the

@@ -126,6 +126,7 @@ void RenderSystem::DrawFrame() {
             ++stats_.renderables;
         }
     }
+    stats_.batches = device_->batchesThisFrame();
     device_->Present();
 }
 

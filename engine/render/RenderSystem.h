@@ -35,6 +35,7 @@ class Scene;
 struct RenderStats {
     int cameras = 0;      // cameras drawn last frame
     int renderables = 0;  // renderables handed to Draw (all cameras together)
+    int batches = 0;      // geometry calls of the frame, as the device counts them
 };
 
 class RenderSystem {

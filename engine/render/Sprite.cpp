@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -34,14 +35,35 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, SpriteR
     return s;
 }
 
+namespace {
+// The texture coordinate of a texel edge, never below it once scaled back:
+// a rasteriser that turns coordinates into texels by truncating (SDL's
+// software renderer) then lands on the rect's own first texel, not on the
+// padding before it.
+float EdgeCoordinate(float texels, float size) {
+    float u = texels / size;
+    while (u * size < texels) u = std::nextafter(u, 2.0f);
+    return u;
+}
+}  // namespace
+
+float Sprite::uAt(float fromLeft) const {
+    return EdgeCoordinate(rect_.x + fromLeft, static_cast<float>(texture_->width()));
+}
+
+float Sprite::vAt(float fromTop) const {
+    const float th = static_cast<float>(texture_->height());
+    return EdgeCoordinate(th - (rect_.y + rect_.height) + fromTop, th);
+}
+
 Vec2 Sprite::uvMin() const {
     const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
-    return {rect_.x / tw, 1.0f - (rect_.y + rect_.height) / th};
+    return {EdgeCoordinate(rect_.x, tw), EdgeCoordinate(th - (rect_.y + rect_.height), th)};
 }
 
 Vec2 Sprite::uvMax() const {
     const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
-    return {(rect_.x + rect_.width) / tw, 1.0f - rect_.y / th};
+    return {EdgeCoordinate(rect_.x + rect_.width, tw), EdgeCoordinate(th - rect_.y, th)};
 }
 
 }  // namespace vel

@@ -59,6 +59,10 @@ class Sprite {
     // Texture coordinates of the rect for the device (0..1, origin top-left).
     Vec2 uvMin() const;  // top-left corner
     Vec2 uvMax() const;  // bottom-right corner
+    // The same for a line through the rect: `fromLeft` texels right of its
+    // left edge, `fromTop` texels below its top edge (nine-slice lines).
+    float uAt(float fromLeft) const;
+    float vAt(float fromTop) const;
 
   private:
     Sprite() = default;

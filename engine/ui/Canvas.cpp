@@ -83,6 +83,7 @@ struct Collector {
     UIDrawList& out;
     const Affine2& toTarget;
     RenderDevice* device;
+    std::vector<Vertex> scratch{};  // a mesh's vertices in target pixels, before it knows its batch
 
     // cull: below a mask that skips elements outside it (see RectMask).
     void Walk(Node& n, float alpha, std::optional<RectI> clip, bool cull = false) {
@@ -111,10 +112,17 @@ struct Collector {
             if (mesh.empty()) continue;
             if (clip && OutsideClip(m, mesh, *clip)) continue;
             if (device) g->PrepareTexture(*device);
-            UIBatch& b = out.BatchFor(g->DrawTexture(), clip);
+            const size_t first = scratch.size();
+            UIBox box{1e30f, 1e30f, -1e30f, -1e30f};
+            for (const UIVertex& v : mesh.vertices) {
+                const Vec2 p = m.TransformPoint(v.position);
+                box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+                scratch.push_back({p, Mul(v.color, tint), v.uv});
+            }
+            UIBatch& b = out.BatchFor(g->DrawTexture(), clip, box);
             const int base = static_cast<int>(b.vertices.size());
-            for (const UIVertex& v : mesh.vertices)
-                b.vertices.push_back({m.TransformPoint(v.position), Mul(v.color, tint), v.uv});
+            b.vertices.insert(b.vertices.end(), scratch.begin() + std::ptrdiff_t(first), scratch.end());
+            scratch.resize(first);
             for (int idx : mesh.indices) b.indices.push_back(base + idx);
         }
         for (size_t i = 0; i < n.childCount(); ++i) {

@@ -15,8 +15,13 @@ constexpr float kReferencePixelsPerUnit = 100;
 void AddClippedQuad(UIMesh& mesh, const Rect& pos, Vec2 uvBL, Vec2 uvTR, const Rect& clip) {
     const Rect c = pos.Intersect(clip);
     if (c.width <= 0 || c.height <= 0 || pos.width <= 0 || pos.height <= 0) return;
-    auto u = [&](float x) { return Lerp(uvBL.x, uvTR.x, (x - pos.x) / pos.width); };
-    auto v = [&](float y) { return Lerp(uvBL.y, uvTR.y, (y - pos.y) / pos.height); };
+    // An uncut edge keeps its coordinate as it is (a rect of an atlas ends on its own texel).
+    auto u = [&](float x) {
+        return x == pos.x ? uvBL.x : x == pos.xMax() ? uvTR.x : Lerp(uvBL.x, uvTR.x, (x - pos.x) / pos.width);
+    };
+    auto v = [&](float y) {
+        return y == pos.y ? uvBL.y : y == pos.yMax() ? uvTR.y : Lerp(uvBL.y, uvTR.y, (y - pos.y) / pos.height);
+    };
     mesh.AddQuad(c, {u(c.x), v(c.yMax())}, {u(c.xMax()), v(c.y)});
 }
 }  // namespace
@@ -141,11 +146,10 @@ void Image::BuildSliced(UIMesh& mesh, const Rect& r, const Rect& clip) {
     const float xs[4] = {r.x, r.x + l, r.xMax() - rr, r.xMax()};
     const float ys[4] = {r.y, r.y + bt, r.yMax() - tp, r.yMax()};
     // uv of the same lines: u grows right, v grows down (top-left origin).
-    const Vec2 uvTL = sprite_->uvMin(), uvBR = sprite_->uvMax();
-    const float du = sr.width > 0 ? (uvBR.x - uvTL.x) / sr.width : 0;
-    const float dv = sr.height > 0 ? (uvBR.y - uvTL.y) / sr.height : 0;
-    const float us[4] = {uvTL.x, uvTL.x + b.left * du, uvBR.x - b.right * du, uvBR.x};
-    const float vs[4] = {uvBR.y, uvBR.y - b.bottom * dv, uvTL.y + b.top * dv, uvTL.y};
+    const float us[4] = {sprite_->uAt(0), sprite_->uAt(b.left), sprite_->uAt(sr.width - b.right),
+                         sprite_->uAt(sr.width)};
+    const float vs[4] = {sprite_->vAt(sr.height), sprite_->vAt(sr.height - b.bottom), sprite_->vAt(b.top),
+                         sprite_->vAt(0)};
     for (int yi = 0; yi < 3; ++yi)
         for (int xi = 0; xi < 3; ++xi) {
             if (!fillCenter_ && xi == 1 && yi == 1) continue;

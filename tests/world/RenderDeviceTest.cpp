@@ -62,6 +62,35 @@ TEST_F(RenderDevice_, ManySpritesOfOneTexture_DrawInOrderAsOneBatch) {
     EXPECT_EQ(f.render->lastFrame().renderables, 50);
 }
 
+TEST_F(RenderDevice_, CountsOneBatchPerRunOfOneTexture) {
+    f.AddCamera();
+    auto red = f.SolidSprite(kRed), blue = f.SolidSprite(kBlue);
+    // Two rects of one texture (an atlas) are one texture to the device.
+    auto left = Sprite::Create(red->texture(), {0, 0, 4, 8}, {0.5f, 0.5f}, 100);
+    auto right = Sprite::Create(red->texture(), {4, 0, 4, 8}, {0.5f, 0.5f}, 100);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Sprite> even, odd;
+        int batches;
+    };
+    const Case cases[] = {{"one texture", red, red, 1},
+                          {"two textures in turn", red, blue, 40},
+                          {"two rects of one texture in turn", left, right, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Node*> nodes;
+        for (int i = 0; i < 40; ++i) {
+            auto* r = f.AddSprite("s", i % 2 ? c.odd : c.even);
+            r->sortingOrder = i;
+            nodes.push_back(&r->node());
+        }
+        f.Frame();
+        EXPECT_EQ(f.render->lastFrame().batches, c.batches);
+        for (Node* n : nodes) Destroy(n);
+        f.engine->Step();
+    }
+}
+
 TEST_F(RenderDevice_, FormatQueries_AnswerWhatTheRendererDoes) {
     RenderDevice& d = *f.device;
     EXPECT_TRUE(d.SupportsColorFormat(ColorFormat::RGBA32));

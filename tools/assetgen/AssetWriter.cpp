@@ -1,10 +1,13 @@
 #include "AssetWriter.h"
 
+#include "Atlases.h"
 #include "Wav.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace assetgen {
@@ -17,6 +20,7 @@ AssetWriter::AssetWriter(std::optional<std::filesystem::path> root) : root_(std:
 
 AssetWriter::~AssetWriter() {
     for (auto& e : entries_) cairo_surface_destroy(e.thumb);
+    for (auto& k : kept_) cairo_surface_destroy(k.pixels);
 }
 
 std::filesystem::path AssetWriter::FileFor(const std::string& path, const std::string& extension) const {
@@ -30,10 +34,56 @@ void AssetWriter::Picture(const std::string& path, const Canvas& canvas, const S
     if (root_) {
         WritePng(canvas.surface(), FileFor(path, ".png"));
         WriteSpriteMeta(meta, *root_ / path);
+        if (std::string atlas = AtlasFor(path); !atlas.empty()) {
+            cairo_surface_t* src = canvas.surface();
+            cairo_surface_flush(src);
+            const int w = canvas.width(), h = canvas.height();
+            cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            const int ss = cairo_image_surface_get_stride(src), ds = cairo_image_surface_get_stride(copy);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(cairo_image_surface_get_data(copy) + size_t(y) * size_t(ds),
+                            cairo_image_surface_get_data(src) + size_t(y) * size_t(ss), size_t(w) * 4);
+            cairo_surface_mark_dirty(copy);
+            kept_.push_back({std::move(atlas), path, copy});
+        }
     }
     std::string label = path.substr(path.find_last_of('/') + 1);
     AddThumb(group, label, std::to_string(canvas.width()) + "x" + std::to_string(canvas.height()), canvas.surface(),
              darkTile);
+}
+
+void AssetWriter::WriteAtlases() {
+    if (!root_ || kept_.empty()) return;
+    std::map<std::string, std::vector<const Kept*>> byAtlas;  // sorted by name: the same index on every run
+    for (const Kept& k : kept_) byAtlas[k.atlas].push_back(&k);
+    nlohmann::ordered_json index;
+    index["padding"] = kAtlasPadding;
+    index["atlases"] = nlohmann::ordered_json::array();
+    for (const auto& [name, pictures] : byAtlas) {
+        std::vector<AtlasMember> members;
+        std::map<std::string, cairo_surface_t*> surfaceOf;
+        for (const Kept* k : pictures) {
+            members.push_back(
+                {k->path, cairo_image_surface_get_width(k->pixels), cairo_image_surface_get_height(k->pixels)});
+            surfaceOf[k->path] = k->pixels;
+        }
+        // 4096 a side: what phones and WebGL give at the least.
+        int w = 0, h = 0;
+        PackAtlas(members, 4096, w, h);
+        cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);  // transparent
+        nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+        std::sort(members.begin(), members.end(),
+                  [](const AtlasMember& a, const AtlasMember& b) { return a.path < b.path; });
+        for (const AtlasMember& m : members) {
+            BlitWithEdges(atlas, surfaceOf[m.path], m.x, m.y, kAtlasPadding);
+            sprites.push_back({{"path", m.path}, {"rect", {m.x, m.y, m.w, m.h}}});
+        }
+        const std::string picture = "Sprites/Atlases/" + name;
+        WritePng(atlas, FileFor(picture, ".png"));
+        cairo_surface_destroy(atlas);
+        index["atlases"].push_back({{"picture", picture}, {"width", w}, {"height", h}, {"sprites", sprites}});
+    }
+    Data("Sprites/Atlases/Atlases", index);
 }
 
 void AssetWriter::Data(const std::string& path, const nlohmann::ordered_json& json, const std::string& extension) {

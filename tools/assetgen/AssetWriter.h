@@ -44,6 +44,10 @@ class AssetWriter {
     // A sheet-only entry (assembled skeleton previews and the like).
     void Preview(const std::string& group, const std::string& label, const std::string& detail, const Canvas& canvas);
 
+    // Packs the pictures kept for atlases (see Atlases.h) and writes them
+    // with their index; nothing without an output folder.
+    void WriteAtlases();
+
     const std::vector<SheetEntry>& Entries() const { return entries_; }
 
   private:
@@ -53,6 +57,11 @@ class AssetWriter {
 
     std::optional<std::filesystem::path> root_;
     std::vector<SheetEntry> entries_;
+    struct Kept {
+        std::string atlas, path;
+        cairo_surface_t* pixels = nullptr;  // owned copy
+    };
+    std::vector<Kept> kept_;  // pictures of atlases, in the order written
 };
 
 }  // namespace assetgen

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         run("music", [&] { assetgen::GenerateMusic(writer); });
         run("ads", [&] { assetgen::GenerateAdPictures(writer); });
         run("catalogue", [&] { assetgen::WriteCatalogue(writer, catalogue); });
+        run("atlases", [&] { writer.WriteAtlases(); });
         if (sheet) run("sheet", [&] { assetgen::WriteSheet(writer, *sheet, sheetGroup); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
