@@ -692,6 +692,27 @@ double ResidentMiB() {
     return 0;
 }
 
+// A visit to Game: 94 flowers typed, the screen saved as "bouquet_0.png" in
+// the album, then back on Home.
+fs::path SaveOneBouquet(GameWorld& w, const fs::path& album) {
+    w.engine->scenes().Load("Game");
+    w.Run(60);
+    w.FindKeys();
+    w.Type(94);
+    w.Run(2);
+    const fs::path first = album / "bouquet_0.png";
+    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
+    w.engine->scenes().Load("Home");
+    w.Run(120);
+    return first;
+}
+
+// The same file under the names "bouquet_1.png" .. "bouquet_<n-1>.png".
+void LinkUnderNames(const fs::path& first, const fs::path& album, int n) {
+    std::error_code ec;
+    for (int i = 1; i < n; ++i) fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+}
+
 // The collection browser over 1,000 saved 1080x1920 pictures (one bouquet's
 // file linked under 1,000 names), scrolled from the top to the end and back
 // two rows a frame, then left until every load has ended. Against the same
@@ -720,17 +741,7 @@ void CollectionBrowse(benchmark::State& state) {
     w.Run(30);
 
     // One real save, linked under every name.
-    w.engine->scenes().Load("Game");
-    w.Run(60);
-    w.FindKeys();
-    w.Type(94);
-    w.Run(2);
-    const fs::path first = album / "bouquet_0.png";
-    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
-    for (int i = 1; i < pictures; ++i)
-        fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
-    w.engine->scenes().Load("Home");
-    w.Run(120);
+    LinkUnderNames(SaveOneBouquet(w, album), album, pictures);
     frame = FrameManager::Instance()->GetFrame<CollectionFrame>();
     if (!frame) return state.SkipWithError("no collection browser after the reload");
 
@@ -783,7 +794,7 @@ void CollectionBrowse(benchmark::State& state) {
 // linked under that many names and recorded, as the album's pictures are
 // at start), scrolled from the top to the end and back two rows a frame,
 // then left until every load has ended. Against the same popup open with
-// no picture: resident memory, the frame that opens it, the scrolling
+// no picture, after the same visit to Game: resident memory, the frame that opens it, the scrolling
 // frames (wall time of the frame, headless: nothing rasterised), and reads
 // per picture. Memory and frame time should not grow with the pictures.
 void CollectionPopup(benchmark::State& state) {
@@ -804,6 +815,10 @@ void CollectionPopup(benchmark::State& state) {
         w.engine->Step();
         return std::make_pair(box, Ms(Clock::now() - t0));
     };
+    // One real save (a visit to Game first, as a player's), back on Home.
+    const fs::path first = SaveOneBouquet(w, album);
+
+    // The reference: the same popup with nothing recorded, after that visit.
     auto [emptyBox, emptyOpenMs] = open();
     if (!emptyBox) return state.SkipWithError("no collection popup");
     w.Run(120);
@@ -817,16 +832,8 @@ void CollectionPopup(benchmark::State& state) {
     emptyBox->Close();
     w.Run(30);
 
-    // One real save, linked under every name and recorded.
-    w.engine->scenes().Load("Game");
-    w.Run(60);
-    w.FindKeys();
-    w.Type(94);
-    w.Run(2);
-    const fs::path first = album / "bouquet_0.png";
-    vel::ImageFile::SavePng(w.rs->Screenshot(), first);
-    for (int i = 1; i < pictures; ++i)
-        fs::create_hard_link(first, album / ("bouquet_" + std::to_string(i) + ".png"), ec);
+    // That save linked under every name and recorded; the popup is built again on the next visit.
+    LinkUnderNames(first, album, pictures);
     SaveImage::Instance()->CompleteFromAlbum(album);
     w.engine->scenes().Load("Home");
     w.Run(120);

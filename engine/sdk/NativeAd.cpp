@@ -9,7 +9,12 @@
 namespace vel::sdk {
 
 NativeAd::NativeAd(std::string adUnitId, NativeAdAssets assets, ResponseInfo info)
-    : adUnitId_(std::move(adUnitId)), assets_(std::move(assets)), info_(std::move(info)) {}
+    : NativeAd(std::move(adUnitId), std::make_shared<const NativeAdAssets>(std::move(assets)), std::move(info)) {}
+
+NativeAd::NativeAd(std::string adUnitId, std::shared_ptr<const NativeAdAssets> assets, ResponseInfo info)
+    : adUnitId_(std::move(adUnitId)),
+      assets_(assets ? std::move(assets) : std::make_shared<const NativeAdAssets>()),
+      info_(std::move(info)) {}
 
 namespace {
 // `shared`: the pictures id and which picture; empty for a picture of its own.
@@ -36,17 +41,18 @@ std::string SharedName(const std::string& picturesId, const std::string& which) 
 }  // namespace
 
 std::shared_ptr<Texture> NativeAd::GetIconTexture() {
-    if (!iconTexture_) iconTexture_ = MakeTexture(assets_.icon, "NativeAdIcon", SharedName(assets_.picturesId, "icon"));
+    if (!iconTexture_)
+        iconTexture_ = MakeTexture(assets_->icon, "NativeAdIcon", SharedName(assets_->picturesId, "icon"));
     return iconTexture_;
 }
 
 std::vector<std::shared_ptr<Texture>> NativeAd::GetImageTextures() {
-    imageTextures_.resize(assets_.images.size());
+    imageTextures_.resize(assets_->images.size());
     // A picture asked for before the render device exists is made on a later call.
-    for (size_t i = 0; i < assets_.images.size(); ++i)
+    for (size_t i = 0; i < assets_->images.size(); ++i)
         if (!imageTextures_[i])
-            imageTextures_[i] = MakeTexture(assets_.images[i], "NativeAdImage" + std::to_string(i),
-                                            SharedName(assets_.picturesId, std::to_string(i)));
+            imageTextures_[i] = MakeTexture(assets_->images[i], "NativeAdImage" + std::to_string(i),
+                                            SharedName(assets_->picturesId, std::to_string(i)));
     return imageTextures_;
 }
 

@@ -45,17 +45,19 @@ class NativeAd {
     SdkEvent<const AdValue&> OnPaidEvent;
 
     NativeAd(std::string adUnitId, NativeAdAssets assets, ResponseInfo info = {});
+    // Assets shared with other ads (never copied; never changed while shared).
+    NativeAd(std::string adUnitId, std::shared_ptr<const NativeAdAssets> assets, ResponseInfo info = {});
 
     const std::string& adUnitId() const { return adUnitId_; }
-    const std::string& GetHeadlineText() const { return assets_.headline; }
-    const std::string& GetBodyText() const { return assets_.body; }
-    const std::string& GetAdvertiserText() const { return assets_.advertiser; }
-    const std::string& GetCallToActionText() const { return assets_.callToAction; }
-    const std::string& GetStore() const { return assets_.store; }
-    const std::string& GetPrice() const { return assets_.price; }
-    double GetStarRating() const { return assets_.starRating; }
-    const Image& GetIconImage() const { return assets_.icon; }
-    const std::vector<Image>& GetImages() const { return assets_.images; }
+    const std::string& GetHeadlineText() const { return assets_->headline; }
+    const std::string& GetBodyText() const { return assets_->body; }
+    const std::string& GetAdvertiserText() const { return assets_->advertiser; }
+    const std::string& GetCallToActionText() const { return assets_->callToAction; }
+    const std::string& GetStore() const { return assets_->store; }
+    const std::string& GetPrice() const { return assets_->price; }
+    double GetStarRating() const { return assets_->starRating; }
+    const Image& GetIconImage() const { return assets_->icon; }
+    const std::vector<Image>& GetImages() const { return assets_->images; }
     ResponseInfo GetResponseInfo() const { return info_; }
 
     std::shared_ptr<Texture> GetIconTexture();
@@ -80,7 +82,7 @@ class NativeAd {
     bool Register(Asset asset, Node* node);
 
     std::string adUnitId_;
-    NativeAdAssets assets_;
+    std::shared_ptr<const NativeAdAssets> assets_;  // never null
     ResponseInfo info_;
     std::shared_ptr<Texture> iconTexture_;
     std::vector<std::shared_ptr<Texture>> imageTextures_;

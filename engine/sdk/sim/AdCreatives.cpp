@@ -342,23 +342,25 @@ Image AdCreatives::Paint(const AdSurface& surface, RectI closeButton) {
     return {};
 }
 
-NativeAdAssets AdCreatives::SampleNativeAd(int creative) {
-    // Painted once per sample and assets folder; every later ad of that sample is a copy.
+NativeAdAssets AdCreatives::SampleNativeAd(int creative) { return *SharedNativeAd(creative); }
+
+std::shared_ptr<const NativeAdAssets> AdCreatives::SharedNativeAd(int creative) {
+    // Painted once per sample and assets folder.
     static std::mutex m;
-    static std::map<std::pair<std::string, int>, NativeAdAssets> painted;
+    static std::map<std::pair<std::string, int>, std::shared_ptr<const NativeAdAssets>> painted;
     const std::pair<std::string, int> key{Resources::Root().string(), SampleIndex(creative)};
     {
         std::lock_guard lock(m);
         if (auto it = painted.find(key); it != painted.end()) return it->second;
     }
-    NativeAdAssets a = PaintNativeAd(creative);
-    a.picturesId = "sim-native-sample-" + std::to_string(key.second) + "@" + key.first;
+    auto a = std::make_shared<NativeAdAssets>(PaintNativeAd(creative));
+    a->picturesId = "sim-native-sample-" + std::to_string(key.second) + "@" + key.first;
     std::lock_guard lock(m);
     return painted.emplace(key, std::move(a)).first->second;
 }
 
 void AdCreatives::PaintNativeAdsAhead(SdkEventQueue& queue, double after, double apart) {
-    for (int i = 0; i < kSampleCount; ++i) queue.Post(after + apart * i, [i] { SampleNativeAd(i); });
+    for (int i = 0; i < kSampleCount; ++i) queue.Post(after + apart * i, [i] { SharedNativeAd(i); });
 }
 
 NativeAdAssets AdCreatives::PaintNativeAd(int creative) {

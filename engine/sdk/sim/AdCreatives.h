@@ -10,6 +10,8 @@
 // One of them has no advertiser and no call-to-action text, as real native
 // ads sometimes do.
 
+#include <memory>
+
 #include "engine/render/Image.h"
 #include "engine/sdk/NativeAd.h"
 #include "engine/sdk/sim/AdScreen.h"
@@ -27,6 +29,8 @@ struct AdCreatives {
     // Texts, a 256×256 icon and a 1200×628 main picture: painted the first
     // time a sample is asked for (per assets folder), a copy of that after.
     static NativeAdAssets SampleNativeAd(int creative);
+    // The kept sample itself, shared (what the simulated SDK serves: no copy).
+    static std::shared_ptr<const NativeAdAssets> SharedNativeAd(int creative);
     // The same, painted now.
     static NativeAdAssets PaintNativeAd(int creative);
     // Paints every native sample ahead, one a step of `queue` from `after`

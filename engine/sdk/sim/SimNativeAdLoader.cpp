@@ -21,8 +21,9 @@ void SimNativeAdLoader::LoadAd(const AdRequest&) {
             ctx->RaiseOnSdkThread([self, e] { self->OnAdFailedToLoad.Invoke(e); });
             return;
         }
-        // The pictures are painted here, on the main thread; the SDK thread only hands the ad over.
-        auto ad = std::make_shared<NativeAd>(self->adUnitId_, AdCreatives::SampleNativeAd(ctx->NextCreative()),
+        // The sample's pictures were painted ahead (or are painted here, on the main
+        // thread, the first time); the SDK thread only hands the ad over.
+        auto ad = std::make_shared<NativeAd>(self->adUnitId_, AdCreatives::SharedNativeAd(ctx->NextCreative()),
                                              ResponseInfo{"sim-native-" + std::to_string(ctx->NextResponse()),
                                                           "com.google.ads.mediation.admob.AdMobAdapter"});
         ctx->RaiseOnSdkThread([self, ad] {
