@@ -27,7 +27,8 @@ const char* ToString(Reachability r) {
 Reachability DesktopNetwork::ReadInterfaces() {
 #ifdef __EMSCRIPTEN__
     // The browser knows whether it is on a network (it has no interfaces to list).
-    return EM_ASM_INT({ return typeof navigator == = 'undefined' || navigator.onLine ? 1 : 0; })
+    // (Plain == in the script: the C++ formatter splits a strict equality.)
+    return EM_ASM_INT({ return typeof navigator == 'undefined' || navigator.onLine ? 1 : 0; })
                ? Reachability::LocalNetwork
                : Reachability::None;
 #else
