@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
 #include "game/core/Logs.h"
+#include "game/menus/TextNotify.h"
 #include "game/photo/WinFrame.h"
 
 namespace {
@@ -114,6 +115,7 @@ std::shared_ptr<const vel::WriteTicket> SaveImage::Record(const std::string& pat
     stringBg.resize(stringList.size());
     stringList.push_back(path);
     stringBg.push_back(pendingBackground_);
+    savedSinceTold_ = true;
     SaveList();
     return lastWrite_;
 }
@@ -193,10 +195,45 @@ void SaveImage::EnsureLoaded() {
     if (!loaded_) LoadList();
 }
 
+void SaveImage::OnAwake() { ListenToStorage(); }
+
 void SaveImage::OnFirstFrame() {
     if (!node().parent()) vel::Engine::Get().scenes().KeepAcrossLoads(&node());
+    ListenToStorage();
     EnsureLoaded();
     RemoveUnfinishedPictures();
+}
+
+void SaveImage::OnDestroy() {
+    Singleton<SaveImage>::OnDestroy();
+    if (storageListener_)
+        if (auto* platform = vel::platform::Platform::Find()) platform->storage().Unsubscribe(storageListener_);
+    storageListener_ = 0;
+}
+
+void SaveImage::ListenToStorage() {
+    auto* platform = vel::platform::Platform::Find();
+    if (storageListener_ || !platform) return;
+    const vel::Ref<SaveImage> self(this);
+    storageListener_ = platform->storage().Subscribe([self](const vel::platform::StorageCopy::Outcome& outcome) {
+        if (SaveImage* store = self.Get()) store->OnStorageCopy(outcome.kept, outcome.reason);
+    });
+    // A refusal delivered before this store was made (the browser could not read the folder in).
+    if (platform->storage().refusing()) OnStorageCopy(false, "refused before the game started");
+}
+
+void SaveImage::OnStorageCopy(bool kept, const std::string& reason) {
+    if (kept) {
+        if (refusalTold_) Logs::Log("[DATA] The browser keeps the saved data again");
+        refusalTold_ = false;
+        return;
+    }
+    if (refusalTold_ && !savedSinceTold_) return;  // told already, nothing new at stake
+    refusalTold_ = true;
+    savedSinceTold_ = false;
+    Logs::LogError("[DATA] The browser did not keep the saved data (" + vel::EscapedForLog(reason) +
+                   "); it stays in memory and is written with the next save");
+    if (TextNotify* notice = TextNotify::Instance()) notice->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
 }
 
 void SaveImage::OnAppPause(bool paused) {

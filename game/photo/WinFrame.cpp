@@ -31,7 +31,6 @@ using vel::platform::PermissionStatus;
 
 namespace {
 constexpr vel::Color kSavedColor = vel::Color::White();
-constexpr vel::Color kFailedColor{1, 0, 0, 1};
 
 SaveImage* Store() { return SaveImage::Instance(); }
 }  // namespace
