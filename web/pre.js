@@ -21,7 +21,7 @@ Module.preRun.push(function () {
   FS.syncfs(true, function (err) {
     if (err) {
       Module.velumbraReadFailed = true;
-      velumbraStorage.report(false, 'the saved data could not be read: ' + velumbraStorage.describe(err));
+      velumbraStorage.report(false, velumbraStorage.describe(err), true);
     }
     removeRunDependency('velumbra-data');
   });
@@ -104,9 +104,10 @@ var velumbraStorage = {
     if (err && err.name && err.message) return err.name + ': ' + err.message;
     return String((err && (err.name || err.message)) || err);
   },
-  report: function (kept, reason) {
-    if (!velumbraStorage.ready) return velumbraStorage.waiting.push([kept, reason]);
-    Module.ccall('velumbra_storage_report', null, ['number', 'string'], [kept ? 1 : 0, reason || '']);
+  report: function (kept, reason, reading) {
+    if (!velumbraStorage.ready) return velumbraStorage.waiting.push([kept, reason, reading]);
+    Module.ccall('velumbra_storage_report', null, ['number', 'number', 'string'],
+                 [kept ? 1 : 0, reading ? 1 : 0, reason || '']);
   },
 };
 
@@ -148,5 +149,5 @@ Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
   if (Module.velumbraStackBase) stackRestore(Module.velumbraStackBase);
   velumbraStorage.ready = true;
-  velumbraStorage.waiting.splice(0).forEach(function (r) { velumbraStorage.report(r[0], r[1]); });
+  velumbraStorage.waiting.splice(0).forEach(function (r) { velumbraStorage.report(r[0], r[1], r[2]); });
 });

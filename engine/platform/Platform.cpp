@@ -88,9 +88,10 @@ Platform& Platform::InstallDesktop(Engine& engine, const PlatformOptions& option
 
 #ifdef __EMSCRIPTEN__
 // The page's copy of the data folder to IndexedDB: kept (after a refusal) or
-// refused, with the browser's reason (web/pre.js).
-extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_storage_report(int kept, const char* reason) {
-    if (Platform* platform = Platform::Find()) platform->storage().Report(kept != 0, reason ? reason : "");
+// refused, with the browser's reason; `reading` for the read at the start (web/pre.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_storage_report(int kept, int reading, const char* reason) {
+    if (Platform* platform = Platform::Find())
+        platform->storage().Report(kept != 0, reason ? reason : "", reading != 0);
 }
 #endif
 

@@ -5,9 +5,12 @@
 
 namespace vel::platform {
 
-void StorageCopy::Report(bool kept, std::string reason) {
+void StorageCopy::Report(bool kept, std::string reason, bool reading) {
     std::lock_guard lock(mutex_);
-    reported_.push_back({kept, kept ? std::string() : std::move(reason)});
+    if (kept)
+        reported_.push_back({});
+    else
+        reported_.push_back({false, std::move(reason), reading});
 }
 
 void StorageCopy::Deliver() {
@@ -17,7 +20,7 @@ void StorageCopy::Deliver() {
         outcomes.swap(reported_);
     }
     for (const Outcome& outcome : outcomes) {
-        refusing_ = !outcome.kept;
+        last_ = outcome;
         const auto snapshot = listeners_;
         for (const auto& [id, listener] : snapshot)
             if (listener) listener(outcome);

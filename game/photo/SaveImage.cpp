@@ -200,6 +200,10 @@ void SaveImage::OnAwake() { ListenToStorage(); }
 void SaveImage::OnFirstFrame() {
     if (!node().parent()) vel::Engine::Get().scenes().KeepAcrossLoads(&node());
     ListenToStorage();
+    // A refusal delivered before this store was made (the browser could not
+    // read the folder in at the start), told now that the notice is there too.
+    auto* platform = vel::platform::Platform::Find();
+    if (platform && platform->storage().refusing() && !refusalTold_) OnStorageCopy(platform->storage().last());
     EnsureLoaded();
     RemoveUnfinishedPictures();
 }
@@ -216,14 +220,12 @@ void SaveImage::ListenToStorage() {
     if (storageListener_ || !platform) return;
     const vel::Ref<SaveImage> self(this);
     storageListener_ = platform->storage().Subscribe([self](const vel::platform::StorageCopy::Outcome& outcome) {
-        if (SaveImage* store = self.Get()) store->OnStorageCopy(outcome.kept, outcome.reason);
+        if (SaveImage* store = self.Get()) store->OnStorageCopy(outcome);
     });
-    // A refusal delivered before this store was made (the browser could not read the folder in).
-    if (platform->storage().refusing()) OnStorageCopy(false, "refused before the game started");
 }
 
-void SaveImage::OnStorageCopy(bool kept, const std::string& reason) {
-    if (kept) {
+void SaveImage::OnStorageCopy(const vel::platform::StorageCopy::Outcome& outcome) {
+    if (outcome.kept) {
         if (refusalTold_) Logs::Log("[DATA] The browser keeps the saved data again");
         refusalTold_ = false;
         return;
@@ -231,9 +233,22 @@ void SaveImage::OnStorageCopy(bool kept, const std::string& reason) {
     if (refusalTold_ && !savedSinceTold_) return;  // told already, nothing new at stake
     refusalTold_ = true;
     savedSinceTold_ = false;
-    Logs::LogError("[DATA] The browser did not keep the saved data (" + vel::EscapedForLog(reason) +
-                   "); it stays in memory and is written with the next save");
-    if (TextNotify* notice = TextNotify::Instance()) notice->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
+    if (outcome.reading)
+        Logs::LogError("[DATA] The browser could not read the saved data in (" + vel::EscapedForLog(outcome.reason) +
+                       "); this visit starts without it and writes nothing over it");
+    else
+        Logs::LogError("[DATA] The browser did not keep the saved data (" + vel::EscapedForLog(outcome.reason) +
+                       "); it stays in memory and is written with the next save");
+    if (TextNotify* notice = TextNotify::IfPresent())
+        notice->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
+    else
+        StartRoutine(ShowFailureNotice());  // made later in the launch
+}
+
+vel::Routine SaveImage::ShowFailureNotice() {
+    const vel::WaitUntil there{[] { return TextNotify::IfPresent() != nullptr; }};
+    co_await there;
+    TextNotify::IfPresent()->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
 }
 
 void SaveImage::OnAppPause(bool paused) {

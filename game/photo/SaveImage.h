@@ -43,6 +43,8 @@
 // the failure notice "Failed to save texture" in red when the refusals start,
 // and again for each picture saved while they last; a copy kept again ends
 // them. The files stay in memory and go with the next copy that succeeds.
+// A folder the browser could not read in at the start is told the same way
+// (once the notice exists: the launch makes it a frame after this store).
 
 #include <filesystem>
 #include <string>
@@ -50,6 +52,8 @@
 #include <vector>
 
 #include "engine/core/BackgroundWriter.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/StorageCopy.h"
 #include "game/core/Singleton.h"
 
 class SaveImage : public Singleton<SaveImage> {
@@ -93,7 +97,8 @@ class SaveImage : public Singleton<SaveImage> {
   private:
     void EnsureLoaded();
     void ListenToStorage();
-    void OnStorageCopy(bool kept, const std::string& reason);
+    void OnStorageCopy(const vel::platform::StorageCopy::Outcome& outcome);
+    vel::Routine ShowFailureNotice();
     int storageListener_ = 0;
     bool refusalTold_ = false;     // the notice was shown for the refusals under way
     bool savedSinceTold_ = false;  // a picture was recorded since

@@ -242,22 +242,26 @@ TEST(Platform, StorageReportsReachListenersAtTheNextFrameOnTheMainThreadInOrder)
     StorageCopy& storage = fakes.platform.storage();
     std::vector<std::pair<bool, std::string>> heard;
     std::vector<std::thread::id> threads;
+    std::vector<bool> reading;
     const int id = storage.Subscribe([&](const StorageCopy::Outcome& o) {
         heard.emplace_back(o.kept, o.reason);
         threads.push_back(std::this_thread::get_id());
+        reading.push_back(o.reading);
     });
     std::thread page([&] {
+        storage.Report(false, "UnknownError", true);
+        storage.Report(true, "ignored for a kept copy", true);
         storage.Report(false, "QuotaExceededError");
-        storage.Report(true, "ignored for a kept copy");
-        storage.Report(false, "UnknownError");
     });
     page.join();
     EXPECT_TRUE(heard.empty()) << "delivered only by the frame";
     EXPECT_FALSE(storage.refusing());
     engine.Step();
     const std::vector<std::pair<bool, std::string>> expected = {
-        {false, "QuotaExceededError"}, {true, ""}, {false, "UnknownError"}};
+        {false, "UnknownError"}, {true, ""}, {false, "QuotaExceededError"}};
     EXPECT_EQ(heard, expected);
+    EXPECT_EQ(reading, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(storage.last().reason, "QuotaExceededError");
     for (const auto& t : threads) EXPECT_EQ(t, std::this_thread::get_id());
     EXPECT_TRUE(storage.refusing());
     engine.Step();

@@ -21,6 +21,8 @@
 //    the refused pictures included.
 // 3. Reload: the visit goes straight to Home (the data folder was kept in
 //    IndexedDB), the saved pictures are still in the album.
+// 3b. A visit whose IndexedDB refuses reads: the failure notice, the stored
+//    copy left as it is; the next visit finds everything.
 // 4. Offline (the service worker's copy): the page still starts.
 // 5. The editor opened directly (as `velumbra render` starts), with the same
 //    seed: "Hi", Done, Save matches the desktop's render of it.
@@ -330,6 +332,67 @@ async function storageRefusal(page, consoleLines) {
   return refused;
 }
 
+// IndexedDB's copy as it stands: path -> "timestamp:size" of every entry
+// (read with a cursor, which the unreadable visit below leaves working).
+async function storedEntries(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const out = {};
+      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { open.result.close(); resolve(out); return; }
+        out[c.key] = `${c.value.timestamp.getTime()}:${c.value.contents ? c.value.contents.length : 'folder'}`;
+        c.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    };
+  }));
+}
+
+// A visit whose data folder cannot be read in (IndexedDB refuses its reads):
+// the game shows its failure notice and starts on an empty folder, and what
+// IndexedDB holds is not written over, however the game writes; the next
+// visit that can read finds it all (Home at once, `pictures` in the album).
+async function unreadableStorage(page, context, pictures) {
+  const before = await storedEntries(page);
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('velumbraRefuseRead') !== '1') return;
+    IDBObjectStore.prototype.get = function () { throw new DOMException('The data could not be read.', 'UnknownError'); };
+  });
+  await page.evaluate(() => sessionStorage.setItem('velumbraRefuseRead', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+  let shown = false;
+  for (const end = Date.now() + 60000; !shown && Date.now() < end;) {
+    shown = noticeText(await dumpOf(page)) === 'Failed to save texture';
+    if (!shown) await page.waitForTimeout(20);
+  }
+  check(shown, 'an unreadable data folder: the game\'s failure notice shows at the start');
+  // The game writes its files (the launch count, its settings) and, hidden, saves.
+  await page.waitForFunction(() => { try { return window.Module.FS.stat('/data/preferences.json').size > 0; } catch (e) { return false; } },
+                             null, { timeout: 60000 });
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => !window.velumbra.syncPending(), null, { timeout: 30000 });
+  const after = await storedEntries(page);
+  check(JSON.stringify(after) === JSON.stringify(before),
+        `an unreadable data folder: IndexedDB is not written over (${Object.keys(before).length} entries kept)`);
+
+  await page.evaluate(() => sessionStorage.removeItem('velumbraRefuseRead'));
+  await page.reload();
+  await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+  const first = await waitFor(page, 'Home or the language page', (d) => find(d, 'HomeFrame') || find(d, 'ContinentsFrame'));
+  check(first.node.name === 'HomeFrame', 'the next visit that can read goes straight to Home');
+  check(await page.evaluate((ps) => ps.every((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }),
+                            pictures),
+        'the next visit that can read has every saved picture');
+}
+
 // --- the run ---------------------------------------------------------------
 
 function serve() {
@@ -425,6 +488,8 @@ async function main() {
     check(await page.evaluate((ps) => ps.every((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }),
                               savedWhileRefused),
           'the pictures saved while the copy was refused are in the album after the reload');
+    // 3b. A visit that cannot read the data folder in, then one that can.
+    await unreadableStorage(page, context, [saved, ...savedWhileRefused]);
 
     // 4. Offline (the service worker's copy): the game starts. 5. Online
     // again, the editor opened directly with the seed `velumbra render` is

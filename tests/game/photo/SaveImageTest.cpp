@@ -315,16 +315,33 @@ TEST(SaveImageStorage, ARefusedCopyShowsTheFailureNoticeOncePerRefusalAndPerPict
 }
 
 // A refusal delivered before the store was made (the folder could not be
-// read in at the start) is told once the store is there.
+// read in at the start) is told on its first frame, or once the notice is
+// made when that comes later (the launch makes one manager a frame).
 TEST(SaveImageStorage, ARefusalBeforeTheStoreIsMadeIsToldWhenItStarts) {
-    phototest::World world;
-    PhotoPanels::Register();
-    auto* notice = vel::Instantiate(*vel::Templates::Find(PhotoPanels::kTextNotify))->GetComponent<TextNotify>();
-    world.platform().platform.storage().Report(false, "UnknownError");
-    world.Step();
-    vel::ScopedLogCapture log;
-    MakeStore();
-    world.Step();
-    EXPECT_EQ(gametest::CountLines(log, std::string("TextNotify - Show: ") + WinFrame::kFailedText), 1u);
-    EXPECT_TRUE(notice->IsShowing());
+    for (const bool noticeFirst : {true, false}) {
+        phototest::World world;
+        PhotoPanels::Register();
+        world.platform().platform.storage().Report(false, "UnknownError", true);
+        world.Step();
+        vel::ScopedLogCapture log;
+        auto makeNotice = [] {
+            return vel::Instantiate(*vel::Templates::Find(PhotoPanels::kTextNotify))->GetComponent<TextNotify>();
+        };
+        TextNotify* notice = noticeFirst ? makeNotice() : nullptr;
+        MakeStore();
+        world.Step();
+        if (!notice) {
+            notice = makeNotice();
+            world.Step(2);
+        }
+        const std::string shown = std::string("TextNotify - Show: ") + WinFrame::kFailedText;
+        EXPECT_EQ(gametest::CountLines(log, shown), 1u) << noticeFirst;
+        EXPECT_TRUE(notice->IsShowing()) << noticeFirst;
+        const auto lines = log.ring().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const vel::LogLine& l) {
+            return l.text.find("could not read the saved data in (UnknownError)") != std::string::npos;
+        })) << noticeFirst;
+        world.Step();
+        EXPECT_EQ(gametest::CountLines(log, shown), 1u) << "once";
+    }
 }
