@@ -104,11 +104,6 @@
       offerPicture(path);
     },
     velumbraSharePicture: function (path) { offerPicture(path); },
-    velumbraStorageFailed: function (what, err) {
-      console.error('velumbra: the browser refused to ' + (what === 'read' ? 'read' : 'keep') +
-                    ' the saved data (' + err + ')');
-      showToast(what === 'read' ? 'Saved data could not be read' : 'This browser did not keep the last save');
-    },
     onAbort: function (what) { console.error('velumbra: stopped (' + what + ')'); },
   };
   progress(0, 'Loading…');

@@ -23,6 +23,7 @@ Platform::Platform(Services services) : services_(std::move(services)) {
     if (Engine::Exists()) {
         hook_ = Engine::Get().AddPhaseHook(FramePhase::Input, [this] {
             services_.cameras->RefreshFeeds(Engine::Get().clock().realtimeSinceStartup());
+            storage_.Deliver();
         });
     }
 }
@@ -84,6 +85,15 @@ Platform::Services Platform::DesktopServices(const PlatformOptions& options) {
 Platform& Platform::InstallDesktop(Engine& engine, const PlatformOptions& options) {
     return Install(engine, DesktopServices(options));
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's copy of the data folder to IndexedDB: kept (after a refusal) or
+// refused, with the browser's reason; `reading` for the read at the start (web/pre.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_storage_report(int kept, int reading, const char* reason) {
+    if (Platform* platform = Platform::Find())
+        platform->storage().Report(kept != 0, reason ? reason : "", reading != 0);
+}
+#endif
 
 Platform* Platform::Find() { return Engine::Exists() ? Engine::Get().Service<Platform>() : nullptr; }
 

@@ -11,9 +11,13 @@
 // Services: app() version and folders, permissions() run-time permissions
 // and camera authorisation, gallery() pictures, cameras() device cameras,
 // network() reachability, bridge() the Android Java bridge, share() the
-// picture sharing (optional: null where the platform has none).
-// While installed it refreshes the playing camera feeds at the start of
-// every frame (the Input phase), before components run.
+// picture sharing (optional: null where the platform has none); storage()
+// the outcome of the copy of the data folder that the browser build keeps in
+// IndexedDB (StorageCopy.h; the page reports it through
+// velumbra_storage_report).
+// While installed it refreshes the playing camera feeds and delivers the
+// storage reports at the start of every frame (the Input phase), before
+// components run.
 
 #include <memory>
 
@@ -25,6 +29,7 @@
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/RuntimePermissions.h"
 #include "engine/platform/ShareService.h"
+#include "engine/platform/StorageCopy.h"
 
 namespace vel {
 class Engine;
@@ -72,9 +77,11 @@ class Platform {
     NetworkReachability& network() { return *services_.network; }
     AndroidBridge& bridge() { return *services_.bridge; }
     ShareService* share() { return services_.share.get(); }
+    StorageCopy& storage() { return storage_; }
 
   private:
     Services services_;
+    StorageCopy storage_;
     int hook_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Platform.h"
 #include "game/core/Logs.h"
+#include "game/menus/TextNotify.h"
 #include "game/photo/WinFrame.h"
 
 namespace {
@@ -114,6 +115,7 @@ std::shared_ptr<const vel::WriteTicket> SaveImage::Record(const std::string& pat
     stringBg.resize(stringList.size());
     stringList.push_back(path);
     stringBg.push_back(pendingBackground_);
+    savedSinceTold_ = true;
     SaveList();
     return lastWrite_;
 }
@@ -193,10 +195,60 @@ void SaveImage::EnsureLoaded() {
     if (!loaded_) LoadList();
 }
 
+void SaveImage::OnAwake() { ListenToStorage(); }
+
 void SaveImage::OnFirstFrame() {
     if (!node().parent()) vel::Engine::Get().scenes().KeepAcrossLoads(&node());
+    ListenToStorage();
+    // A refusal delivered before this store was made (the browser could not
+    // read the folder in at the start), told now that the notice is there too.
+    auto* platform = vel::platform::Platform::Find();
+    if (platform && platform->storage().refusing() && !refusalTold_) OnStorageCopy(platform->storage().last());
     EnsureLoaded();
     RemoveUnfinishedPictures();
+}
+
+void SaveImage::OnDestroy() {
+    Singleton<SaveImage>::OnDestroy();
+    if (storageListener_)
+        if (auto* platform = vel::platform::Platform::Find()) platform->storage().Unsubscribe(storageListener_);
+    storageListener_ = 0;
+}
+
+void SaveImage::ListenToStorage() {
+    auto* platform = vel::platform::Platform::Find();
+    if (storageListener_ || !platform) return;
+    const vel::Ref<SaveImage> self(this);
+    storageListener_ = platform->storage().Subscribe([self](const vel::platform::StorageCopy::Outcome& outcome) {
+        if (SaveImage* store = self.Get()) store->OnStorageCopy(outcome);
+    });
+}
+
+void SaveImage::OnStorageCopy(const vel::platform::StorageCopy::Outcome& outcome) {
+    if (outcome.kept) {
+        if (refusalTold_) Logs::Log("[DATA] The browser keeps the saved data again");
+        refusalTold_ = false;
+        return;
+    }
+    if (refusalTold_ && !savedSinceTold_) return;  // told already, nothing new at stake
+    refusalTold_ = true;
+    savedSinceTold_ = false;
+    if (outcome.reading)
+        Logs::LogError("[DATA] The browser could not read the saved data in (" + vel::EscapedForLog(outcome.reason) +
+                       "); this visit starts without it and writes nothing over it");
+    else
+        Logs::LogError("[DATA] The browser did not keep the saved data (" + vel::EscapedForLog(outcome.reason) +
+                       "); it stays in memory and is written with the next save");
+    if (TextNotify* notice = TextNotify::IfPresent())
+        notice->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
+    else
+        StartRoutine(ShowFailureNotice());  // made later in the launch
+}
+
+vel::Routine SaveImage::ShowFailureNotice() {
+    const vel::WaitUntil there{[] { return TextNotify::IfPresent() != nullptr; }};
+    co_await there;
+    TextNotify::IfPresent()->Show(WinFrame::kFailedText, WinFrame::kFailedColor);
 }
 
 void SaveImage::OnAppPause(bool paused) {

@@ -37,6 +37,14 @@
 // The stored lists are read once, on the first frame or on the first
 // record or write before it, so an early write never replaces them with
 // empty ones. Main thread only.
+//
+// Where the platform keeps a copy of the data folder (the browser's
+// IndexedDB) and refuses it (a full quota, storage denied), the player sees
+// the failure notice "Failed to save texture" in red when the refusals start,
+// and again for each picture saved while they last; a copy kept again ends
+// them. The files stay in memory and go with the next copy that succeeds.
+// A folder the browser could not read in at the start is told the same way
+// (once the notice exists: the launch makes it a frame after this store).
 
 #include <filesystem>
 #include <string>
@@ -44,6 +52,8 @@
 #include <vector>
 
 #include "engine/core/BackgroundWriter.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/StorageCopy.h"
 #include "game/core/Singleton.h"
 
 class SaveImage : public Singleton<SaveImage> {
@@ -78,12 +88,20 @@ class SaveImage : public Singleton<SaveImage> {
     static std::string Join(const std::vector<std::string>& entries);
     static std::vector<std::string> Split(std::string_view text);
 
+    void OnAwake() override;
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+    void OnDestroy() override;
 
   private:
     void EnsureLoaded();
+    void ListenToStorage();
+    void OnStorageCopy(const vel::platform::StorageCopy::Outcome& outcome);
+    vel::Routine ShowFailureNotice();
+    int storageListener_ = 0;
+    bool refusalTold_ = false;     // the notice was shown for the refusals under way
+    bool savedSinceTold_ = false;  // a picture was recorded since
     bool loaded_ = false;
     std::shared_ptr<const vel::WriteTicket> lastWrite_;
     std::string pendingBackground_;

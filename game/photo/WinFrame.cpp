@@ -28,7 +28,6 @@
 
 namespace {
 constexpr vel::Color kSavedColor = vel::Color::White();
-constexpr vel::Color kFailedColor{1, 0, 0, 1};
 
 SaveImage* Store() { return SaveImage::Instance(); }
 }  // namespace

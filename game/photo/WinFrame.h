@@ -53,6 +53,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundWriter.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Image.h"
@@ -76,6 +78,7 @@ class WinFrame : public FrameBase {
     static constexpr const char* kNoPermissionText = "Allow photos to save";
     static constexpr const char* kNoShareText = "No sharing here";
     static constexpr const char* kShareUnsavedText = "Not saved: not shared";
+    static constexpr vel::Color kFailedColor{1, 0, 0, 1};  // the notices of a failure
 
     vel::Ref<vel::ui::Button> homeBtn;
     vel::Ref<vel::ui::Button> settingBtn;

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/automation/CommandLine.h"
-#include "engine/automation/SimulationHooks.h"
+#include "engine/core/SimulationHooks.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"

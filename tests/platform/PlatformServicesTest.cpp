@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -230,6 +231,47 @@ TEST(Platform, TestPlatformIsReachableFromTheEngine) {
     EXPECT_EQ(Platform::Get().network().reachability(), Reachability::None);
     fakes.permissions.Set(kWriteExternalStorage, PermissionStatus::Denied);
     EXPECT_EQ(Platform::Get().gallery().CheckPermission(ImagePermission::Write), PermissionStatus::Denied);
+}
+
+// The browser's copy of the data folder reports from its own callbacks (any
+// thread here): the game hears of it at the start of the next frame, on the
+// main thread, in the order reported.
+TEST(Platform, StorageReportsReachListenersAtTheNextFrameOnTheMainThreadInOrder) {
+    Engine engine;
+    auto fakes = InstallTestPlatform(engine);
+    StorageCopy& storage = fakes.platform.storage();
+    std::vector<std::pair<bool, std::string>> heard;
+    std::vector<std::thread::id> threads;
+    std::vector<bool> reading;
+    const int id = storage.Subscribe([&](const StorageCopy::Outcome& o) {
+        heard.emplace_back(o.kept, o.reason);
+        threads.push_back(std::this_thread::get_id());
+        reading.push_back(o.reading);
+    });
+    std::thread page([&] {
+        storage.Report(false, "UnknownError", true);
+        storage.Report(true, "ignored for a kept copy", true);
+        storage.Report(false, "QuotaExceededError");
+    });
+    page.join();
+    EXPECT_TRUE(heard.empty()) << "delivered only by the frame";
+    EXPECT_FALSE(storage.refusing());
+    engine.Step();
+    const std::vector<std::pair<bool, std::string>> expected = {
+        {false, "UnknownError"}, {true, ""}, {false, "QuotaExceededError"}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(reading, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(storage.last().reason, "QuotaExceededError");
+    for (const auto& t : threads) EXPECT_EQ(t, std::this_thread::get_id());
+    EXPECT_TRUE(storage.refusing());
+    engine.Step();
+    EXPECT_EQ(heard.size(), 3u) << "each report once";
+
+    storage.Unsubscribe(id);
+    storage.Report(true);
+    engine.Step();
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(storage.refusing());
 }
 
 }  // namespace

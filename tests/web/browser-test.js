@@ -14,8 +14,15 @@
 //    the game's own scene dump, Done, Save: the album's PNG is 1080x1920,
 //    offered as a download (the same bytes), and matches `velumbra render
 //    --text Hi` of the same seed within the tolerance below.
+// 2b. The browser refuses the copy to IndexedDB (a put refused for the quota,
+//    a transaction aborted at its commit): Save again shows the game's
+//    failure notice ("Failed to save texture", found in the scene dump); once
+//    copies are taken again the next one keeps every file of the data folder,
+//    the refused pictures included.
 // 3. Reload: the visit goes straight to Home (the data folder was kept in
-//    IndexedDB), the saved picture is still in the album.
+//    IndexedDB), the saved pictures are still in the album.
+// 3b. A visit whose IndexedDB refuses reads: the failure notice, the stored
+//    copy left as it is; the next visit finds everything.
 // 4. Offline (the service worker's copy): the page still starts.
 // 5. The editor opened directly (as `velumbra render` starts), with the same
 //    seed: "Hi", Done, Save matches the desktop's render of it.
@@ -249,6 +256,186 @@ function compare(a, b, far) {
   return { meanAbs: sum / (n * 3), farShare: farCount / n };
 }
 
+// --- a refused copy to IndexedDB ---------------------------------------------
+
+// The data folder in memory against its copy in IndexedDB (IDBFS's database
+// "/data"): the paths of files missing there or with other bytes.
+async function unkeptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const FS = window.Module.FS;
+    const files = [];
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const p = `${dir}/${name}`;
+        if (FS.isDir(FS.stat(p).mode)) walk(p);
+        else files.push(p);
+      }
+    };
+    walk('/data');
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const missing = [];
+      let left = files.length;
+      if (!left) resolve(missing);
+      for (const p of files) {
+        const get = store.get(p);
+        get.onsuccess = () => {
+          const mine = FS.readFile(p), c = get.result && get.result.contents;
+          // IDBFS keeps the bytes as an Int8Array: compared as unsigned bytes.
+          const kept = c && new Uint8Array(c.buffer, c.byteOffset, c.length);
+          if (!kept || kept.length !== mine.length || kept.some((b, i) => b !== mine[i])) missing.push(p);
+          if (--left === 0) { open.result.close(); resolve(missing); }
+        };
+        get.onerror = () => reject(get.error);
+      }
+    };
+  }));
+}
+
+// The game's notice, as the scene dump shows it: its text while it is up.
+const noticeText = (d) => {
+  const e = nodes(d).find((n) => n.active && n.node.name === 'txt_Notify');
+  return e ? e.node.text : null;
+};
+
+// How the browser refuses the copy, made from the page: a put that throws
+// QuotaExceededError, or a transaction the browser aborts when it commits
+// (where a full quota is found; IDBFS's own copy never called back then).
+const REFUSALS = [
+  { name: 'aborted at commit', mode: 'commit', reason: /IndexedDB transaction aborted|AbortError/ },
+  { name: 'QuotaExceededError on put', mode: 'throw', reason: /QuotaExceededError/ },
+];
+async function refuseStorage(page, mode) {
+  await page.evaluate((m) => {
+    const proto = IDBObjectStore.prototype;
+    if (!proto.velumbraPut) proto.velumbraPut = proto.put;
+    if (!m) { proto.put = proto.velumbraPut; return; }
+    proto.put = function (value, key) {
+      if (m === 'throw') throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      const transaction = this.transaction;
+      const request = this.velumbraPut(value, key);
+      request.addEventListener('success', () => { try { transaction.abort(); } catch (e) { /* done already */ } });
+      return request;
+    };
+  }, mode);
+}
+
+// On the result screen, after a save, for each way of refusing: Save again
+// while the copy is refused shows the game's failure notice (the scene dump)
+// and keeps the picture in memory; once the browser takes copies again the
+// page is hidden (the game saves, the copy runs) and every file of the data
+// folder is in IndexedDB. `consoleLines` collects the page's console.
+// Returns the pictures saved while the copy was refused.
+async function storageRefusal(page, consoleLines) {
+  const refused = [];
+  const setVisibility = (state) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  for (const refusal of REFUSALS) {
+    const logged = consoleLines.length;
+    await refuseStorage(page, refusal.mode);
+    const before = await page.evaluate(() => window.velumbra.pictures.length);
+    await tapNode(page, 'saveBtn');
+    const picture = await page.waitForFunction((n) => window.velumbra.pictures[n], before, { timeout: 60000 })
+      .then((h) => h.jsonValue());
+    refused.push(picture);
+    // Polled often: the notice is up for a second of the game's time.
+    let shown = false;
+    for (const end = Date.now() + 60000; !shown && Date.now() < end;) {
+      shown = noticeText(await dumpOf(page)) === 'Failed to save texture';
+      if (!shown) await page.waitForTimeout(20);
+    }
+    const lines = consoleLines.slice(logged);
+    check(shown, `${refusal.name}: the game's failure notice "Failed to save texture" shows`);
+    check(lines.some((l) => l.includes('[DATA] The browser did not keep the saved data') && refusal.reason.test(l)),
+          `${refusal.name}: the game logs the refusal with the browser's reason`);
+    check((await unkeptFiles(page)).includes(picture) &&
+          await page.evaluate((p) => window.Module.FS.stat(p).size > 0, picture),
+          `${refusal.name}: the picture is kept in memory, not in IndexedDB yet`);
+
+    await refuseStorage(page, null);
+    const syncs = await page.evaluate(() => window.velumbra.syncs());
+    await setVisibility('hidden');
+    await page.waitForFunction((n) => window.velumbra.syncs() > n && !window.velumbra.syncPending(), syncs,
+                               { timeout: 30000 });
+    // The game is paused while hidden; what its last writes start may still be copying.
+    let unkept = await unkeptFiles(page);
+    for (const end = Date.now() + 30000; unkept.length && Date.now() < end; unkept = await unkeptFiles(page))
+      await page.waitForTimeout(200);
+    await setVisibility('visible');
+    check(unkept.length === 0,
+          `${refusal.name}: the next copy keeps every file of the data folder${unkept.length ? ' (not: ' + unkept.join(', ') + ')' : ''}`);
+    check(consoleLines.slice(logged).some((l) => l.includes('[DATA] The browser keeps the saved data again')),
+          `${refusal.name}: the game is told the copy is kept again`);
+  }
+  return refused;
+}
+
+// IndexedDB's copy as it stands: path -> "timestamp:size" of every entry
+// (read with a cursor, which the unreadable visit below leaves working).
+async function storedEntries(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const out = {};
+      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { open.result.close(); resolve(out); return; }
+        out[c.key] = `${c.value.timestamp.getTime()}:${c.value.contents ? c.value.contents.length : 'folder'}`;
+        c.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    };
+  }));
+}
+
+// A visit whose data folder cannot be read in (IndexedDB refuses its reads):
+// the game shows its failure notice and starts on an empty folder, and what
+// IndexedDB holds is not written over, however the game writes; the next
+// visit that can read finds it all (Home at once, `pictures` in the album).
+async function unreadableStorage(page, context, pictures) {
+  const before = await storedEntries(page);
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('velumbraRefuseRead') !== '1') return;
+    IDBObjectStore.prototype.get = function () { throw new DOMException('The data could not be read.', 'UnknownError'); };
+  });
+  await page.evaluate(() => sessionStorage.setItem('velumbraRefuseRead', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+  let shown = false;
+  for (const end = Date.now() + 60000; !shown && Date.now() < end;) {
+    shown = noticeText(await dumpOf(page)) === 'Failed to save texture';
+    if (!shown) await page.waitForTimeout(20);
+  }
+  check(shown, 'an unreadable data folder: the game\'s failure notice shows at the start');
+  // The game writes its files (the launch count, its settings) and, hidden, saves.
+  await page.waitForFunction(() => { try { return window.Module.FS.stat('/data/preferences.json').size > 0; } catch (e) { return false; } },
+                             null, { timeout: 60000 });
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => !window.velumbra.syncPending(), null, { timeout: 30000 });
+  const after = await storedEntries(page);
+  check(JSON.stringify(after) === JSON.stringify(before),
+        `an unreadable data folder: IndexedDB is not written over (${Object.keys(before).length} entries kept)`);
+
+  await page.evaluate(() => sessionStorage.removeItem('velumbraRefuseRead'));
+  await page.reload();
+  await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
+  const first = await waitFor(page, 'Home or the language page', (d) => find(d, 'HomeFrame') || find(d, 'ContinentsFrame'));
+  check(first.node.name === 'HomeFrame', 'the next visit that can read goes straight to Home');
+  check(await page.evaluate((ps) => ps.every((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }),
+                            pictures),
+        'the next visit that can read has every saved picture');
+}
+
 // --- the run ---------------------------------------------------------------
 
 function serve() {
@@ -278,7 +465,11 @@ async function main() {
     const page = await context.newPage();
     currentPage = page;
     const errors = [];
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    const consoleLines = [];
+    page.on('console', (m) => {
+      consoleLines.push(m.text());
+      if (m.type() === 'error') errors.push(m.text());
+    });
     page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
     const url = `http://127.0.0.1:${port}/?seed=${SEED}&ads=nofill`;
 
@@ -313,6 +504,8 @@ async function main() {
     const downloaded = fs.readFileSync(await download.path());
     check(downloaded.equals(first.bytes), `the saved picture is offered as a download (${download.suggestedFilename()})`);
     const saved = first.path;
+    // 2b. The copy to IndexedDB refused, then kept again.
+    const savedWhileRefused = await storageRefusal(page, consoleLines);
     // The player leaves the tab (the page is hidden: the game pauses and
     // saves, as a phone app sent to the background), then comes back to it
     // later: a reload, once the files have reached IndexedDB.
@@ -335,6 +528,11 @@ async function main() {
     check(seen.size === 0, `the second visit goes straight to Home${seen.size ? ' (it showed ' + [...seen].join(', ') + ')' : ''}`);
     check(await page.evaluate((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }, saved),
           'the saved picture is still in the album after the reload');
+    check(await page.evaluate((ps) => ps.every((p) => { try { return window.Module.FS.stat(p).size > 0; } catch (e) { return false; } }),
+                              savedWhileRefused),
+          'the pictures saved while the copy was refused are in the album after the reload');
+    // 3b. A visit that cannot read the data folder in, then one that can.
+    await unreadableStorage(page, context, [saved, ...savedWhileRefused]);
 
     // 4. Offline (the service worker's copy): the game starts. 5. Online
     // again, the editor opened directly with the seed `velumbra render` is

@@ -5,9 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 #include "PhotoTestSupport.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
+#include "game/menus/TextNotify.h"
+#include "game/photo/WinFrame.h"
+#include "game/scenes/PhotoPanels.h"
 
 using vel::Node;
 
@@ -261,5 +267,81 @@ TEST(SaveImageLists, AStoredListThatIsNotTextIsRefused) {
         engine.Step();
         EXPECT_TRUE(store->stringList.empty());
         EXPECT_EQ(gametest::CountLines(log, "SaveImage - the stored \"MyStringList\" is not text; ignored"), 1u);
+    }
+}
+
+// The browser's copy of the data folder refused (a full quota): the failure
+// notice when the refusals start and again for each picture saved while they
+// last, never once a second for every draft the editor writes; a kept copy
+// ends them. The lists in memory are untouched either way.
+TEST(SaveImageStorage, ARefusedCopyShowsTheFailureNoticeOncePerRefusalAndPerPictureSaved) {
+    enum Event { Refused, Kept, Picture };
+    struct Step {
+        Event event;
+        bool notice;  // the failure notice shows (again) for this step
+    };
+    const Step steps[] = {
+        {Refused, true},  {Refused, false}, {Refused, false}, {Picture, false}, {Refused, true},
+        {Refused, false}, {Kept, false},    {Refused, true},  {Kept, false},    {Kept, false},
+    };
+    phototest::World world;
+    PhotoPanels::Register();
+    SaveImage* store = MakeStore();
+    auto* notice = vel::Instantiate(*vel::Templates::Find(PhotoPanels::kTextNotify))->GetComponent<TextNotify>();
+    world.Step();
+    vel::platform::StorageCopy& storage = world.platform().platform.storage();
+    int pictures = 0;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        vel::ScopedLogCapture log;
+        if (step.event == Picture)
+            store->Record("/g/Velumbra_" + std::to_string(++pictures) + ".png");
+        else
+            storage.Report(step.event == Kept, "QuotaExceededError");
+        world.Step();
+        EXPECT_EQ(gametest::CountLines(log, std::string("TextNotify - Show: ") + WinFrame::kFailedText),
+                  step.notice ? 1u : 0u)
+            << "step " << i;
+        if (step.notice) {
+            EXPECT_TRUE(notice->IsShowing());
+            EXPECT_EQ(notice->txt_Notify->color(), WinFrame::kFailedColor);
+            const auto lines = log.ring().Lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const vel::LogLine& l) {
+                return l.text.find("QuotaExceededError") != std::string::npos;
+            })) << "the browser's reason is logged";
+        }
+    }
+    EXPECT_EQ(store->stringList, (std::vector<std::string>{"/g/Velumbra_1.png"}));
+}
+
+// A refusal delivered before the store was made (the folder could not be
+// read in at the start) is told on its first frame, or once the notice is
+// made when that comes later (the launch makes one manager a frame).
+TEST(SaveImageStorage, ARefusalBeforeTheStoreIsMadeIsToldWhenItStarts) {
+    for (const bool noticeFirst : {true, false}) {
+        phototest::World world;
+        PhotoPanels::Register();
+        world.platform().platform.storage().Report(false, "UnknownError", true);
+        world.Step();
+        vel::ScopedLogCapture log;
+        auto makeNotice = [] {
+            return vel::Instantiate(*vel::Templates::Find(PhotoPanels::kTextNotify))->GetComponent<TextNotify>();
+        };
+        TextNotify* notice = noticeFirst ? makeNotice() : nullptr;
+        MakeStore();
+        world.Step();
+        if (!notice) {
+            notice = makeNotice();
+            world.Step(2);
+        }
+        const std::string shown = std::string("TextNotify - Show: ") + WinFrame::kFailedText;
+        EXPECT_EQ(gametest::CountLines(log, shown), 1u) << noticeFirst;
+        EXPECT_TRUE(notice->IsShowing()) << noticeFirst;
+        const auto lines = log.ring().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const vel::LogLine& l) {
+            return l.text.find("could not read the saved data in (UnknownError)") != std::string::npos;
+        })) << noticeFirst;
+        world.Step();
+        EXPECT_EQ(gametest::CountLines(log, shown), 1u) << "once";
     }
 }
