@@ -400,6 +400,10 @@ async function storedEntries(page) {
 // IndexedDB holds is not written over, however the game writes; the next
 // visit that can read finds it all (Home at once, `pictures` in the album).
 async function unreadableStorage(page, context, pictures) {
+  // The copy taken as "before" must be one the game has finished writing: a
+  // copy still on its way (the launch count of the reload just made) would
+  // land after it and read as written over.
+  await page.waitForFunction(() => !window.velumbra.syncPending(), null, { timeout: 30000 });
   const before = await storedEntries(page);
   await context.addInitScript(() => {
     if (sessionStorage.getItem('velumbraRefuseRead') !== '1') return;
@@ -423,8 +427,11 @@ async function unreadableStorage(page, context, pictures) {
   });
   await page.waitForFunction(() => !window.velumbra.syncPending(), null, { timeout: 30000 });
   const after = await storedEntries(page);
-  check(JSON.stringify(after) === JSON.stringify(before),
-        `an unreadable data folder: IndexedDB is not written over (${Object.keys(before).length} entries kept)`);
+  const changed = [...new Set([...Object.keys(before), ...Object.keys(after)])]
+    .filter((k) => before[k] !== after[k]).map((k) => `${k}: ${before[k]} -> ${after[k]}`);
+  check(changed.length === 0,
+        `an unreadable data folder: IndexedDB is not written over (${Object.keys(before).length} entries kept)` +
+        (changed.length ? ` (changed: ${changed.join('; ')})` : ''));
 
   await page.evaluate(() => sessionStorage.removeItem('velumbraRefuseRead'));
   await page.reload();
