@@ -37,8 +37,8 @@
 // KindCreation (a kind a bouquet has one of is made by
 // GameController::CreateOneOfKind), its art (tools/assetgen:
 // the catalogue's kind, its pictures and icons, its tab's glyph) and its
-// tests. A kind `velumbra render` picks by id also needs its option in the
-// command line's RenderRequest (and BouquetRender's Requested).
+// tests. A row with a render option is also an option of `velumbra render`
+// (`--option ID`, game/desktop/GameCommandLine) with nothing more to write.
 
 #include <optional>
 #include <span>

@@ -25,16 +25,6 @@
 
 namespace {
 
-// The id a render option of the request asks for ("" when none).
-const std::string& Requested(const RenderRequest& request, std::string_view option) {
-    static const std::string none;
-    if (option == "wrapper") return request.wrapper;
-    if (option == "bow") return request.bow;
-    if (option == "pot") return request.pot;
-    if (option == "background") return request.background;
-    return none;
-}
-
 // The kinds a render option picks, in ObjectKinds order.
 std::vector<const ObjectKind*> Picks() {
     std::vector<const ObjectKind*> out;
@@ -180,7 +170,7 @@ std::string BouquetRender::ListText() {
 
 std::string BouquetRender::CheckIds(const RenderRequest& request) {
     for (const Kind& kind : CatalogueIds()) {
-        const std::string& wanted = Requested(request, kind.option);
+        const std::string& wanted = request.Pick(kind.option);
         if (wanted.empty()) continue;
         const auto& ids = kind.ids;
         if (std::find(ids.begin(), ids.end(), wanted) != ids.end()) continue;
@@ -236,7 +226,7 @@ int BouquetRender::Run(const RenderRequest& request, const std::function<void()>
 
     GameController* game = GameController::Instance();
     for (const ObjectKind* p : Picks()) {
-        const std::string& wanted = Requested(request, p->renderOption);
+        const std::string& wanted = request.Pick(p->renderOption);
         if (wanted.empty()) continue;
         // As a tap on its cell would.
         for (auto& entry : EntriesOf(p->type))

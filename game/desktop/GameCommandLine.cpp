@@ -2,9 +2,29 @@
 
 #include <vector>
 
+#include "game/core/ObjectKinds.h"
+
 namespace {
 
 bool NotEmpty(std::string_view v) { return !v.empty(); }
+
+// "--wrapper" for the kind whose render option is "wrapper".
+std::string OptionOf(const ObjectKind& kind) { return std::string("--") + kind.renderOption; }
+
+// The kinds a render option picks, in the table's order.
+std::vector<const ObjectKind*> PickedKinds() {
+    std::vector<const ObjectKind*> out;
+    for (const ObjectKind& k : ObjectKinds::All())
+        if (*k.renderOption) out.push_back(&k);
+    return out;
+}
+
+// "  --wrapper ID, --bow ID, --pot ID, --background ID" and its line.
+std::string PickHelp() {
+    std::string line = " ";
+    for (const ObjectKind* k : PickedKinds()) line += (line.size() > 1 ? ", " : " ") + OptionOf(*k) + " ID";
+    return line + "\n                          pictures from the catalogue (see list)\n";
+}
 
 std::vector<vel::ExtraCommand> MakeCommands() {
     vel::ExtraCommand render;
@@ -20,9 +40,8 @@ std::vector<vel::ExtraCommand> MakeCommands() {
         "  --out FILE.png          where the picture goes\n"
         "  --theme 1|2             the keyboard's flower set (default 1)\n"
         "  --scale 2|3             a sharp picture: the stage drawn again at 2 or 3\n"
-        "                          times the screen's size (default: the screen's)\n"
-        "  --wrapper ID, --bow ID, --pot ID, --background ID\n"
-        "                          pictures from the catalogue (see list)\n"
+        "                          times the screen's size (default: the screen's)\n" +
+        PickHelp() +
         "  --bouquet FILE.json     a stored bouquet (the editor's draft.json form)\n"
         "                          instead of --text, --theme and the pictures\n";
     render.options = {
@@ -30,20 +49,16 @@ std::vector<vel::ExtraCommand> MakeCommands() {
         {"--out", NotEmpty, true},
         {"--theme", [](std::string_view v) { return v == "1" || v == "2"; }},
         {"--scale", [](std::string_view v) { return v == "2" || v == "3"; }},
-        {"--wrapper", NotEmpty},
-        {"--bow", NotEmpty},
-        {"--pot", NotEmpty},
-        {"--background", NotEmpty},
         {"--bouquet", NotEmpty},
     };
+    for (const ObjectKind* k : PickedKinds()) render.options.push_back({OptionOf(*k), NotEmpty});
     // A stored bouquet brings its own message, flower set and pictures.
     render.check = [](const auto& values) -> std::string {
         if (!values.contains("--bouquet"))
             return values.contains("--text") ? "" : "render: option '--text' is required";
-        for (const char* own : {"--text", "--theme", "--wrapper", "--bow", "--pot", "--background"})
-            if (values.contains(own))
-                return "render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id";
-        return "";
+        bool mixed = values.contains("--text") || values.contains("--theme");
+        for (const ObjectKind* k : PickedKinds()) mixed = mixed || values.contains(OptionOf(*k));
+        return mixed ? "render: option '--bouquet' cannot be used with '--text', '--theme' or a picture's id" : "";
     };
     vel::ExtraCommand list;
     list.name = GameCommandLine::kList;
@@ -69,10 +84,14 @@ RenderRequest GameCommandLine::Request(const vel::CommandLineResult& parsed) {
     q.out = ValueOf(parsed, "--out");
     if (ValueOf(parsed, "--theme") == "2") q.theme = 2;
     if (const std::string scale = ValueOf(parsed, "--scale"); scale == "2" || scale == "3") q.scale = scale[0] - '0';
-    q.wrapper = ValueOf(parsed, "--wrapper");
-    q.bow = ValueOf(parsed, "--bow");
-    q.pot = ValueOf(parsed, "--pot");
-    q.background = ValueOf(parsed, "--background");
+    for (const ObjectKind* k : PickedKinds())
+        if (std::string id = ValueOf(parsed, OptionOf(*k)); !id.empty()) q.picks[k->renderOption] = id;
     q.bouquet = ValueOf(parsed, "--bouquet");
     return q;
+}
+
+const std::string& RenderRequest::Pick(std::string_view option) const {
+    static const std::string none;
+    const auto it = picks.find(option);
+    return it == picks.end() ? none : it->second;
 }

@@ -13,8 +13,11 @@
 // Request() reads a parsed `render` line back as a RenderRequest.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/automation/CommandLine.h"
 
@@ -23,7 +26,11 @@ struct RenderRequest {
     std::string text;
     std::filesystem::path out;
     int theme = 1;
-    std::string wrapper, bow, pot, background;
+    // The catalogue's ids asked for, by the kind's render option ("wrapper" ->
+    // "Wrapper_3"): one option per kind of ObjectKinds with a render option.
+    std::map<std::string, std::string, std::less<>> picks;
+    // The id asked for a render option ("" when none).
+    const std::string& Pick(std::string_view option) const;
     int scale = 1;                  // --scale 2|3: the stage drawn again at that many times the screen's size
     std::filesystem::path bouquet;  // --bouquet FILE.json: a stored bouquet instead of the text and the ids
 };

@@ -28,10 +28,10 @@ TEST(RenderCommandLine, TakesTheBouquetAndTheGeneralOptionsAndRunsHeadless) {
     EXPECT_EQ(q.text, "Happy birthday");
     EXPECT_EQ(q.out, "b.png");
     EXPECT_EQ(q.theme, 2);
-    EXPECT_EQ(q.wrapper, "Wrapper_3");
-    EXPECT_EQ(q.bow, "Bow_1");
-    EXPECT_EQ(q.pot, "Pot_0");
-    EXPECT_EQ(q.background, "Background_2");
+    EXPECT_EQ(q.Pick("wrapper"), "Wrapper_3");
+    EXPECT_EQ(q.Pick("bow"), "Bow_1");
+    EXPECT_EQ(q.Pick("pot"), "Pot_0");
+    EXPECT_EQ(q.Pick("background"), "Background_2");
     EXPECT_EQ(r.options.width, 720);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_TRUE(r.options.headless);
