@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constant.h"
+#include "game/core/SoundManager.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
 #include "game/editor/Snapping.h"
@@ -86,7 +87,10 @@ bool ObjectController::ControlAt(vel::Vec2 screen) const {
     return false;
 }
 
-bool ObjectController::SnapOn() const { return snapping && !AltHeld(vel::Input::Get()); }
+bool ObjectController::SnapOn() const {
+    SoundManager* settings = SoundManager::IfPresent();
+    return snapping && (!settings || settings->SnappingEnabled()) && !AltHeld(vel::Input::Get());
+}
 
 void ObjectController::SetTurn(float freeDegrees) {
     if (!targetObj) return;

@@ -34,7 +34,8 @@
 //   PinchTwist::WheelScale per notch; with Shift held it turns it by
 //   PinchTwist::WheelTurn; its centre stays where it is. Notches less than kWheelRunSeconds apart are one
 //   run, recorded as one undo step when it ends (GameController::RecordEdit).
-// - Snapping (Snapping), unless `snapping` is off or Alt is held: a drag or
+// - Snapping (Snapping), unless `snapping` is off, the player's Snapping
+//   setting is off (SoundManager::SnappingEnabled) or Alt is held: a drag or
 //   pinch puts the object's centre (its hit box centre) on the stage's
 //   vertical centre line (the view camera's x) when it comes within
 //   Snapping::kCentrePixels screen px of it; a turn (handle, pinch, wheel)
