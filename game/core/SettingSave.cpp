@@ -30,6 +30,7 @@ std::string SettingSave::ToJson() const {
     j["MusicVolume"] = Shortest(MusicVolume);
     j["SoundVolume"] = Shortest(SoundVolume);
     if (PictureScale != 1) j["PictureScale"] = PictureScale;  // absent: 1, as records written before it
+    if (!SnappingEnabled) j["SnappingEnabled"] = false;       // absent: on, as records written before it
     return j.dump();
 }
 
@@ -88,6 +89,7 @@ std::optional<SettingSave> SettingSave::FromJson(std::string_view text, std::str
     ReadVolume(j, "MusicVolume", s.MusicVolume, notes);
     ReadVolume(j, "SoundVolume", s.SoundVolume, notes);
     ReadPictureScale(j, s.PictureScale, notes);
+    ReadSwitch(j, "SnappingEnabled", s.SnappingEnabled, notes);
     if (error) {
         error->clear();
         for (const std::string& note : notes) *error += (error->empty() ? "" : "; ") + note;

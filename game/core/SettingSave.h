@@ -3,7 +3,9 @@
 // preference "SETTING", fields in this order:
 //   {"MusicEnabled":true,"SoundEnabled":true,"VibrateEnabled":true,"MusicVolume":1.0,"SoundVolume":1.0}
 // then "PictureScale" (1, 2 or 3: the saved picture at the screen's size or
-// drawn again at 2 or 3 times it), written only when it is not 1.
+// drawn again at 2 or 3 times it), written only when it is not 1, and
+// "SnappingEnabled" (the editor's gizmo snaps objects to the centre line and
+// right angles), written only when it is off.
 // Volumes are 0..1 (clamped by SoundManager when read and set).
 
 #include <optional>
@@ -18,6 +20,7 @@ class SettingSave {
     float MusicVolume = 1;
     float SoundVolume = 1;
     int PictureScale = 1;
+    bool SnappingEnabled = true;
 
     static constexpr bool IsPictureScale(long long v) { return v >= 1 && v <= 3; }
 

@@ -46,6 +46,8 @@ bool SoundManager::SoundEnabled() { return SettingS().SoundEnabled; }
 void SoundManager::SetSoundEnabled(bool value) { SettingS().SoundEnabled = value; }
 bool SoundManager::VibrateEnabled() { return SettingS().VibrateEnabled; }
 void SoundManager::SetVibrateEnabled(bool value) { SettingS().VibrateEnabled = value; }
+bool SoundManager::SnappingEnabled() { return SettingS().SnappingEnabled; }
+void SoundManager::SetSnappingEnabled(bool value) { SettingS().SnappingEnabled = value; }
 int SoundManager::PictureScale() { return SettingS().PictureScale; }
 void SoundManager::SetPictureScale(int scale) {
     if (SettingSave::IsPictureScale(scale)) SettingS().PictureScale = scale;

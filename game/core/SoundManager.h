@@ -71,6 +71,9 @@ class SoundManager : public Singleton<SoundManager> {
     // The saved picture's size setting, 1..3 (another value is ignored).
     int PictureScale();
     void SetPictureScale(int scale);
+    // Whether the editor's gizmo snaps (default on).
+    bool SnappingEnabled();
+    void SetSnappingEnabled(bool value);
 
     void PlayMusic(std::shared_ptr<vel::AudioClip> audioClip, float volumeScale, bool loop, float fadeDuration);
     void StopMusic(float fadeDuration, std::function<void()> onComplete);

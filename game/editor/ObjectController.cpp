@@ -4,15 +4,18 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PointerBlockers.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constant.h"
+#include "game/core/SoundManager.h"
 #include "game/editor/GameController.h"
 #include "game/editor/ObjectBase.h"
 #include "game/editor/Snapping.h"
@@ -72,7 +75,22 @@ bool ObjectController::OverTarget(vel::Vec2 screen) const {
            std::fabs(local.y - box.offset.y) <= std::fabs(box.size.y) * 0.5f;
 }
 
-bool ObjectController::SnapOn() const { return snapping && !AltHeld(vel::Input::Get()); }
+bool ObjectController::ControlAt(vel::Vec2 screen) const {
+    if (auto* blockers = vel::Engine::Get().Service<vel::PointerBlockers>(); blockers && blockers->Blocks(screen))
+        return true;
+    const vel::ui::Canvas* own = objectCanvas ? vel::ui::Canvas::RootCanvasOf(objectCanvas->node()) : nullptr;
+    // Top-most first: whatever comes before the gizmo's own canvas is drawn over it.
+    for (const vel::ui::RaycastHit& hit : vel::ui::EventSystem::Ensure().RaycastAll(screen)) {
+        if (own && hit.canvas == own) return false;
+        if (hit.node && hit.node->layer() == Constant::uiLayerIndex) return true;
+    }
+    return false;
+}
+
+bool ObjectController::SnapOn() const {
+    SoundManager* settings = SoundManager::IfPresent();
+    return snapping && (!settings || settings->SnappingEnabled()) && !AltHeld(vel::Input::Get());
+}
 
 void ObjectController::SetTurn(float freeDegrees) {
     if (!targetObj) return;
@@ -258,7 +276,8 @@ void ObjectController::TwoFingers(const vel::Input& in) {
     const std::vector<int> held = in.heldPointers();
     if (held.size() < 2 || !(in.PointerWentDown(held[0]) || in.PointerWentDown(held[1]))) return;
     const vel::Vec2 a = in.PointerPosition(held[0]), b = in.PointerPosition(held[1]);
-    if (!OverTarget(a) && !OverTarget(b)) return;
+    // A finger on a control is the control's, not the gizmo's.
+    if (ControlAt(a) || ControlAt(b) || (!OverTarget(a) && !OverTarget(b))) return;
     if (wheelOpen_) CloseWheelRun();
     isPinching = true;
     isDragging = isScalingRotating = false;
@@ -276,7 +295,7 @@ void ObjectController::Wheel(const vel::Input& in) {
     const vel::Vec2 w = in.wheelThisFrame();
     const float notches = w.y != 0 ? w.y : w.x;  // some systems send Shift+wheel sideways
     const double now = vel::Time::unscaledTime();
-    if (notches != 0 && !in.anyPointerHeld() && !isPinching && OverTarget(in.pointerPosition())) {
+    if (notches != 0 && !in.anyPointerHeld() && !isPinching && FreeOverTarget(in.pointerPosition())) {
         vel::Transform& t = targetObj->transform();
         if (!wheelOpen_) {
             wheelOpen_ = true;

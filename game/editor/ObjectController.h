@@ -34,7 +34,8 @@
 //   PinchTwist::WheelScale per notch; with Shift held it turns it by
 //   PinchTwist::WheelTurn; its centre stays where it is. Notches less than kWheelRunSeconds apart are one
 //   run, recorded as one undo step when it ends (GameController::RecordEdit).
-// - Snapping (Snapping), unless `snapping` is off or Alt is held: a drag or
+// - Snapping (Snapping), unless `snapping` is off, the player's Snapping
+//   setting is off (SoundManager::SnappingEnabled) or Alt is held: a drag or
 //   pinch puts the object's centre (its hit box centre) on the stage's
 //   vertical centre line (the view camera's x) when it comes within
 //   Snapping::kCentrePixels screen px of it; a turn (handle, pinch, wheel)
@@ -44,6 +45,14 @@
 //   `angleGuide` through the object's centre along its snapped upright axis
 //   (thin world-space canvases under the gizmo, made by the gizmo when the
 //   scene gave none; they never take a touch).
+// - Screen controls first: a pointer that lands on a control drawn over the
+//   gizmo (the top bar, undo/redo, the strip, the tabs, the keyboard: any UI
+//   element whose canvas comes before the gizmo's in ray cast order) or on a
+//   pointer blocker (an ad) belongs to that control. The primary pointer gets
+//   this from the UI ray cast itself (overlays are cast first); a second
+//   finger or the wheel does not go through it, so a pinch starts only from
+//   a finger on the object where no control lies over it, and the wheel over
+//   a control leaves the object alone (ControlAt).
 // Pointer positions are screen pixels from the bottom-left; world points
 // through the main camera. Main thread only.
 
@@ -115,6 +124,10 @@ class ObjectController : public vel::Component {
     bool AngleSnapped() const { return angleSnapped_; }
     // Whether `screen` (px from the bottom-left) is inside the frame.
     bool OverTarget(vel::Vec2 screen) const;
+    // Whether a screen control drawn over the gizmo, or a pointer blocker, takes `screen`.
+    bool ControlAt(vel::Vec2 screen) const;
+    // Inside the frame with no control over it: where the gizmo's gestures may start.
+    bool FreeOverTarget(vel::Vec2 screen) const { return OverTarget(screen) && !ControlAt(screen); }
 
     void OnFirstFrame() override;
     void OnFrame() override;

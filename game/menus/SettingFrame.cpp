@@ -28,6 +28,7 @@ void SettingFrame::OnCreate() {
     bind(btnMusic, &SettingFrame::OnBtnMusic);
     bind(btnSound, &SettingFrame::OnBtnSound);
     bind(btnVibrate, &SettingFrame::OnBtnVibrate);
+    bind(btnSnapping, &SettingFrame::OnBtnSnapping);
     bind(btnBack, &SettingFrame::OnBtnClose);
     bind(btnPictureSize, &SettingFrame::OnBtnPictureSize);
 }
@@ -55,6 +56,7 @@ void SettingFrame::SetupSprite() {
     SetKnobPicture(musicToggleImg.Get(), sound->MusicEnabled());
     SetKnobPicture(soundToggleImg.Get(), sound->SoundEnabled());
     SetKnobPicture(vibrateToggleImg.Get(), sound->VibrateEnabled());
+    SetKnobPicture(snappingToggleImg.Get(), sound->SnappingEnabled());
     if (auto* text = pictureSizeText.Get()) text->SetText(PictureSizeLabel(sound->PictureScale()));
     SetupTogglePosition();
 }
@@ -65,6 +67,7 @@ void SettingFrame::SetupTogglePosition() {
     MoveToggleWithPadding(musicToggleImg.Get(), sound->MusicEnabled());
     MoveToggleWithPadding(soundToggleImg.Get(), sound->SoundEnabled());
     MoveToggleWithPadding(vibrateToggleImg.Get(), sound->VibrateEnabled());
+    MoveToggleWithPadding(snappingToggleImg.Get(), sound->SnappingEnabled());
 }
 
 void SettingFrame::MoveToggleWithPadding(vel::ui::Image* toggleImg, bool isEnabled) {
@@ -85,6 +88,7 @@ void SettingFrame::SetKnobPicture(vel::ui::Image* toggleImg, bool isEnabled) {
     if (toggleImg == musicToggleImg.Get()) track = musicSliderImg.Get();
     if (toggleImg == soundToggleImg.Get()) track = soundSliderImg.Get();
     if (toggleImg == vibrateToggleImg.Get()) track = vibrateSliderImg.Get();
+    if (toggleImg == snappingToggleImg.Get()) track = snappingSliderImg.Get();
     if (track && trackOnSprite && trackOffSprite) track->SetSprite(isEnabled ? trackOnSprite : trackOffSprite);
 }
 
@@ -110,6 +114,14 @@ void SettingFrame::OnBtnVibrate() {
     sound->SetVibrateEnabled(!sound->VibrateEnabled());
     SetKnobPicture(vibrateToggleImg.Get(), sound->VibrateEnabled());
     MoveToggleWithPadding(vibrateToggleImg.Get(), sound->VibrateEnabled());
+}
+
+void SettingFrame::OnBtnSnapping() {
+    SoundManager* sound = Sound();
+    if (!sound) return;
+    sound->SetSnappingEnabled(!sound->SnappingEnabled());
+    SetKnobPicture(snappingToggleImg.Get(), sound->SnappingEnabled());
+    MoveToggleWithPadding(snappingToggleImg.Get(), sound->SnappingEnabled());
 }
 
 void SettingFrame::OnBtnClose() { Hide(nullptr, false); }

@@ -1,12 +1,12 @@
 #pragma once
-// SettingFrame: the settings panel — music, sound effects and vibration, each
-// switched by a sliding toggle, and a close button. The settings belong to
+// SettingFrame: the settings panel — music, sound effects, vibration and the
+// editor's snapping, each switched by a sliding toggle, and a close button. The settings belong to
 // SoundManager (which stores them in "SETTING"); the panel reads them afresh
 // at every show. While it is open the AdMob banner makes way for the MAX MREC.
 //
 // - Creation: the four buttons get their handlers; the banner is hidden.
 // - OnShow: base show; leftEdge/rightEdge = ∓ half the music track's width
-//   (it serves all three); MREC shown; SetupSprite.
+//   (it serves all four); MREC shown; SetupSprite.
 // - A knob sits at rightEdge − padding when on, leftEdge + padding when off;
 //   MoveToggleWithPadding moves it t = clamp(toggleSpeed × fixed step, 0, 1)
 //   of the way there, once per call (with the defaults: all the way).
@@ -34,11 +34,11 @@ class SettingFrame : public FrameBase {
     float toggleSpeed = 100;
     float padding = 20;
     vel::Ref<vel::ui::Button> btnMusic, btnSound, btnVibrate, btnBack;
-    vel::Ref<vel::ui::Button> btnPictureSize;
+    vel::Ref<vel::ui::Button> btnPictureSize, btnSnapping;
     vel::Ref<vel::ui::Text> pictureSizeText;
     std::shared_ptr<vel::Sprite> onSprite, offSprite;
-    vel::Ref<vel::ui::Image> musicToggleImg, soundToggleImg, vibrateToggleImg;
-    vel::Ref<vel::ui::Image> musicSliderImg, soundSliderImg, vibrateSliderImg;
+    vel::Ref<vel::ui::Image> musicToggleImg, soundToggleImg, vibrateToggleImg, snappingToggleImg;
+    vel::Ref<vel::ui::Image> musicSliderImg, soundSliderImg, vibrateSliderImg, snappingSliderImg;
     // Track pictures for on and off (optional: a track without them keeps its picture).
     std::shared_ptr<vel::Sprite> trackOnSprite, trackOffSprite;
     float leftEdge = 0, rightEdge = 0;
@@ -49,6 +49,7 @@ class SettingFrame : public FrameBase {
     void OnBtnMusic();
     void OnBtnSound();
     void OnBtnVibrate();
+    void OnBtnSnapping();
     void OnBtnClose();
     void OnBtnPictureSize();
     // "1x", "2x", "3x".

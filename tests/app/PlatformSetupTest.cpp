@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 #include <vector>
+#include <unistd.h>
 
 #include "app/PlatformSetup.h"
 #include "engine/automation/CommandLine.h"
@@ -27,7 +28,8 @@ class PlatformSetup : public ::testing::Test {
   protected:
     PlatformSetup() {
         dir_ = std::filesystem::temp_directory_path() /
-               ("velumbra-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("velumbra-app-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unistd.h>
 
 #include "AdsTestSupport.h"
 #include "engine/backend/SdlRenderDevice.h"
@@ -302,7 +303,8 @@ TEST(AdsNativeDrawn, AFilledSlotShowsEveryFieldOfTheAd) {
     ASSERT_TRUE(slot->NativeAdLoaded());
 
     Image shot = render.Screenshot();
-    const auto out = std::filesystem::temp_directory_path() / "velumbra_native_slot.png";
+    const auto out =
+        std::filesystem::temp_directory_path() / ("velumbra_native_slot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(ImageFile::SavePng(shot, out));
     // The card (light) where the filled slot is, nothing where the waiting one is.
     auto at = [&shot](int x, int y) {
@@ -314,5 +316,7 @@ TEST(AdsNativeDrawn, AFilledSlotShowsEveryFieldOfTheAd) {
     const uint8_t* action = shot.At(100, 901);  // the button, left of its label
     EXPECT_GT(action[2], 150) << "the call-to-action button is blue";
     EXPECT_LT(action[0], 80);
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
     SortingLayers::Reset();
 }

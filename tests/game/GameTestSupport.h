@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -17,14 +19,16 @@
 namespace gametest {
 
 // A fresh folder under the system's temp dir, removed at the end of the test.
-// Named after the test and the process: two runs of the suite at once (two
-// clones on one machine) never share one.
+// Its name holds the process id and a count, so runs of the suite at the same
+// time (two worktrees, CI beside a developer) and two folders of one test
+// never share files.
 class TempDir {
   public:
     TempDir() {
+        static std::atomic<int> made{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("velumbra-game-") + (info ? info->test_suite_name() : "x") + "-" +
-                           (info ? info->name() : "y") + "-" + std::to_string(::getpid());
+        std::string name = std::string("velumbra-game-") + std::to_string(::getpid()) + "-" + std::to_string(++made) +
+                           "-" + (info ? info->test_suite_name() : "x") + "-" + (info ? info->name() : "y");
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;

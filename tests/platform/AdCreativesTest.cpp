@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/TestAssets.h"
 #include "engine/core/Log.h"
@@ -69,7 +70,7 @@ TEST_F(AdCreativesTest, EveryKindIsItsSurfaceSizeFromTheGeneratedPictures) {
 }
 
 TEST_F(AdCreativesTest, AMissingPictureIsSaidAndAPlainOneStandsIn) {
-    const auto empty = std::filesystem::temp_directory_path() / "velumbra-no-ads";
+    const auto empty = std::filesystem::temp_directory_path() / ("velumbra-no-ads-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     Resources::SetRoot(empty);
     auto sink = std::make_shared<RingLogSink>();
@@ -87,6 +88,8 @@ TEST_F(AdCreativesTest, AMissingPictureIsSaidAndAPlainOneStandsIn) {
     for (const auto& line : sink->Lines())
         said |= line.level == LogLevel::Error && line.text.find("Ads/MRec_3.png") != std::string::npos;
     EXPECT_TRUE(said);
+    std::error_code ec;
+    std::filesystem::remove_all(empty, ec);
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ namespace {
 // A native sample is painted once: later ads of it are the same pixels, as a
 // fresh paint gives them; another sample is another picture.
 TEST_F(AdCreativesTest, ANativeSampleIsPaintedOnceAndServedAgainAsTheSamePixels) {
-    Resources::SetRoot(veltest::TestAssets());
+    Resources::SetRoot(veltest::TestAssets());  // its own, not the one an earlier test of the process left
     const NativeAdAssets fresh = AdCreatives::PaintNativeAd(2);
     const NativeAdAssets first = AdCreatives::SampleNativeAd(2);
     const NativeAdAssets again = AdCreatives::SampleNativeAd(2 + AdCreatives::kSampleCount);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -176,7 +177,7 @@ TEST(AppInfo, VersionIsTheBuildVersion) {
 }
 
 TEST(AppInfo, DefaultFoldersFollowXdg) {
-    const fs::path home = fs::temp_directory_path() / "velumbra-home";
+    const fs::path home = fs::temp_directory_path() / ("velumbra-home-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home / ".config");
     EnvGuard env;
@@ -204,7 +205,7 @@ TEST(AppInfo, DefaultFoldersFollowXdg) {
 }
 
 TEST(FolderListing, ListsFilesButNotFoldersAndNothingForMissingFolder) {
-    const fs::path dir = fs::temp_directory_path() / "velumbra-listing";
+    const fs::path dir = fs::temp_directory_path() / ("velumbra-listing-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
     for (const char* n : {"b.png", "a.jpg", "c.PNG", "notes.txt"}) std::ofstream(dir / n) << "x";

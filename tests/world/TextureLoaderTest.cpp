@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
@@ -34,8 +35,9 @@ Image Pattern(int w, int h) {
 class TextureLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velumbra-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("velumbra-loader-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         engine = std::make_unique<Engine>();

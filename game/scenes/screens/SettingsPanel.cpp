@@ -78,18 +78,20 @@ Node* Build(Node* parent) {
     // Above the MAX MREC, which shows at the bottom centre while the panel is open.
     Node* card = PanelCardAt(*frame, "Settings", {90, 176, kCard.x, kCard.y});
 
-    // Four rows of 780x160 under the title ribbon, 24 apart (card pixels).
-    const Vec2 rowSize{780, 160};
-    const std::vector<Box> rows = Column(kCard.x / 2, 198, {rowSize, rowSize, rowSize, rowSize}, 24);
+    // Five rows of 780x140 under the title ribbon, 20 apart (card pixels), a little above the middle.
+    const Vec2 rowSize{780, 140};
+    const std::vector<Box> rows = Column(kCard.x / 2, 160, {rowSize, rowSize, rowSize, rowSize, rowSize}, 20);
     const ToggleRow music =
         BuildToggleRow(card, "btnMusic", "Music", "Music", "musicSliderImg", "musicToggleImg", rows[0]);
     const ToggleRow sound =
         BuildToggleRow(card, "btnSound", "Sound", "Sound", "soundSliderImg", "soundToggleImg", rows[1]);
     const ToggleRow vibrate =
         BuildToggleRow(card, "btnVibrate", "Vibration", "Vibrate", "vibrateSliderImg", "vibrateToggleImg", rows[2]);
+    const ToggleRow snapping =
+        BuildToggleRow(card, "btnSnapping", "Snapping", "Drag", "snappingSliderImg", "snappingToggleImg", rows[3]);
     // The saved picture's size: a row like the others whose press steps 1x, 2x, 3x.
     {
-        ui::Button* button = BuildSettingsRow(card, "btnPictureSize", "Picture size", "Collection", rows[3]);
+        ui::Button* button = BuildSettingsRow(card, "btnPictureSize", "Picture size", "Collection", rows[4]);
         Node* row = &button->node();
         Node* value = UiNode("PictureSizePill", row);
         Place(value, {-140, 0}, {200, 96}, {1, 0.5f});
@@ -103,6 +105,9 @@ Node* Build(Node* parent) {
     frame->btnMusic = music.button;
     frame->btnSound = sound.button;
     frame->btnVibrate = vibrate.button;
+    frame->btnSnapping = snapping.button;
+    frame->snappingSliderImg = snapping.track;
+    frame->snappingToggleImg = snapping.knob;
     frame->musicSliderImg = music.track;
     frame->soundSliderImg = sound.track;
     frame->vibrateSliderImg = vibrate.track;

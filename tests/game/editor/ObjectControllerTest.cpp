@@ -1,10 +1,13 @@
 // The gizmo: one handle that scales and turns around the object's centre,
 // drags that keep the grabbed point under the pointer, mirror, delete, put
-// away, and a frame whose buttons keep their size on screen.
+// away, a frame whose buttons keep their size on screen, and the screen's
+// controls that keep their taps when a large object lies under them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/editor/EditorStageFixture.h"
 
 using namespace editortest;
@@ -181,5 +184,105 @@ TEST_F(ObjectControllerTest, TheFrameFollowsTheObjectAndItsButtonsKeepTheirScree
     engine.Step();
     EXPECT_NEAR(frame.sizeDelta().x, 2 * 2 * pxPerUnit, 1e-2f);  // the 200 px wide cone, doubled
 }
+
+// ------------------------------------------------------------ controls over the gizmo
+
+// An object scaled past the screen's edges, and an undo button at the top-left
+// corner of the screen's overlay canvas (over the object), wired as the game
+// screen wires it.
+class ControlsOverTheGizmo : public ObjectControllerTest {
+  protected:
+    void SetUp() override {
+        ObjectControllerTest::SetUp();
+        vel::Engine::BuildScope scope;
+        vel::Node* n = vel::Node::Create("undoBtn", &vel::ui::Canvas::RootCanvasOf(strip->node())->node());
+        n->SetLayer(Constant::uiLayerIndex);
+        auto* rect = n->AddComponent<vel::ui::RectTransform>();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetAnchoredPosition({16, -16});
+        rect->SetSizeDelta({120, 120});
+        n->AddComponent<vel::ui::Image>();
+        n->AddComponent<vel::ui::Button>()->onClick.AddListener([this] { game->Undo(); });
+    }
+    // The flower at the screen's centre, grown by the handle to cover the whole screen: one undo step.
+    ObjectBase* LargeFlower() {
+        // Catalogue ids, so a step of the history can be put back on the stage.
+        startWrapper->catalogueId = "Wrap_A";
+        Start();
+        game->AddLetter("a", Picture(100, 200), "F0");
+        Object(1)->node().transform().SetPosition({0, 0, 0});
+        Object(1)->node().transform().SetRotation(0);
+        game->SetFocusObject(1);
+        engine.Step();  // the typed flower is its own step
+        const Vec2 centre = ScreenOf({0, 0, 0});
+        HandleGesture(centre + Vec2{50, 0}, centre + Vec2{500, 0});
+        PointerUp(centre + Vec2{500, 0});
+        ObjectBase* f = Object(1);
+        EXPECT_FLOAT_EQ(f->node().transform().localScale().x, 10);
+        EXPECT_TRUE(gizmo->OverTarget(undoAt) && gizmo->OverTarget(undoAt + Vec2{0, -300}));
+        return f;
+    }
+    const Vec2 undoAt{76, 1920 - 76};  // the button's centre (screen px from the bottom-left)
+    const Vec2 onObjectOnly{540, 960};
+};
+
+TEST_F(ControlsOverTheGizmo, ATapOnUndoOverALargeObjectUndoesAndNeverMovesTheObject) {
+    LargeFlower();
+    ASSERT_TRUE(game->CanUndo());
+    PointerDown(undoAt);
+    EXPECT_FALSE(gizmo->isDragging) << "the press is the button's";
+    PointerMove(undoAt + Vec2{4, -4});  // a finger's wobble
+    PointerUp(undoAt + Vec2{4, -4});
+    // Undone: the flower is back at its typed size, where it was.
+    ObjectBase* f = Object(1);
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, 1);
+    EXPECT_EQ(f->node().transform().position(), (Vec3{0, 0, 0}));
+    // Elsewhere on the object a press still drags it.
+    game->SetFocusObject(1);
+    PointerDown(onObjectOnly);
+    EXPECT_TRUE(gizmo->isDragging);
+    PointerUp(onObjectOnly);
+}
+
+TEST_F(ControlsOverTheGizmo, TheWheelOverAControlLeavesTheObjectAloneAndScalesItElsewhere) {
+    ObjectBase* f = LargeFlower();
+    auto& in = vel::Input::Get();
+    PointerMove(undoAt);
+    in.Wheel({0, 3});
+    engine.Step();
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, 10);
+    PointerMove(onObjectOnly);
+    in.Wheel({0, 1});
+    engine.Step();
+    EXPECT_NEAR(f->node().transform().localScale().x, 10 * PinchTwist::kWheelScaleStep, 1e-3f);
+}
+
+struct FingerCase {
+    const char* name;
+    bool firstOnControl;  // else the second finger lands on the control
+};
+class FingerOnAControl : public ControlsOverTheGizmo, public ::testing::WithParamInterface<FingerCase> {};
+
+TEST_P(FingerOnAControl, IsNeverHalfOfAPinch) {
+    ObjectBase* f = LargeFlower();
+    auto& in = vel::Input::Get();
+    const bool first = GetParam().firstOnControl;
+    PointerDown(first ? undoAt : onObjectOnly);
+    in.PointerDown(1, first ? onObjectOnly : undoAt);
+    engine.Step();
+    EXPECT_FALSE(gizmo->isPinching) << GetParam().name;
+    in.PointerMove(1, (first ? onObjectOnly : undoAt) + Vec2{200, -200});
+    engine.Step();
+    EXPECT_FLOAT_EQ(f->node().transform().localScale().x, 10) << GetParam().name;
+    in.PointerUp(1, (first ? onObjectOnly : undoAt) + Vec2{200, -200});
+    PointerUp(first ? undoAt : onObjectOnly);
+    // A press that began on undo ends as its click.
+    EXPECT_FLOAT_EQ(Object(1)->node().transform().localScale().x, first ? 1 : 10) << GetParam().name;
+}
+INSTANTIATE_TEST_SUITE_P(EitherFinger, FingerOnAControl,
+                         ::testing::Values(FingerCase{"first finger on undo", true},
+                                           FingerCase{"second finger on undo", false}),
+                         [](const auto& info) { return std::string(info.param.firstOnControl ? "First" : "Second"); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/ui/EventSystem.h"
+#include "game/core/SoundManager.h"
 #include "game/editor/EditorStageFixture.h"
 #include "game/editor/PinchTwist.h"
 #include "game/editor/Snapping.h"
@@ -172,6 +173,37 @@ TEST_F(GizmoSnapping, ADragNearTheCentreLineSnapsOntoItWithItsGuideAndLeavesItFa
     PointerUp({line + 4, grab.y});
     EXPECT_FALSE(Shown(gizmo->centreGuide));  // the guide goes with the gesture
     EXPECT_NEAR(CentreScreenX(f), line, 1e-2f);
+}
+
+// The player's Snapping setting (SoundManager's, stored with the others): off,
+// a drag and a turn stay exactly where the pointer says; on again, they snap.
+TEST_F(GizmoSnapping, ThePlayersSnappingSettingOffKeepsDragsAndTurnsFree) {
+    SoundManager* settings = vel::Node::Create("SoundManager")->AddComponent<SoundManager>();
+    settings->SetSnappingEnabled(false);
+    ObjectBase* f = FlowerAt({1, -3.5f, 0});
+    const float line = ScreenOf({0, 0, 0}).x;
+    const Vec2 grab = ScreenOf({1, -3.5f, 0});
+    PointerDown(grab);
+    ASSERT_TRUE(gizmo->isDragging);
+    PointerMove({line + 5, grab.y});
+    EXPECT_NEAR(CentreScreenX(f), line + 5, 1e-2f);
+    EXPECT_FALSE(gizmo->CentreSnapped());
+    EXPECT_FALSE(Shown(gizmo->centreGuide));
+    settings->SetSnappingEnabled(true);
+    PointerMove({line + 4, grab.y});
+    EXPECT_NEAR(CentreScreenX(f), line, 1e-2f);
+    PointerUp({line + 4, grab.y});
+
+    settings->SetSnappingEnabled(false);
+    const Vec2 centre = ScreenOf(f->node().transform().position());
+    vel::Input::Get().PointerDown(centre + Vec2{100, 0});
+    engine.Step();
+    gizmo->OnRotateButtonDown();
+    const float r = 2 / 57.29578f;  // two degrees: within a right angle's reach
+    PointerMove(centre + Vec2{100 * std::cos(r), 100 * std::sin(r)});
+    EXPECT_NEAR(f->node().transform().rotation(), 2, 1e-2f);
+    EXPECT_FALSE(gizmo->AngleSnapped());
+    PointerUp(centre + Vec2{100 * std::cos(r), 100 * std::sin(r)});
 }
 
 TEST_F(GizmoSnapping, TurningSnapsToRightAnglesWithItsGuideAndTurnsOnPastThem) {

@@ -18,7 +18,7 @@ float KnobX(const vel::Ref<vel::ui::Image>& knob) { return knob->rectTransform()
 
 struct KnobCase {
     const char* name;
-    bool music, sound, vibrate;
+    bool music, sound, vibrate, snapping;
 };
 
 class SettingKnobs : public ::testing::TestWithParam<KnobCase> {};
@@ -30,6 +30,7 @@ TEST_P(SettingKnobs, ShowPutsEachKnobAtItsEndWithItsPicture) {
     w.sound->SetMusicEnabled(c.music);
     w.sound->SetSoundEnabled(c.sound);
     w.sound->SetVibrateEnabled(c.vibrate);
+    w.sound->SetSnappingEnabled(c.snapping);
     auto* frame = w.frames->Push<SettingFrame>();
     ASSERT_NE(frame, nullptr);
     w.Step();
@@ -37,8 +38,10 @@ TEST_P(SettingKnobs, ShowPutsEachKnobAtItsEndWithItsPicture) {
     const float half = frame->musicSliderImg->rectTransform().rect().width / 2;
     EXPECT_FLOAT_EQ(frame->leftEdge, -half);
     EXPECT_FLOAT_EQ(frame->rightEdge, half);
-    const std::pair<const vel::Ref<vel::ui::Image>*, bool> knobs[] = {
-        {&frame->musicToggleImg, c.music}, {&frame->soundToggleImg, c.sound}, {&frame->vibrateToggleImg, c.vibrate}};
+    const std::pair<const vel::Ref<vel::ui::Image>*, bool> knobs[] = {{&frame->musicToggleImg, c.music},
+                                                                      {&frame->soundToggleImg, c.sound},
+                                                                      {&frame->vibrateToggleImg, c.vibrate},
+                                                                      {&frame->snappingToggleImg, c.snapping}};
     for (auto [knob, on] : knobs) {
         EXPECT_FLOAT_EQ(KnobX(*knob), on ? half - frame->padding : -half + frame->padding);
         EXPECT_EQ((*knob)->sprite(), on ? frame->onSprite : frame->offSprite);
@@ -46,8 +49,10 @@ TEST_P(SettingKnobs, ShowPutsEachKnobAtItsEndWithItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingKnobs,
-                         ::testing::Values(KnobCase{"AllOn", true, true, true}, KnobCase{"MusicOff", false, true, true},
-                                           KnobCase{"SoundAndVibrationOff", true, false, false}),
+                         ::testing::Values(KnobCase{"AllOn", true, true, true, true},
+                                           KnobCase{"MusicOff", false, true, true, true},
+                                           KnobCase{"SoundAndVibrationOff", true, false, false, true},
+                                           KnobCase{"SnappingOff", true, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingFrame, ButtonsFlipTheSettingsAndTheyAreStoredOnQuit) {
@@ -123,6 +128,45 @@ TEST(SettingFrame, PictureSizeStepsThroughTheThreeSizesAndIsStored) {
     EXPECT_TRUE(stored->MusicEnabled) << "the other settings are kept";
     w.sound->SetPictureScale(7);
     EXPECT_EQ(w.sound->PictureScale(), 3) << "a size outside 1..3 is ignored";
+}
+
+// Snapping: on in a fresh game; its row flips it, and the next run's panel
+// (the same preferences) shows it off. A record without the field is on.
+TEST(SettingFrame, SnappingIsOnAtFirstAndItsSwitchIsKeptForTheNextRun) {
+    std::string stored;
+    {
+        World w;
+        w.Host();
+        auto* frame = w.frames->Push<SettingFrame>();
+        w.Step();
+        ASSERT_TRUE(frame->btnSnapping && frame->snappingToggleImg && frame->snappingSliderImg);
+        EXPECT_TRUE(w.sound->SnappingEnabled());
+        EXPECT_EQ(frame->snappingToggleImg->sprite(), frame->onSprite);
+        frame->btnSnapping->Press();
+        EXPECT_FALSE(w.sound->SnappingEnabled());
+        EXPECT_EQ(frame->snappingToggleImg->sprite(), frame->offSprite);
+        EXPECT_EQ(frame->snappingSliderImg->sprite(), frame->trackOffSprite);
+        EXPECT_FLOAT_EQ(KnobX(frame->snappingToggleImg), frame->leftEdge + frame->padding);
+        EXPECT_TRUE(w.sound->MusicEnabled()) << "one switch, one setting";
+        w.engine->SendAppQuit();
+        stored = w.engine->preferences().GetString(SoundManager::SETTING_SAVE);
+    }
+    World next;
+    next.engine->preferences().SetString(SoundManager::SETTING_SAVE, stored);
+    next.Host();
+    auto* frame = next.frames->Push<SettingFrame>();
+    next.Step();
+    EXPECT_FALSE(next.sound->SnappingEnabled());
+    EXPECT_EQ(frame->snappingToggleImg->sprite(), frame->offSprite);
+    frame->btnSnapping->Press();
+    EXPECT_TRUE(next.sound->SnappingEnabled());
+
+    const auto old = SettingSave::FromJson(R"({"MusicEnabled":false})");
+    ASSERT_TRUE(old.has_value());
+    EXPECT_TRUE(old->SnappingEnabled);
+    std::string error;
+    EXPECT_TRUE(SettingSave::FromJson(R"({"SnappingEnabled":"no"})", &error)->SnappingEnabled);
+    EXPECT_NE(error.find("SnappingEnabled"), std::string::npos) << error;
 }
 
 TEST(SettingFrame, CloseHidesThePanel) {
