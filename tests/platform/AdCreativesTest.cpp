@@ -96,6 +96,7 @@ namespace {
 // A native sample is painted once: later ads of it are the same pixels, as a
 // fresh paint gives them; another sample is another picture.
 TEST_F(AdCreativesTest, ANativeSampleIsPaintedOnceAndServedAgainAsTheSamePixels) {
+    Resources::SetRoot(veltest::TestAssets());
     const NativeAdAssets fresh = AdCreatives::PaintNativeAd(2);
     const NativeAdAssets first = AdCreatives::SampleNativeAd(2);
     const NativeAdAssets again = AdCreatives::SampleNativeAd(2 + AdCreatives::kSampleCount);
