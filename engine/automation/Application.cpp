@@ -82,9 +82,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE double velumbra_frame_ms() { return gFrameMs; }
 
 // The page was hidden (another app or tab, the tab closing, a reload) or shown
 // again: the game pauses at once, as a phone app sent to the background does,
-// so it saves before the browser stops running frames.
+// so it saves before the browser stops running frames. What the pause handed
+// to the stored-file writer is in the data folder before this returns: the
+// page's copy to IndexedDB, started right after, then carries all of it (the
+// writer's file calls run on this thread, so without the wait they would
+// land only after the copy had looked at the folder).
 extern "C" EMSCRIPTEN_KEEPALIVE void velumbra_page_hidden(int hidden) {
-    if (gRunningEngine) SdlEventPump::Forward({{AppEvent::Kind::Pause, hidden != 0}}, *gRunningEngine);
+    if (!gRunningEngine) return;
+    SdlEventPump::Forward({{AppEvent::Kind::Pause, hidden != 0}}, *gRunningEngine);
+    if (hidden) gRunningEngine->FlushWrites();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velumbra_scene_dump() {

@@ -144,7 +144,8 @@ int OpenRegular(const fs::path& path, int flags, std::uintmax_t maxBytes, std::e
 }
 
 // In the browser the files live in memory: the page copies the data folder
-// to IndexedDB after every write (any thread; the copy runs on the page's).
+// to IndexedDB after every write, rename aside and removal here (any thread;
+// the copy runs on the page's).
 void AfterWrite() {
 #ifdef __EMSCRIPTEN__
     MAIN_THREAD_ASYNC_EM_ASM({
@@ -241,6 +242,7 @@ std::optional<fs::path> KeepDamagedFile(const fs::path& path) {
     for (int i = 1; fs::exists(target, ec); ++i) target = path.string() + ".damaged." + std::to_string(i);
     fs::rename(path, target, ec);
     if (ec) return std::nullopt;
+    AfterWrite();  // the damaged name leaves the browser's copy too, not only at the next write
     return target;
 }
 
@@ -254,6 +256,7 @@ std::vector<fs::path> RemoveStaleTemporaries(const fs::path& folder) {
         std::error_code rm;
         if (fs::remove(it->path(), rm)) removed.push_back(it->path());
     }
+    if (!removed.empty()) AfterWrite();
     return removed;
 }
 

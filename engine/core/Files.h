@@ -28,6 +28,9 @@
 // - RemoveStaleTemporaries: deletes "<name>.tmp" and "<name>.tmp.<pid>" files a
 //   killed process left in a folder (never this process's own). Call it only
 //   while holding the folder's lock (DataFolder), so no live writer is hit.
+// In the browser, every one of these that changed the folder (a file written,
+// renamed aside or removed; not an append) asks the page to copy the data
+// folder to IndexedDB.
 
 #include <cstdint>
 #include <filesystem>

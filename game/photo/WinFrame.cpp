@@ -213,6 +213,14 @@ void WinFrame::OnFrame() {
 
 void WinFrame::OnDestroy() { FinishAll(); }
 
+// Sent to the background (a phone's home button, a hidden browser tab) the
+// game may run no frame again before it is stopped: a picture asked for is
+// written, recorded and its draft cleared now, as at quit. A share asked for
+// still follows its picture.
+void WinFrame::OnAppPause(bool paused) {
+    if (paused && saver_) saver_->FinishAll();
+}
+
 void WinFrame::OnAppQuit() { FinishAll(); }
 
 // ---------------------------------------------------------------- sharing

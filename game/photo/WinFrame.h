@@ -30,7 +30,8 @@
 // the bouquet's background name (GameController::nameBG) is noted with
 // SaveImage at the press, so each recorded picture gets it.
 // A save still being written when the screen goes (scene change, quit) is
-// finished and recorded first.
+// finished and recorded first; so is one at a pause (the game may be stopped
+// in the background without another frame), its draft cleared with it.
 //
 // The picture's size is the "Picture size" setting (SoundManager::PictureScale):
 // 1 reads the target back as it is; 2 or 3 draws the stage again into a
@@ -121,6 +122,7 @@ class WinFrame : public FrameBase {
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
   private:

@@ -25,9 +25,12 @@
 //    copy left as it is; the next visit finds everything.
 // 4. Offline (the service worker's copy): the page still starts.
 // 5. The editor opened directly (as `velumbra render` starts), with the same
-//    seed: "Hi", Done, Save matches the desktop's render of it.
-// 6. Two fingers (touch events with two touches) pinch a placed flower: the
-//    dump shows it twice as big; one undo takes the pinch back.
+//    seed: "Hi", Done, Save matches the desktop's render of it. The tab is
+//    left as soon as the picture is offered.
+// 6. The editor opened again starts with an empty stage and message (the
+//    saved bouquet's draft was cleared, in IndexedDB too). Two fingers
+//    (touch events with two touches) pinch a placed flower: the dump shows
+//    it twice as big; one undo takes the pinch back.
 // Any error on the page's console, or an uncaught page error, fails the test.
 // Waits are on conditions (the dump, the page's hooks), never on frame counts.
 'use strict';
@@ -174,8 +177,10 @@ async function pinchFlower(page, cdp, flower, from, to) {
 
 // In the editor: "Hi" typed on the flower keys (Shift, H, back to small
 // letters, i), Done, Save. The walk-through of a first bouquet is skipped.
+// With `leave`, the player leaves the tab as soon as the page offers the
+// picture (the page is hidden on the next task, before the game's next frame).
 // Returns the album's new picture: {path, bytes, picture}.
-async function typeHiAndSave(page) {
+async function typeHiAndSave(page, leave = false) {
   const before = await page.evaluate(() => window.velumbra.pictures.length);
   await skipWalkThrough(page);
   await tapUntil(page, 'KeyShift', 'KeyUnshift');
@@ -185,6 +190,7 @@ async function typeHiAndSave(page) {
   await waitNode(page, 'KeyShift');
   await tapNode(page, 'KeyButton_I');
   await tapUntil(page, 'doneBtn', 'saveBtn');
+  if (leave) await page.evaluate(leaveWhenSaved);
   await tapNode(page, 'saveBtn');
   const saved = await page.waitForFunction((n) => window.velumbra.pictures[n], before, { timeout: 60000 })
     .then((h) => h.jsonValue());
@@ -195,6 +201,24 @@ async function typeHiAndSave(page) {
     reader.readAsDataURL(new Blob([window.Module.FS.readFile(p)]));
   }), saved), 'base64');
   return { path: saved, bytes, picture: decodePng(bytes) };
+}
+
+// The tab hidden (as a player switching away) on the task after the page is
+// next told of a saved picture: from the telling on, as in a hidden tab, no
+// animation frame runs (so no further game frame), while tasks and IndexedDB go on.
+// `velumbraHiddenAt` holds the finished copies to IndexedDB at that moment.
+function leaveWhenSaved() {
+  const told = window.Module.velumbraPictureSaved;
+  window.Module.velumbraPictureSaved = function (path) {
+    window.Module.velumbraPictureSaved = told;
+    told(path);
+    window.requestAnimationFrame = () => 0;
+    setTimeout(() => {
+      window.velumbraHiddenAt = window.velumbra.syncs();
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, 0);
+  };
 }
 
 // --- pictures --------------------------------------------------------------
@@ -558,7 +582,12 @@ async function main() {
     await page.goto(`${url}&scene=Game`);
     await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
     await waitNode(page, 'KeyShift', 120000);
-    const second = await typeHiAndSave(page);
+    // The player leaves the tab right after Save: once the files have
+    // reached IndexedDB, the next visit's editor starts fresh (step 6).
+    const second = await typeHiAndSave(page, true);
+    await page.waitForFunction(() => window.velumbraHiddenAt !== undefined &&
+                                     window.velumbra.syncs() > window.velumbraHiddenAt && !window.velumbra.syncPending(),
+                               null, { timeout: 30000 });
     const reference = path.join(work, 'render.png');
     const r = spawnSync(velumbra, ['render', '--text', 'Hi', '--out', reference, '--data-dir', path.join(work, 'data'),
                                    '--pictures-dir', path.join(work, 'pictures')],
@@ -583,8 +612,14 @@ async function main() {
     await page.goto(`${url}&scene=Game`);
     await page.waitForFunction(() => window.velumbra && window.velumbra.times.logo, null, { timeout: 120000 });
     await waitNode(page, 'KeyShift', 120000);
-    await skipWalkThrough(page);
+    await nextFrame(page);  // a stored draft is applied at the end of the editor's first frame
     const flowers = (d) => nodes(d).filter((e) => e.active && /\/spawnPos\/Flower$/.test(e.path)).length;
+    const fresh = await dumpOf(page);
+    const message = find(fresh, 'textBox');
+    check(message && message.node.text === '' && flowers(fresh) === 0,
+          `after Save and a reload the editor starts with an empty stage and message ` +
+          `(${flowers(fresh)} flowers, message ${JSON.stringify(message && message.node.text)})`);
+    await skipWalkThrough(page);
     const before = flowers(await dumpOf(page));
     await tapNode(page, 'KeyButton_H');
     const placed = await waitFor(page, 'the typed flower on the stage', (d) => flowers(d) > before && stageFlower(d));

@@ -434,6 +434,33 @@ TEST(Draft, TheBouquetInProgressIsWrittenAtMostOnceASecondAndAtPause) {
     EXPECT_FALSE(DraftStore::Load()) << "Next and a finished save leave no draft";
 }
 
+// Done writes the bouquet; a finished save then clears it. Nothing the editor
+// still holds (a change within the last second, the once-a-second timer, the
+// pause and quit writes) brings it back into the file afterwards.
+TEST(Draft, ADraftClearedAfterDoneStaysClearedThroughTheTimerPauseAndQuit) {
+    EditorScene s;
+    const KindIds ids = CatalogueIds();
+    GameController& g = *s.game;
+    const auto draft = s.data.path() / DraftStore::kFileName;
+    g.AddLetter("a", nullptr, ids.flowers[0]);
+    s.Step();
+    g.AddLetter("b", nullptr, ids.flowers[1]);
+    s.Step();  // within the second: pending
+    g.FinishEditing();
+    s.engine->FlushWrites();
+    ASSERT_TRUE(Bouquet::FromJson(gametest::ReadText(draft))) << "Done writes what is pending";
+    EXPECT_EQ(*Bouquet::FromJson(gametest::ReadText(draft)), BouquetEditor::Capture(g));
+
+    DraftStore::Clear();
+    s.StepSeconds(2.5f);
+    g.OnAppPause(true);
+    g.OnAppPause(false);
+    s.Step();
+    g.OnAppQuit();
+    s.engine->FlushWrites();
+    EXPECT_EQ(gametest::ReadText(draft), "") << "the cleared draft is not written again";
+}
+
 TEST(Draft, TheNextStartRestoresTheDraftAndADamagedOneIsKeptAside) {
     Bouquet made;
     {

@@ -386,6 +386,25 @@ TEST(WinFrameSave, AnUnwritableAlbumFailsAndLeavesNoFileBehind) {
     EXPECT_EQ(png->height, 192);
 }
 
+// Sent to the background right after Save, the game may run no frame again
+// (a hidden browser tab, a phone app stopped in the background): the pause
+// itself finishes the save, so the album keeps its record and the draft file
+// on disk is cleared, with the picture written or not by then.
+TEST(WinFrameSave, APauseRightAfterSaveFinishesItAndClearsTheDraftOnDisk) {
+    Stage s;
+    if (!s.world.render) GTEST_SKIP() << "no headless SDL device";
+    DraftStore::Save(Bouquet{});
+    s.Open();
+    s.frame->OnSaveBtn();
+    ASSERT_GT(s.frame->PendingSaves(), 0) << "the picture is handed to the saver at the press";
+    s.world.engine->SendAppPause(true);
+    EXPECT_EQ(s.frame->PendingSaves(), 0);
+    s.world.engine->FlushWrites();
+    EXPECT_EQ(gametest::ReadText(DraftStore::Path()), "") << "the finished save's draft is cleared on disk";
+    EXPECT_EQ(s.store->stringList.size(), 1u) << "and its picture recorded";
+    EXPECT_EQ(s.world.platform().gallery.saves.size(), 1u);
+}
+
 TEST(WinFrameLeave, HomeAndNextClearTheNotedBackgroundAndLoadTheirScene) {
     struct Case {
         const char* button;
