@@ -505,7 +505,13 @@ void GameController::Undo() {
     if (!editing_) return;
     RecordEdit();
     if (std::optional<Bouquet> step = history.Undo()) {
-        BouquetEditor::Apply(*this, *step);
+        // A step the stage cannot show is not used up: the history goes back to
+        // what the stage shows, so the draft and the next edit follow the screen.
+        if (!BouquetEditor::Apply(*this, *step)) {
+            history.Redo();
+            vel::Log::Warning("[UNDO] A step that cannot be shown was kept: " + step->Check());
+            return;
+        }
         draftPending_ = true;
         TellHistoryChanged();
     }
@@ -515,7 +521,11 @@ void GameController::Redo() {
     if (!editing_) return;
     RecordEdit();
     if (std::optional<Bouquet> step = history.Redo()) {
-        BouquetEditor::Apply(*this, *step);
+        if (!BouquetEditor::Apply(*this, *step)) {
+            history.Undo();
+            vel::Log::Warning("[UNDO] A step that cannot be shown was kept: " + step->Check());
+            return;
+        }
         draftPending_ = true;
         TellHistoryChanged();
     }

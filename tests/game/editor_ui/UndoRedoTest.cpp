@@ -187,6 +187,38 @@ TEST(UndoRedo, EveryEditIsOneStepAndAHeldPointerMakesOneStepOfAWholeGesture) {
     EXPECT_EQ(s.Message(), "ad");
 }
 
+TEST(UndoRedo, AStepTheStageCannotShowIsKeptAndTheHistoryStaysOnTheScreen) {
+    EditorScene s;
+    const KindIds ids = CatalogueIds();
+    GameController& g = *s.game;
+    g.AddLetter("a", nullptr, ids.flowers[0]);
+    s.Step();
+    const Bouquet shown = BouquetEditor::Capture(g);
+    // A damaged step under the one on screen (only a fault could put it there).
+    Bouquet broken = shown;
+    broken.entries.push_back("x");
+    g.history.Reset(broken);
+    ASSERT_TRUE(g.history.Record(shown));
+    const size_t steps = g.history.UndoSteps();
+
+    vel::ScopedLogCapture log;
+    g.Undo();
+    EXPECT_EQ(BouquetEditor::Capture(g), shown) << "the stage keeps what it showed";
+    EXPECT_EQ(g.history.Current(), shown) << "the draft would store what is on screen";
+    EXPECT_EQ(g.history.UndoSteps(), steps) << "the step is not used up";
+    EXPECT_FALSE(g.history.CanRedo());
+    EXPECT_EQ(log.ring().Count(vel::LogLevel::Warning), 1u);
+
+    // Redo the same way: a damaged step above the screen is kept too.
+    g.history.Reset(shown);
+    g.history.Record(broken);
+    ASSERT_TRUE(g.history.Undo());
+    g.Redo();
+    EXPECT_EQ(BouquetEditor::Capture(g), shown);
+    EXPECT_EQ(g.history.Current(), shown);
+    EXPECT_TRUE(g.history.CanRedo());
+}
+
 TEST(UndoRedo, UndoOnAScaledAndTurnedWrapperGivesItsFlowersBackAtTheirSize) {
     EditorScene s;
     const KindIds ids = CatalogueIds();
