@@ -154,6 +154,8 @@ void ObjectController::OnDragButtonDown() {
     const vel::Vec3 w = PointerWorldAtTargetDepth();
     const vel::Vec3 p = targetObj->transform().position();
     offset = {p.x - w.x, p.y - w.y, 0};
+    dragPressWorld_ = w;
+    dragMoved_ = false;
 }
 
 void ObjectController::OnRotateButtonDown() {
@@ -171,6 +173,10 @@ void ObjectController::OnRotateButtonDown() {
 void ObjectController::DragObject() {
     if (!isDragging || !targetObj) return;
     const vel::Vec3 w = PointerWorldAtTargetDepth();
+    // p - w + w is not always p in floats: a press that has not moved would
+    // shift the object by a hair (and snap it), an edit the player never made.
+    dragMoved_ = dragMoved_ || w.x != dragPressWorld_.x || w.y != dragPressWorld_.y;
+    if (!dragMoved_) return;
     targetObj->transform().SetPosition({w.x + offset.x, w.y + offset.y, w.z + offset.z});
     SnapCentre();
 }

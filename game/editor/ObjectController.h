@@ -154,6 +154,10 @@ class ObjectController : public vel::Component {
     void UpdateGuides();
     bool buttonsBound = false;
     bool centreSnapped_ = false, angleSnapped_ = false;
+    // Where the drag's press met the stage; until the pointer leaves it the
+    // object stays exactly where it was (a tap to select moves nothing).
+    vel::Vec3 dragPressWorld_;
+    bool dragMoved_ = false;
     float freeRotation_ = 0;  // the turn before snapping
     PinchTwist pinch_;
     int pinchIds_[2] = {0, 1};

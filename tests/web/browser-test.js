@@ -286,6 +286,7 @@ function compare(a, b, far) {
 // "/data"): the paths of files missing there or with other bytes.
 async function unkeptFiles(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
+    setTimeout(() => reject(new Error('IndexedDB did not answer the comparison within 30 s')), 30000);
     const FS = window.Module.FS;
     const files = [];
     const walk = (dir) => {
@@ -307,10 +308,14 @@ async function unkeptFiles(page) {
       for (const p of files) {
         const get = store.get(p);
         get.onsuccess = () => {
-          const mine = FS.readFile(p), c = get.result && get.result.contents;
+          // The game may have renamed or removed the file since the walk (a
+          // temporary finished, say): a file no longer in memory is not missed.
+          let mine = null;
+          try { mine = FS.readFile(p); } catch (e) { /* gone from memory */ }
+          const c = get.result && get.result.contents;
           // IDBFS keeps the bytes as an Int8Array: compared as unsigned bytes.
           const kept = c && new Uint8Array(c.buffer, c.byteOffset, c.length);
-          if (!kept || kept.length !== mine.length || kept.some((b, i) => b !== mine[i])) missing.push(p);
+          if (mine && (!kept || kept.length !== mine.length || kept.some((b, i) => b !== mine[i]))) missing.push(p);
           if (--left === 0) { open.result.close(); resolve(missing); }
         };
         get.onerror = () => reject(get.error);

@@ -107,6 +107,22 @@ TEST_F(ObjectControllerTest, DraggingKeepsTheGrabbedPointUnderThePointer) {
     EXPECT_EQ(f->node().transform().position(), rest);
 }
 
+TEST_F(ObjectControllerTest, APressThatDoesNotMoveLeavesTheObjectExactlyWhereItWas) {
+    // Off the centre line and near it, at positions whose grab offset does not
+    // add back exactly in floats.
+    for (Vec3 at : {Vec3{1.1f, -0.7f, 0}, Vec3{0.013f, 0.3f, 0}, Vec3{-2.37f, 1.91f, 0}}) {
+        ObjectBase* f = FlowerAt(at);
+        const Vec3 before = f->node().transform().position();
+        const Vec2 grab = ScreenOf({at.x + 0.21f, at.y + 0.17f, 0});
+        PointerDown(grab);
+        ASSERT_TRUE(gizmo->isDragging);
+        PointerMove(grab);
+        PointerMove(grab);
+        PointerUp(grab);
+        EXPECT_EQ(f->node().transform().position(), before) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(ObjectControllerTest, MirroringTwiceShowsThePictureAsBefore) {
     ObjectBase* f = FlowerAt({0, 0, 0});
     const Vec2 size = f->boxCollider2D->size;
