@@ -429,11 +429,6 @@ async function storedEntries(page) {
 // IndexedDB holds is not written over, however the game writes; the next
 // visit that can read finds it all (Home at once, `pictures` in the album).
 async function unreadableStorage(page, context, pictures) {
-  // The copy taken as "before" must be one the game has finished writing: a
-  // copy still on its way (the launch count of the reload just made) would
-  // land after it and read as written over.
-  await page.waitForFunction(() => !window.velumbra.syncPending(), null, { timeout: 30000 });
-  const before = await storedEntries(page);
   await context.addInitScript(() => {
     if (sessionStorage.getItem('velumbraRefuseRead') !== '1') return;
     IDBObjectStore.prototype.get = function () { throw new DOMException('The data could not be read.', 'UnknownError'); };
@@ -447,6 +442,10 @@ async function unreadableStorage(page, context, pictures) {
     if (!shown) await page.waitForTimeout(20);
   }
   check(shown, 'an unreadable data folder: the game\'s failure notice shows at the start');
+  // What IndexedDB holds is read once this visit has started: the visit before
+  // it writes its last files as it is left (the pause of a hidden page), so a
+  // copy read before the reload would miss them.
+  const before = await storedEntries(page);
   // The game writes its files (the launch count, its settings) and, hidden, saves.
   await page.waitForFunction(() => { try { return window.Module.FS.stat('/data/preferences.json').size > 0; } catch (e) { return false; } },
                              null, { timeout: 60000 });
