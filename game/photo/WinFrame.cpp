@@ -67,6 +67,13 @@ PictureSaver& WinFrame::Saver() {
     };
     saver_->recorded = [](bool recorded, bool shared) {
         if (recorded && shared) return;
+        // While the browser refuses to keep the data folder the picture is only
+        // in memory: the failure notice stands, never "Saved Successfully".
+        auto* platform = vel::platform::Platform::Find();
+        if (recorded && platform && platform->storage().refusing()) {
+            if (TextNotify* notice = TextNotify::Instance()) notice->Show(kFailedText, kFailedColor);
+            return;
+        }
         if (TextNotify* notice = TextNotify::Instance())
             notice->Show(recorded ? kSavedText : kUnrecordedText, recorded ? kSavedColor : kFailedColor);
     };

@@ -256,16 +256,19 @@ TEST(WinFrameSave, TwoSavesInOneSecondKeepOneEntryAndAFailedSaveRecordsNothing) 
 TEST(WinFrameSave, TheNoticeSaysWhatHappenedToThePictureAndItsRecord) {
     struct Case {
         bool writeFails;
-        bool recordFails;  // the preferences cannot be written (read-only, full, another instance)
+        bool recordFails;     // the preferences cannot be written (read-only, full, another instance)
+        bool storageRefused;  // the browser refuses to keep the data folder (quota)
         const char* text;
         Color colour;
         size_t listed;
     };
     const Case cases[] = {
-        {false, false, WinFrame::kSavedText, Color::White(), 1},
-        {false, true, WinFrame::kUnrecordedText, Color{1, 0, 0, 1}, 1},
-        {true, false, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
-        {true, true, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
+        {false, false, false, WinFrame::kSavedText, Color::White(), 1},
+        {false, true, false, WinFrame::kUnrecordedText, Color{1, 0, 0, 1}, 1},
+        {true, false, false, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
+        {true, true, false, WinFrame::kFailedText, Color{1, 0, 0, 1}, 0},
+        // Recorded in memory, but not kept: the refusal's notice is not covered by a success.
+        {false, false, true, WinFrame::kFailedText, Color{1, 0, 0, 1}, 1},
     };
     for (const Case& c : cases) {
         Stage s;
@@ -273,6 +276,10 @@ TEST(WinFrameSave, TheNoticeSaysWhatHappenedToThePictureAndItsRecord) {
         s.world.platform().gallery.failSaves = c.writeFails;
         if (c.recordFails) s.world.engine->preferences().SetReadOnly("the data folder is full");
         s.Open();
+        if (c.storageRefused) {
+            vel::platform::Platform::Find()->storage().Report(false, "QuotaExceededError: the quota has been exceeded");
+            s.world.engine->Step();
+        }
         ASSERT_TRUE(s.SaveAndWait());
         EXPECT_EQ(s.notice->txt_Notify->text(), c.text);
         EXPECT_EQ(s.notice->txt_Notify->color(), c.colour) << c.text;
