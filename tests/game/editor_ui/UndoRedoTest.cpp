@@ -87,6 +87,33 @@ void MakeSomething(EditorScene& s, const KindIds& ids) {
     s.Step();
 }
 
+// The history as it must be, kept beside the game's own in the random runs:
+// the expected bouquet after every step, and the steps to undo and redo.
+struct ExpectedHistory {
+    std::vector<Bouquet> past, future;
+    Bouquet current;
+
+    void Undo() {
+        if (past.empty()) return;
+        future.push_back(current);
+        current = past.back();
+        past.pop_back();
+    }
+    void Redo() {
+        if (future.empty()) return;
+        past.push_back(current);
+        current = future.back();
+        future.pop_back();
+    }
+    // An edit shows as a changed bouquet; one that changed nothing is no step.
+    void Edited(const Bouquet& now) {
+        if (now == current) return;
+        past.push_back(current);
+        current = now;
+        future.clear();
+    }
+};
+
 }  // namespace
 
 TEST(BouquetCapture, ApplyingACapturedBouquetShowsItExactlyAgain) {
@@ -272,9 +299,7 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
             Input::Get().PointerUp({540, 1800});
         };
         const Bouquet start = BouquetEditor::Capture(g);
-        // The history as it must be: the expected bouquet after every step.
-        std::vector<Bouquet> past, future;
-        Bouquet current = start;
+        ExpectedHistory expected{{}, {}, start};
         for (int op = 0; op < 220; ++op) {
             const int what = std::uniform_int_distribution<int>(0, 11)(rng);
             const std::string where =
@@ -326,36 +351,24 @@ TEST(UndoRedo, RandomEditsUndosAndRedosKeepThePairingAndUndoingAllGivesTheStart)
                 case 10:
                     undoRedo = true;
                     g.Undo();
-                    if (!past.empty()) {
-                        future.push_back(current);
-                        current = past.back();
-                        past.pop_back();
-                    }
+                    expected.Undo();
                     break;
                 case 11:
                     undoRedo = true;
                     g.Redo();
-                    if (!future.empty()) {
-                        past.push_back(current);
-                        current = future.back();
-                        future.pop_back();
-                    }
+                    expected.Redo();
                     break;
             }
             s.Step();
             const Bouquet now = BouquetEditor::Capture(g);
-            if (!undoRedo && now != current) {
-                past.push_back(current);
-                current = now;
-                future.clear();
-            }
-            ASSERT_EQ(now, current) << where;
-            ASSERT_EQ(g.CanUndo(), !past.empty()) << where;
-            ASSERT_EQ(g.CanRedo(), !future.empty()) << where;
+            if (!undoRedo) expected.Edited(now);
+            ASSERT_EQ(now, expected.current) << where;
+            ASSERT_EQ(g.CanUndo(), !expected.past.empty()) << where;
+            ASSERT_EQ(g.CanRedo(), !expected.future.empty()) << where;
             ExpectViewsFollow(s, where);
             if (HasFailure()) return;
         }
-        ASSERT_LE(past.size(), EditHistory::kMaxSteps);
+        ASSERT_LE(expected.past.size(), EditHistory::kMaxSteps);
         while (g.CanUndo()) {
             g.Undo();
             s.Step();
@@ -611,8 +624,7 @@ TEST(UndoRedo, RandomRestacksAndFlowerSetSwitchesUndoExactly) {
         std::mt19937 rng(seed);
         auto below = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
         const Bouquet start = BouquetEditor::Capture(g);
-        std::vector<Bouquet> past, future;
-        Bouquet current = start;
+        ExpectedHistory expected{{}, {}, start};
         for (int op = 0; op < 150; ++op) {
             const size_t what = below(8);
             const std::string where = "seed " + std::to_string(seed) + " op " + std::to_string(op);
@@ -641,22 +653,18 @@ TEST(UndoRedo, RandomRestacksAndFlowerSetSwitchesUndoExactly) {
                 case 6:
                     undoRedo = true;
                     g.Undo();
-                    if (!past.empty()) future.push_back(current), current = past.back(), past.pop_back();
+                    expected.Undo();
                     break;
                 case 7:
                     undoRedo = true;
                     g.Redo();
-                    if (!future.empty()) past.push_back(current), current = future.back(), future.pop_back();
+                    expected.Redo();
                     break;
             }
             s.Step();
             const Bouquet now = BouquetEditor::Capture(g);
-            if (!undoRedo && now != current) {
-                past.push_back(current);
-                current = now;
-                future.clear();
-            }
-            ASSERT_EQ(now, current) << where;
+            if (!undoRedo) expected.Edited(now);
+            ASSERT_EQ(now, expected.current) << where;
             ASSERT_EQ(now.Check(), "") << where;
             std::set<std::pair<std::string, int>> orders;
             for (const BouquetObject& o : now.objects)
